@@ -1,0 +1,13 @@
+// The entry point the engine calls once per process.
+
+#include "common/async.h"
+#include "common/platform.h"
+#include "shell/ui/startup.h"
+
+#include <engine/engine_context.h>
+
+extern "C" Q_DECL_EXPORT void GleboraAppMain(GleboraEngineContext* context)
+{
+    Platform::setMessenger(context->messenger);
+    Async::start(Startup::main(context->view));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+
+// The application's palette (ARGB).
+namespace AppColors {
+inline const QColor primary = QColor::fromRgba(0xFF23AF50);
+inline const QColor primaryDark = QColor::fromRgba(0xFF00651F);
+inline const QColor background = QColor::fromRgba(0xFFFFFFFF);
+inline const QColor white = QColor::fromRgba(0xFFFFFFFF);
+inline const QColor grey = QColor::fromRgba(0xFFABABAB);
+inline const QColor black = QColor::fromRgba(0xFF2D2D2D);
+inline const QColor orangeDark = QColor::fromRgba(0xFFFFAA00);
+inline const QColor red = QColor::fromRgba(0xFFF16444);
+inline const QColor blue = QColor::fromRgba(0xFF007AFF);
+inline const QColor orange = QColor::fromRgba(0xFFFCDB5A);
+} // namespace AppColors

@@ -1,0 +1,27 @@
+#include "common/app_settings.h"
+
+#include <QtGlobal>
+
+QString AppSettings::value(const char* name, const QString& fallback)
+{
+    const QString v = qEnvironmentVariable((QByteArrayLiteral("GLEBORA_") + name).constData());
+    return v.isEmpty() ? fallback : v;
+}
+
+QString AppSettings::apiBaseUrl() { return value("API_BASE_URL"); }
+
+QString AppSettings::supportPhone() { return value("SUPPORT_PHONE", QStringLiteral("5565999999999")); }
+
+QString AppSettings::downloadsUrl() { return value("DOWNLOADS_URL", QStringLiteral("https://glebora.app/downloads")); }
+
+QString AppSettings::privacyPolicyUrl()
+{
+    return value("PRIVACY_POLICY_URL", QStringLiteral("https://glebora.app/privacidade"));
+}
+
+QString AppSettings::webSearchUrl() { return value("WEB_SEARCH_URL", QStringLiteral("https://www.google.com/search?q=")); }
+
+QString AppSettings::messagingUrlTemplate()
+{
+    return value("MESSAGING_URL", QStringLiteral("https://wa.me/{phone}?text={text}"));
+}

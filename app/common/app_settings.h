@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The maker's settings: service addresses, contact numbers and keys. Each is
+// read from the environment (GLEBORA_*) and falls back to its default; a
+// secret has no default here and is empty until it is configured.
+class AppSettings {
+public:
+    // Base address of the maker's web service ("" when not configured).
+    static QString apiBaseUrl();
+    // Support contact for the messaging links (digits only, with country code).
+    static QString supportPhone();
+    // Page where a new version of the application can be downloaded.
+    static QString downloadsUrl();
+    // Privacy-policy page.
+    static QString privacyPolicyUrl();
+    // Web search for a term; the percent-encoded term is appended.
+    static QString webSearchUrl();
+    // Messaging link; "{phone}" and "{text}" are replaced (the text percent-encoded).
+    static QString messagingUrlTemplate();
+
+    // Reads GLEBORA_<name>, or the default when it is unset or empty.
+    static QString value(const char* name, const QString& fallback = {});
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/sqlite_database.h"
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+// Owns the process's one connection to glebora.db. The file is created and
+// seeded, or upgraded to the current schema version, when it is first opened.
+class DatabaseManager {
+public:
+    static constexpr int kVersion = 23;
+    static constexpr const char* kFileName = "glebora.db";
+
+    static DatabaseManager& instance();
+
+    // The open connection. The first call asks the platform for the databases
+    // folder, then opens the file; later calls answer the same connection.
+    QCoro::Task<Database*> database();
+
+    // The open connection, opened now if needed. The databases folder must be
+    // known by then (start-up finds it before anything else runs).
+    Database& connection();
+
+    // Closes the connection; the next use opens the file again (and creates or
+    // upgrades it as its version requires).
+    void closeDatabase();
+
+    bool isOpen() const { return bool(m_db); }
+    // The databases folder, once known; tests point it at a folder of their own.
+    QString databasesFolder() const { return m_folder; }
+    void setDatabasesFolder(const QString& folder) { m_folder = folder; }
+    QString path() const;
+
+private:
+    DatabaseManager() = default;
+    std::unique_ptr<Database> open(const QString& path);
+
+    QString m_folder;
+    std::unique_ptr<Database> m_db;
+};

@@ -1,0 +1,7 @@
+#include "db/migration.h"
+
+const QStringList& migrationV10()
+{
+    static const QStringList statements{};
+    return statements;
+}

@@ -1,0 +1,83 @@
+#include "db/sql_service.h"
+
+#include "common/logging.h"
+#include "db/database_manager.h"
+#include "db/historico_data_base_repository.h"
+
+namespace {
+
+// Writes the history row when it goes out of scope, so it lands after the
+// operation's own statement, also when that statement throws.
+class HistoryAfter {
+public:
+    HistoryAfter(QString table, OperacaoBanco op) : m_table(std::move(table)), m_op(op) {}
+    ~HistoryAfter() { HistoricoDataBaseRepository::insertHistorico(m_table, m_op); }
+
+private:
+    QString m_table;
+    OperacaoBanco m_op;
+};
+
+Database& db() { return DatabaseManager::instance().connection(); }
+
+} // namespace
+
+QList<QVariantMap> SqlService::select(const QString& sql, const QVariantList& args)
+{
+    qCDebug(lcDb).noquote() << QStringLiteral("⛁ ") + sql;
+    return db().query(sql, args);
+}
+
+qint64 SqlService::insert(const QString& table, const QVariantMap& values)
+{
+    HistoryAfter history(table, OperacaoBanco::INSERT);
+    Database& connection = db();
+    QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(table);
+    if (values.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+        connection.exec(sql, {});
+    } else {
+        QStringList columns;
+        QStringList marks;
+        QVariantList args;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            columns << quoteIdentifier(it.key());
+            marks << QStringLiteral("?");
+            args << it.value();
+        }
+        sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        connection.exec(sql, args);
+    }
+    return connection.lastInsertRowId();
+}
+
+bool SqlService::deleteById(const QString& table, qint64 id)
+{
+    HistoryAfter history(table, OperacaoBanco::DELETE);
+    Database& connection = db();
+    connection.exec(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE id = ?"), {id});
+    return connection.changes() > 0;
+}
+
+void SqlService::execute(const QString& sql, const QVariantList& args) { db().exec(sql, args); }
+
+void SqlService::rawDelete(const QString& sql, const QVariantList& args) { db().exec(sql, args); }
+
+void SqlService::deleteFromAllTables(const QString& column, const QVariant& value)
+{
+    Database& connection = db();
+    const auto tables = connection.query(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    for (const QVariantMap& t : tables) {
+        const QString table = t.value(QStringLiteral("name")).toString();
+        const auto columns = connection.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+        const bool has = std::any_of(columns.cbegin(), columns.cend(), [&](const QVariantMap& c) {
+            return c.value(QStringLiteral("name")).toString() == column;
+        });
+        if (has)
+            connection.exec(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ") +
+                                quoteIdentifier(column) + QStringLiteral(" = ?"),
+                            {value});
+    }
+}

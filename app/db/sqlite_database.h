@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/app_error.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// An error of the database layer, with SQLite's own description of it.
+class DbError : public AppError {
+public:
+    DbError(const QString& message, int code);
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+class Database;
+
+// One prepared statement. Values are bound in order to the "?" placeholders.
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bindAll(const QVariantList& values);
+    void bind(int index, const QVariant& value); // 1-based
+    // Runs one step: true while a row is available.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    // Typed as SQLite keeps it: qint64, double, QString, QByteArray or null.
+    QVariant column(int i) const;
+    QVariantMap row() const;
+
+private:
+    Database& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+// The one small RAII wrapper around an SQLite connection.
+class Database {
+public:
+    // Opens (or creates) the file read-write; throws DbError.
+    explicit Database(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one statement (or several without parameters) and drops any rows.
+    void exec(const QString& sql);
+    void exec(const QString& sql, const QVariantList& args);
+    QList<QVariantMap> query(const QString& sql, const QVariantList& args = {});
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    int userVersion();
+    void setUserVersion(int version);
+
+    [[noreturn]] void fail(const QString& context) const;
+
+private:
+    QString m_path;
+    sqlite3* m_db = nullptr;
+};
+
+// Double-quotes an identifier for SQL text ("a""b").
+QString quoteIdentifier(const QString& name);

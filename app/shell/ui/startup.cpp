@@ -1,0 +1,103 @@
+#include "shell/ui/startup.h"
+
+#include "common/async.h"
+#include "common/error_routes.h"
+#include "common/platform.h"
+#include "common/platform_channels.h"
+#include "common/start_flags.h"
+#include "db/database_manager.h"
+#include "shell/app_info.h"
+#include "shell/ui/app_controller.h"
+#include "shell/ui/app_page.h"
+#include "shell/ui/first_paint_probe.h"
+#include "shell/ui/placeholder_page.h"
+#include "shell/ui/root_host.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace Startup {
+
+namespace {
+
+RootFactory& rootFactory()
+{
+    static RootFactory factory = [] { return new AppPage; };
+    return factory;
+}
+
+QCoro::Task<> windowCall(QString method, QVariantMap args)
+{
+    co_await Platform::invoke(PlatformChannels::kWindowManager, std::move(method), std::move(args));
+}
+
+// The body, in its exact order: "co_await" waits for a step, Async::start does not.
+QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholder)
+{
+    // 1. Placeholder with the application icon.
+    placeholder = new PlaceholderPage;
+    FirstPaintProbe::watch(placeholder, "placeholder");
+    RootHost::show(host, placeholder);
+
+    // 2. Start flags.
+    StartFlags::isMobile = false;
+    StartFlags::isDesktop = true;
+
+    // 3. The engine binding exists as soon as the entry point runs.
+
+    // 4. The three window calls, started without waiting.
+    if (StartFlags::isDesktop) {
+        Async::start(windowCall(u"setTitle"_s, {{u"title"_s, u"Glebora"_s}}));
+        Async::start(windowCall(u"setMinimumSize"_s,
+                                {{u"width"_s, 800}, {u"height"_s, 600}}));
+        Async::start(windowCall(u"setFrame"_s, {{u"left"_s, 100},
+                                                             {u"top"_s, 100},
+                                                             {u"width"_s, 1000},
+                                                             {u"height"_s, 700}}));
+    }
+
+    // 5. The database, created, seeded or upgraded first when needed.
+    co_await DatabaseManager::instance().database();
+
+    // 6. One row in the access log.
+    appController().initPlatformState();
+
+    // 7. Package information, started without waiting.
+    Async::start(AppInfo::instance().getInfo());
+
+    // 8. Preferred orientations: portrait up and down.
+    QVariantList orientations;
+    orientations << u"portraitUp"_s << u"portraitDown"_s;
+    co_await Platform::invoke(PlatformChannels::kSystem, u"setPreferredOrientations"_s, orientations);
+
+    // 9. and 10. The error hooks.
+    ErrorRoutes::installToolkitHook();
+    ErrorRoutes::installDispatcherHook();
+
+    // 11. The application root in place of the placeholder.
+    if (host)
+        RootHost::show(host, rootFactory()());
+}
+
+} // namespace
+
+void setRootFactory(RootFactory factory) { rootFactory() = std::move(factory); }
+
+QCoro::Task<> buildFlavor(QWidget* host)
+{
+    QPointer<QWidget> guardHost(host);
+    QPointer<PlaceholderPage> placeholder;
+    try {
+        co_await body(guardHost, placeholder);
+    } catch (...) {
+        ErrorRoutes::reportGuarded(std::current_exception());
+        if (placeholder)
+            placeholder->showError(u"Glebora could not open its database. See the log for details."_s);
+    }
+}
+
+QCoro::Task<> main(QWidget* host) { co_await buildFlavor(host); }
+
+} // namespace Startup

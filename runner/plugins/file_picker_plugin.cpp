@@ -1,0 +1,28 @@
+#include "file_picker_plugin.h"
+
+#include "channel_names.h"
+#include "plugin_support.h"
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QWidget>
+
+void FilePickerPlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
+{
+    QPointer<QWidget> view = registrar->view();
+    installHandler(registrar, channels::kFilePicker, [view](const engine::MethodCall& call, engine::MethodResult result) {
+        if (call.method != QLatin1String("pickFiles"))
+            return result.notImplemented();
+        QStringList patterns;
+        for (const QVariant& ext : call.argument(QStringLiteral("allowedExtensions")).toList())
+            patterns << QStringLiteral("*.") + ext.toString();
+        const QString filter = patterns.isEmpty() ? QString() : patterns.join(QLatin1Char(' '));
+        const QString title = call.argument(QStringLiteral("dialogTitle")).toString();
+        QStringList files;
+        if (call.argument(QStringLiteral("allowMultiple")).toBool())
+            files = QFileDialog::getOpenFileNames(view ? view->window() : nullptr, title, {}, filter);
+        else if (QString one = QFileDialog::getOpenFileName(view ? view->window() : nullptr, title, {}, filter); !one.isEmpty())
+            files << one;
+        result.success(files.isEmpty() ? QVariant() : QVariant(files));
+    });
+}

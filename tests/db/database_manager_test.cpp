@@ -1,0 +1,151 @@
+#include "db/database_manager.h"
+#include "db/migration.h"
+
+#include "support/db_fixtures.h"
+#include "support/fake_platform.h"
+#include "support/log_capture.h"
+#include "support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QStringList tables(Database& db)
+{
+    QStringList names;
+    for (const auto& row : db.query(u"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"_s))
+        names << row.value(u"name"_s).toString();
+    return names;
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+} // namespace
+
+TEST(Migration, VersionListsRunInOrderAndSkipEighteen)
+{
+    EXPECT_TRUE(Migration::version(5, 5).isEmpty());
+    EXPECT_TRUE(Migration::version(23, 1).isEmpty());
+    QStringList expected;
+    for (int v : {17, 19, 20, 21, 22, 23})
+        expected += Migration::list(v);
+    EXPECT_EQ(Migration::version(16, 23), expected);
+    EXPECT_EQ(Migration::version(17, 23), Migration::version(18, 23));
+    EXPECT_EQ(Migration::version(1, 23), Migration::newInstal());
+    EXPECT_TRUE(Migration::list(18).isEmpty());
+    EXPECT_TRUE(Migration::list(17).isEmpty());
+}
+
+TEST(DatabaseManager, FirstUseAsksThePlatformForTheFolderAndCreatesTheFile)
+{
+    FakePlatform platform;
+    DatabaseManager::instance().closeDatabase();
+    DatabaseManager::instance().setDatabasesFolder({});
+    LogCapture log;
+    Database* db = await(DatabaseManager::instance().database());
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->path(), platform.databasesFolder() + u"/glebora.db"_s);
+    EXPECT_EQ(db->userVersion(), 23);
+    EXPECT_TRUE(tables(*db).contains(u"acesso_app"_s));
+    EXPECT_TRUE(tables(*db).contains(u"historico_banco_dados"_s));
+    EXPECT_EQ(log.count(u"app.db"_s, u"DB Path: "_s + db->path()), 1);
+    // Later uses answer the same connection without touching the file.
+    EXPECT_EQ(await(DatabaseManager::instance().database()), db);
+    EXPECT_EQ(log.count(u"app.db"_s, u"DB Path: "_s), 1);
+    DatabaseManager::instance().closeDatabase();
+    DatabaseManager::instance().setDatabasesFolder({});
+}
+
+TEST(DatabaseManager, CurrentFileIsOpenedWithNothingButThePathLine)
+{
+    TempDatabase temp;
+    temp.open();
+    DatabaseManager::instance().closeDatabase();
+    LogCapture log;
+    temp.open();
+    ASSERT_EQ(log.entries().size(), 1) << log.all().toStdString();
+    EXPECT_TRUE(log.entries()[0].message.startsWith(u"DB Path: "_s));
+}
+
+TEST(DatabaseManager, NewerFileIsLeftAsItIsAndMarkedCurrent)
+{
+    TempDatabase temp;
+    {
+        Database db(temp.path());
+        db.exec(u"CREATE TABLE future (id INTEGER PRIMARY KEY)"_s);
+        db.setUserVersion(30);
+    }
+    Database& db = temp.open();
+    EXPECT_EQ(db.userVersion(), 23);
+    EXPECT_EQ(tables(db), QStringList{u"future"_s});
+}
+
+TEST(DatabaseManager, UpgradeRunsOnlyTheMissingListsAndLogsEachStatement)
+{
+    TempDatabase temp;
+    makeDatabaseAtVersion(temp.path(), 14);
+    LogCapture log;
+    Database& db = temp.open();
+    EXPECT_EQ(db.userVersion(), 23);
+    EXPECT_EQ(log.count(u"app.db"_s, u"Migration: "_s), Migration::version(14, 23).size());
+    EXPECT_TRUE(tables(db).contains(u"historico_banco_dados"_s));
+}
+
+TEST(DatabaseManager, AStatementWhoseEffectIsThereAlreadyIsLoggedOkAndSkipped)
+{
+    TempDatabase temp;
+    makeDatabaseAtVersion(temp.path(), 14);
+    {
+        Database db(temp.path());
+        db.exec(u"CREATE TABLE historico_banco_dados (id INTEGER PRIMARY KEY, tabela TEXT, operacao TEXT, data TEXT)"_s);
+    }
+    LogCapture log;
+    Database& db = temp.open();
+    EXPECT_EQ(db.userVersion(), 23);
+    EXPECT_EQ(log.count(u"app.db"_s, u"sql-> ok"_s), 1);
+    EXPECT_EQ(log.count(u"app.exceptions"_s), 0);
+}
+
+TEST(DatabaseManager, AFailingStatementRollsTheWholeUpgradeBackAndTheNextUseTriesAgain)
+{
+    TempDatabase temp;
+    makeDatabaseAtVersion(temp.path(), 12);
+    {
+        // An index under the name of a table that version 13 creates: the
+        // CREATE TABLE fails for a reason other than "already exists".
+        Database db(temp.path());
+        db.exec(u"CREATE TABLE other (x)"_s);
+        db.exec(u"CREATE INDEX acesso_app ON other (x)"_s);
+    }
+    const QByteArray before = fileHash(temp.path());
+    LogCapture log;
+    EXPECT_THROW(temp.open(), DbError);
+    EXPECT_FALSE(DatabaseManager::instance().isOpen());
+    EXPECT_GE(log.count(u"app.exceptions"_s), 1);
+    EXPECT_EQ(fileHash(temp.path()), before) << "the file stays exactly as it was";
+    {
+        Database db(temp.path());
+        EXPECT_EQ(db.userVersion(), 12);
+        db.exec(u"DROP INDEX acesso_app"_s);
+    }
+    EXPECT_EQ(temp.open().userVersion(), 23);
+}
+
+TEST(DatabaseManager, AFileThatIsNotADatabaseFailsTheOpen)
+{
+    TempDatabase temp;
+    QFile f(temp.path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_THROW(temp.open(), DbError);
+    EXPECT_FALSE(DatabaseManager::instance().isOpen());
+}

@@ -1,0 +1,93 @@
+// Starts the real Runner binary, as a person would, and looks at what it leaves behind.
+
+#include "db/sqlite_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RunnerProcess {
+public:
+    explicit RunnerProcess(const QString& home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, home);
+        env.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
+        env.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
+        env.insert(u"XDG_CACHE_HOME"_s, home + u"/cache"_s);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(GLEBORA_BIN_DIR) + u"/Runner"_s, {});
+    }
+    ~RunnerProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+    QString output() { return QString::fromUtf8(m_process.readAll()); }
+    bool running() { m_process.waitForFinished(300); return m_process.state() == QProcess::Running; }
+    QString status() const { return QStringLiteral("exit %1 status %2 error %3").arg(m_process.exitCode()).arg(int(m_process.exitStatus())).arg(int(m_process.error())); }
+
+private:
+    QProcess m_process;
+};
+
+QString databasePath(const QString& home) { return home + u"/data/Glebora/databases/glebora.db"_s; }
+
+// Waits until the start has written its access row (the last thing before the root).
+int waitForAccessRows(const QString& home, int wanted)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        if (QFileInfo::exists(databasePath(home))) {
+            try {
+                Database db(databasePath(home));
+                const auto rows = db.query(u"SELECT count(*) AS n FROM acesso_app"_s);
+                if (!rows.isEmpty() && rows[0].value(u"n"_s).toInt() >= wanted)
+                    return rows[0].value(u"n"_s).toInt();
+            } catch (const DbError&) {
+                // Not created yet, or busy while it is being created.
+            }
+        }
+        QThread::msleep(50);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Runner, EachStartCreatesOrOpensTheDatabaseAndLogsOneAccess)
+{
+    QTemporaryDir home;
+    QStringList uuids;
+    for (int start = 1; start <= 2; ++start) {
+        RunnerProcess runner(home.path());
+        ASSERT_EQ(waitForAccessRows(home.path(), start), start) << runner.output().toStdString();
+        EXPECT_TRUE(runner.running()) << runner.status().toStdString() << runner.output().toStdString();
+    }
+    Database db(databasePath(home.path()));
+    EXPECT_EQ(db.userVersion(), 23);
+    const auto rows = db.query(u"SELECT uuid, ativo, data FROM acesso_app ORDER BY id"_s);
+    ASSERT_EQ(rows.size(), 2);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.value(u"ativo"_s).toInt(), 1);
+        EXPECT_TRUE(row.value(u"data"_s).toString().endsWith(u'Z'));
+    }
+    EXPECT_NE(rows[0].value(u"uuid"_s), rows[1].value(u"uuid"_s));
+    // The data folder is the user's alone.
+    EXPECT_EQ(QFileInfo(home.path() + u"/data/Glebora"_s).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}

@@ -1,0 +1,123 @@
+#include "common/error_routes.h"
+#include "common/platform_channels.h"
+#include "db/database_manager.h"
+#include "shell/app_info.h"
+#include "shell/ui/app_page.h"
+#include "shell/ui/placeholder_page.h"
+#include "shell/ui/startup.h"
+
+#include "support/fake_platform.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ErrorRoutes::resetForTests();
+        AppInfo::instance().clearForTests();
+        DatabaseManager::instance().closeDatabase();
+        DatabaseManager::instance().setDatabasesFolder({});
+    }
+    void TearDown() override
+    {
+        ErrorRoutes::resetForTests();
+        DatabaseManager::instance().closeDatabase();
+        DatabaseManager::instance().setDatabasesFolder({});
+    }
+    void start()
+    {
+        await(Startup::buildFlavor(&host));
+        pumpEvents(20);
+    }
+    QList<QVariantMap> accessRows()
+    {
+        return DatabaseManager::instance().connection().query(u"SELECT * FROM acesso_app ORDER BY id"_s);
+    }
+
+    FakePlatform platform;
+    QWidget host;
+};
+
+TEST_F(StartupTest, RunsItsStepsInOrderAndHandsOverToTheRoot)
+{
+    start();
+    const QStringList expected{
+        u"glebora/window_manager.setTitle"_s,     u"glebora/window_manager.setMinimumSize"_s,
+        u"glebora/window_manager.setFrame"_s,     u"glebora/sqflite.getDatabasesPath"_s,
+        u"glebora/package_info.getAll"_s,         u"engine/system.setPreferredOrientations"_s,
+    };
+    EXPECT_EQ(platform.callOrder(), expected);
+
+    const auto window = platform.calls(PlatformChannels::kWindowManager);
+    ASSERT_EQ(window.size(), 3);
+    EXPECT_EQ(window[0].argument(u"title"_s).toString(), u"Glebora"_s);
+    EXPECT_EQ(window[1].arguments.toMap(), (QVariantMap{{u"width"_s, 800}, {u"height"_s, 600}}));
+    EXPECT_EQ(window[2].arguments.toMap(),
+              (QVariantMap{{u"left"_s, 100}, {u"top"_s, 100}, {u"width"_s, 1000}, {u"height"_s, 700}}));
+    EXPECT_EQ(platform.calls(PlatformChannels::kSystem)[0].arguments.toList(),
+              (QVariantList{u"portraitUp"_s, u"portraitDown"_s}));
+
+    EXPECT_NE(host.findChild<AppPage*>(), nullptr);
+    EXPECT_EQ(host.findChild<PlaceholderPage*>(), nullptr);
+    EXPECT_TRUE(ErrorRoutes::toolkitHookInstalled());
+    EXPECT_TRUE(ErrorRoutes::dispatcherHookInstalled());
+    EXPECT_EQ(AppInfo::instance().version.value_or(QString()), u"1.0.2"_s);
+    EXPECT_EQ(AppInfo::instance().buildNumber.value_or(QString()), u"2"_s);
+    EXPECT_EQ(DatabaseManager::instance().connection().userVersion(), 23);
+}
+
+TEST_F(StartupTest, EveryStartWritesOneNewAccessRowInUtc)
+{
+    start();
+    DatabaseManager::instance().closeDatabase();
+    start();
+    const auto rows = accessRows();
+    ASSERT_EQ(rows.size(), 2);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.value(u"ativo"_s).toInt(), 1);
+        const QString data = row.value(u"data"_s).toString();
+        EXPECT_TRUE(data.endsWith(u'Z')) << data.toStdString();
+        EXPECT_LT(qAbs(QDateTime::fromString(data, Qt::ISODateWithMs).secsTo(QDateTime::currentDateTimeUtc())), 60);
+        EXPECT_FALSE(row.value(u"dataCriacao"_s).toString().endsWith(u'Z'));
+        EXPECT_EQ(row.value(u"uuid"_s).toString().size(), 36);
+    }
+    EXPECT_NE(rows[0].value(u"uuid"_s), rows[1].value(u"uuid"_s));
+}
+
+TEST_F(StartupTest, ADatabaseThatCannotBeOpenedLeavesThePlaceholderWithAnErrorLine)
+{
+    QFile garbage(platform.databasesFolder() + u"/glebora.db"_s);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(8192, '\x7f'));
+    garbage.close();
+
+    LogCapture log;
+    start();
+    auto* placeholder = host.findChild<PlaceholderPage*>();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_FALSE(placeholder->errorText().isEmpty());
+    EXPECT_EQ(host.findChild<AppPage*>(), nullptr);
+    EXPECT_EQ(log.count(u"app.exceptions"_s), 1) << log.all().toStdString();
+    EXPECT_EQ(log.count(u"app.exceptions"_s, ErrorRoutes::kGuardedLabel), 1);
+    EXPECT_FALSE(ErrorRoutes::toolkitHookInstalled());
+    EXPECT_TRUE(platform.calls(PlatformChannels::kPackageInfo).isEmpty());
+    EXPECT_TRUE(platform.calls(PlatformChannels::kSystem).isEmpty());
+}
+
+TEST_F(StartupTest, AFailedWindowCallIsLoggedAndTheStartGoesOn)
+{
+    platform.setHandler(PlatformChannels::kWindowManager, [](const engine::MethodCall&, engine::MethodResult result) {
+        result.error(u"no-window"_s, u"gone"_s);
+    });
+    LogCapture log;
+    start();
+    EXPECT_EQ(log.count(u"app.exceptions"_s, ErrorRoutes::kGuardedLabel), 3);
+    EXPECT_NE(host.findChild<AppPage*>(), nullptr);
+}

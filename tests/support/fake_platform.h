@@ -1,0 +1,54 @@
+#pragma once
+
+#include <engine/messenger.h>
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QTemporaryDir>
+
+// A fake host for App tests: the platform channels answered in memory, every
+// call recorded. It becomes App's platform while it lives.
+class FakePlatform {
+public:
+    FakePlatform();
+    ~FakePlatform();
+
+    engine::Messenger* messenger() { return &m_messenger; }
+    // Replaces (or adds) the handler of one channel.
+    void setHandler(const char* channel, engine::MethodCallHandler handler);
+    void removeHandler(const char* channel);
+    // Calls received on a channel, in order.
+    QList<engine::MethodCall> calls(const char* channel) const;
+    // Every call of every channel, in order, as "channel.method".
+    const QStringList& callOrder() const { return m_order; }
+
+    // The in-memory preferences store; setting failPreferences makes every call fail.
+    QMap<QString, QString> preferences;
+    bool failPreferences = false;
+
+    // A private folder standing in for the platform's folders.
+    QString folder() const { return m_dir.path(); }
+    QString databasesFolder() const;
+
+private:
+    void record(const QString& channel, const engine::MethodCall& call);
+    void install(const char* channel, engine::MethodCallHandler handler);
+
+    QTemporaryDir m_dir;
+    engine::Messenger m_messenger;
+    QHash<QString, QList<engine::MethodCall>> m_calls;
+    QStringList m_order;
+};
+
+// Runs a task to its end inside a nested event loop.
+#include <qcoro/qcorotask.h>
+template<typename T>
+T await(QCoro::Task<T>&& task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+inline void await(QCoro::Task<>&& task) { QCoro::waitFor(std::move(task)); }
+
+// Lets queued events run for a moment.
+void pumpEvents(int milliseconds = 0);

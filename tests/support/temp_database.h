@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+class Database;
+
+// A database of its own for one test: the manager points at a new empty
+// folder, and is closed and forgotten again afterwards.
+class TempDatabase {
+public:
+    TempDatabase();
+    ~TempDatabase();
+
+    QString folder() const { return m_dir.path(); }
+    QString path() const;
+    // Opens the file (creating it at the current version).
+    Database& open();
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <engine/engine_application.h>
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests read their texts in Portuguese unless they choose otherwise.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // The engine's application object, so exceptions out of event handlers are caught as in the product.
+    engine::EngineApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -6,6 +6,7 @@
 #include "common/platform_channels.h"
 #include "common/start_flags.h"
 #include "db/database_manager.h"
+#include "l10n/localizations.h"
 #include "shell/app_info.h"
 #include "shell/ui/app_controller.h"
 #include "shell/ui/app_page.h"
@@ -82,6 +83,14 @@ QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholde
 }
 
 } // namespace
+
+// Nothing of the root exists yet, so the text comes straight from the system's language.
+QString startupErrorText()
+{
+    const QLocale system = QLocale::system();
+    const auto catalogue = lookupAppLocalizations(isSupportedLocale(system) ? system : QLocale(QLocale::English));
+    return catalogue->inicializacaoErroBancoDados();
+}
 
 void setRootFactory(RootFactory factory) { rootFactory() = std::move(factory); }
 

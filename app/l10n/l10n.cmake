@@ -1,0 +1,13 @@
+# The text catalogue: generated C++ from catalogue.tsv at build time.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(L10N_OUT ${CMAKE_CURRENT_BINARY_DIR}/l10n)
+file(MAKE_DIRECTORY ${L10N_OUT})
+add_custom_command(
+  OUTPUT ${L10N_OUT}/app_localizations.h ${L10N_OUT}/app_localizations.cpp
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/l10n/gen_l10n.py
+          ${CMAKE_CURRENT_SOURCE_DIR}/l10n/catalogue.tsv
+          ${L10N_OUT}/app_localizations.h ${L10N_OUT}/app_localizations.cpp
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/l10n/gen_l10n.py ${CMAKE_CURRENT_SOURCE_DIR}/l10n/catalogue.tsv
+  COMMENT "Generating the text catalogue"
+  VERBATIM)
+set(APP_GENERATED_CORE_SOURCES ${L10N_OUT}/app_localizations.h ${L10N_OUT}/app_localizations.cpp)

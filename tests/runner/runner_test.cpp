@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -90,4 +91,40 @@ TEST(Runner, EachStartCreatesOrOpensTheDatabaseAndLogsOneAccess)
     EXPECT_NE(rows[0].value(u"uuid"_s), rows[1].value(u"uuid"_s));
     // The data folder is the user's alone.
     EXPECT_EQ(QFileInfo(home.path() + u"/data/Glebora"_s).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+// Under a real X server: the window a person sees first.
+TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
+{
+    if (QStandardPaths::findExecutable(u"xvfb-run"_s).isEmpty() || QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty())
+        GTEST_SKIP() << "xvfb-run or xwininfo is not installed";
+    QTemporaryDir home;
+    const QString script = uR"(
+        "$RUNNER" >/dev/null 2>&1 & pid=$!
+        for i in $(seq 1 100); do
+          if xwininfo -name Glebora >/dev/null 2>&1; then break; fi
+          sleep 0.1
+        done
+        sleep 0.5
+        xwininfo -name Glebora
+        xprop -name Glebora WM_NORMAL_HINTS
+        kill $pid
+    )"_s;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"HOME"_s, home.path());
+    env.insert(u"XDG_DATA_HOME"_s, home.path() + u"/data"_s);
+    env.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"RUNNER"_s, QStringLiteral(GLEBORA_BIN_DIR) + u"/Runner"_s);
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(u"xvfb-run"_s, {u"-a"_s, u"-s"_s, u"-screen 0 1280x800x24"_s, u"sh"_s, u"-c"_s, script});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString out = QString::fromUtf8(process.readAll());
+    EXPECT_TRUE(out.contains(u"\"Glebora\""_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"Width: 1000"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"Height: 700"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"Absolute upper-left X:  100"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"minimum size: 800 by 600"_s)) << out.toStdString();
 }

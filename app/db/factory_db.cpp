@@ -40,9 +40,30 @@ const QStringList& createTables()
     return statements;
 }
 
+// Inserted without ids: on a new file each takes id 1 (the limes 1 and 2), and
+// the property and the field name their owner and property by that id.
 const QStringList& defaultValues()
 {
-    static const QStringList statements{};
+    static const QStringList statements{
+        QStringLiteral("INSERT INTO tb_proprietario (uuid, nome, cidade, data_criacao, data_alteracao) VALUES "
+                       "('1b3fae12-6151-4fbc-b413-0ed8a324a511', 'Proprietário padrão', 'Cidade padrão', "
+                       "'2023-05-20T12:00:00.0000', '2023-05-20T12:00:00.0000')"),
+        QStringLiteral("INSERT INTO tb_propriedade (uuid, id_proprietario, nome, cidade, data_criacao, data_alteracao) VALUES "
+                       "('d9aa4ad9-863e-4ac2-a258-67cf8cf1e4b0', 1, 'Propriedade padrão', 'Cidade padrão', "
+                       "'2023-05-20T12:00:00.0000', '2023-05-20T12:00:00.0000')"),
+        QStringLiteral("INSERT INTO tb_solicitante (uuid, nome, funcao, registro, data_criacao, data_alteracao) VALUES "
+                       "('4edf1824-f37d-4463-a879-bfd8ee7b1e5c', 'Solicitante padrão', 'função padrão', 'registro padrão', "
+                       "'2023-05-20T12:00:00.0000', '2023-05-20T12:00:00.0000')"),
+        QStringLiteral("INSERT INTO tb_campo (uuid, id_propriedade, nome, area, data_criacao, data_alteracao) VALUES "
+                       "('f34e1e49-f314-4001-ac1b-51fc9c2842d9', 1, 'CAMPO 1', '10.0', "
+                       "'2023-05-20T12:00:00.0000', '2023-05-20T12:00:00.0000')"),
+        QStringLiteral("INSERT INTO tb_calcario (uuid, tipo, empresa, cao, mgo, prnt, data_criacao, data_alteracao) VALUES "
+                       "('80d36ecb-1cec-4a6b-9fbc-104027be2b51', 'Calcítico', 'Padrão', 46.0, 4.0, 100, "
+                       "'2023-05-20T12:00:00.0000', '2023-05-20T12:00:00.0000')"),
+        QStringLiteral("INSERT INTO tb_calcario (uuid, tipo, empresa, cao, mgo, prnt, data_criacao, data_alteracao) VALUES "
+                       "('9f4e413b-69b5-4a9e-8fc7-c1a04c9f3e0b', 'Dolomítico', 'Padrão', 26.0, 16.0, 100, "
+                       "'2023-05-20T12:00:00.0000', '2023-05-20T12:00:00.0000')"),
+    };
     return statements;
 }
 

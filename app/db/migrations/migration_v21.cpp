@@ -2,6 +2,8 @@
 
 const QStringList& migrationV21()
 {
-    static const QStringList statements{};
+    static const QStringList statements{
+        QStringLiteral("ALTER TABLE calagem ADD COLUMN phBuffer REAL"),
+    };
     return statements;
 }

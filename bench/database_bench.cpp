@@ -1,0 +1,104 @@
+// Times the creation of a new database (schema, seeds, São Paulo group) and the
+// upgrade of a version-1 file to the current version, each a full open inside
+// its one transaction. Prints the median of several runs, first with the
+// app.db debug log off (as shipped), then with it on and its lines dropped, to
+// show what the statement-by-statement log of an upgrade costs.
+
+#include "db/factory_db.h"
+#include "db/migration_runner.h"
+#include "db/sqlite_database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 15;
+constexpr int kVersion = 23;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// A file as the first released version left it: base schema and default rows.
+void writeVersionOne(const QString& path)
+{
+    Database db(path);
+    db.exec(QStringLiteral("BEGIN"));
+    for (const QString& s : FactoryDB::createTables())
+        db.exec(s);
+    for (const QString& s : FactoryDB::defaultValues())
+        db.exec(s);
+    db.setUserVersion(1);
+    db.exec(QStringLiteral("COMMIT"));
+}
+
+double timeOpen(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Database db(path);
+        MigrationRunner::bringToVersion(db, kVersion);
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double medianOf(const std::function<void(const QString&)>& prepare, const QTemporaryDir& dir)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        const QString path = dir.filePath(QStringLiteral("run-%1.db").arg(i));
+        QFile::remove(path);
+        prepare(path);
+        times.push_back(timeOpen(path));
+        QFile::remove(path);
+    }
+    return median(times);
+}
+
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString one = dir.filePath(QStringLiteral("version1.db"));
+    writeVersionOne(one);
+    const auto fresh = [](const QString&) {};
+    const auto fromOne = [&one](const QString& path) { QFile::copy(one, path); };
+
+    QLoggingCategory::setFilterRules(QStringLiteral("app.db.debug=false"));
+    const double createQuiet = medianOf(fresh, dir);
+    const double upgradeQuiet = medianOf(fromOne, dir);
+
+    QLoggingCategory::setFilterRules(QStringLiteral("app.db.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const double createLogged = medianOf(fresh, dir);
+    const double upgradeLogged = medianOf(fromOne, dir);
+    qInstallMessageHandler(previous);
+
+    std::printf("database_bench: median of %d runs, milliseconds\n", kRuns);
+    std::printf("  create and seed, app.db debug off:  %8.2f\n", createQuiet);
+    std::printf("  upgrade from 1,  app.db debug off:  %8.2f\n", upgradeQuiet);
+    std::printf("  create and seed, app.db debug on:   %8.2f\n", createLogged);
+    std::printf("  upgrade from 1,  app.db debug on:   %8.2f\n", upgradeLogged);
+    return 0;
+}

@@ -25,3 +25,39 @@ void makeDatabaseAtVersion(const QString& path, int version, bool withSaoPaulo)
     db.setUserVersion(version);
     db.exec(QStringLiteral("COMMIT"));
 }
+
+QStringList tableNames(Database& db)
+{
+    QStringList names;
+    for (const QVariantMap& row :
+         db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+        names << row.value(QStringLiteral("name")).toString();
+    return names;
+}
+
+QMap<QString, QString> schemaSql(Database& db)
+{
+    QMap<QString, QString> sql;
+    for (const QVariantMap& row :
+         db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")))
+        sql.insert(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("sql")).toString());
+    return sql;
+}
+
+QList<QVariantMap> tableInfo(Database& db, const QString& table)
+{
+    return db.query(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
+}
+
+QList<QVariantMap> tableRows(Database& db, const QString& table)
+{
+    return db.query(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(quoteIdentifier(table)));
+}
+
+qint64 rowCount(Database& db, const QString& table)
+{
+    return db.query(QStringLiteral("SELECT count(*) AS n FROM %1").arg(quoteIdentifier(table)))
+        .first()
+        .value(QStringLiteral("n"))
+        .toLongLong();
+}

@@ -12,3 +12,20 @@
 // `withSaoPaulo` overrides that, for a file that somehow lacks it.
 void makeDatabaseAtVersion(const QString& path, int version);
 void makeDatabaseAtVersion(const QString& path, int version, bool withSaoPaulo);
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QVariantMap>
+
+class Database;
+
+// The tables of the file (SQLite's own left out), by name.
+QStringList tableNames(Database& db);
+// The schema catalogue: each table's CREATE text as stored, by table name.
+QMap<QString, QString> schemaSql(Database& db);
+// `PRAGMA table_info` of one table, one map per column in declaration order.
+QList<QVariantMap> tableInfo(Database& db, const QString& table);
+// Every row of a table, in id order.
+QList<QVariantMap> tableRows(Database& db, const QString& table);
+qint64 rowCount(Database& db, const QString& table);

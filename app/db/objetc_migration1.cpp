@@ -331,46 +331,79 @@ public:
 
     void writeAll()
     {
-        for (const QVariantList& seedRow : m_list.rows)
-            write(seedRow);
+        // The classes, ranges and cells of one nutrient table are placed as one
+        // block, so that they keep their order by id, which is the order readers
+        // list them in. Crop tables and nutrient tables are placed one by one.
+        const qsizetype blockColumn = m_list.table == QLatin1String("tb_nutriente_tabela_interpretacao")
+                                          ? -1
+                                          : m_list.columns.indexOf(QStringLiteral("id_nutriente_tabela_interpretacao"));
+        qsizetype first = 0;
+        while (first < m_list.rows.size()) {
+            qsizetype last = first + 1;
+            if (blockColumn > 0) {
+                const QVariant key = m_list.rows.at(first).at(blockColumn);
+                while (last < m_list.rows.size() && m_list.rows.at(last).at(blockColumn) == key)
+                    ++last;
+            }
+            writeBlock(first, last);
+            first = last;
+        }
     }
 
 private:
-    void write(const QVariantList& seedRow)
+    void writeBlock(qsizetype first, qsizetype last)
     {
-        QVariantList row = seedRow;
-        for (qsizetype i = 1; i < row.size(); ++i) {
-            const QString target = referencedTable(m_list.columns.at(i));
-            if (target.isEmpty())
-                continue;
-            const auto& map = m_placed[target];
-            const auto it = map.constFind(row.at(i).toLongLong());
-            if (it != map.constEnd())
-                row[i] = *it;
-        }
-        const qint64 seedId = row.at(0).toLongLong();
-
-        std::optional<qint64> own;
-        if (m_hasUuid) {
-            own = firstId(*m_find, {row.at(1)});
-        } else {
-            QVariantList args = row.mid(1);
-            args << seedId;
-            own = firstId(*m_find, args);
+        QList<QVariantList> rows;
+        QList<std::optional<qint64>> own;
+        for (qsizetype r = first; r < last; ++r) {
+            QVariantList row = m_list.rows.at(r);
+            for (qsizetype i = 1; i < row.size(); ++i) {
+                const QString target = referencedTable(m_list.columns.at(i));
+                if (target.isEmpty())
+                    continue;
+                const auto& map = m_placed[target];
+                const auto it = map.constFind(row.at(i).toLongLong());
+                if (it != map.constEnd())
+                    row[i] = *it;
+            }
+            own.append(ownRow(row));
+            rows.append(row);
         }
 
-        if (own) {
-            // The seed's own row: written again in place (a row of an earlier seed
-            // under the same uuid takes the seed's values).
-            row[0] = *own;
-            if (m_hasUuid)
-                run(m_replace, row);
-        } else {
-            if (firstId(m_exists, {seedId}))
-                row[0] = freeId(); // the id belongs to someone else's row
-            run(m_insert, row);
+        // Rows that are not the seed's own keep the seed's ids when every one of
+        // those ids is free; otherwise they all move to fresh ids, in order.
+        bool idsFree = true;
+        for (qsizetype i = 0; i < rows.size() && idsFree; ++i)
+            if (!own.at(i) && firstId(m_exists, {rows.at(i).at(0)}))
+                idsFree = false;
+
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QVariantList& row = rows[i];
+            const qint64 seedId = row.at(0).toLongLong();
+            if (own.at(i)) {
+                // The seed's own row, written again in place: a row of an earlier
+                // seed under the same uuid takes the seed's values.
+                row[0] = *own.at(i);
+                if (m_hasUuid)
+                    run(m_replace, row);
+            } else {
+                if (!idsFree)
+                    row[0] = freeId();
+                run(m_insert, row);
+            }
+            m_placed[m_list.table].insert(seedId, row.at(0).toLongLong());
         }
-        m_placed[m_list.table].insert(seedId, row.at(0).toLongLong());
+    }
+
+    // The stored row that is this seed row: the one with its uuid or, in a table
+    // without uuid, one identical to it in every column but the id.
+    std::optional<qint64> ownRow(const QVariantList& row)
+    {
+        if (m_hasUuid)
+            return firstId(*m_find, {row.at(1)});
+        QVariantList args = row.mid(1);
+        args << row.at(0);
+        return firstId(*m_find, args);
     }
 
     // An id above every stored row and every id of this list, so that a moved row

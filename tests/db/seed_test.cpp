@@ -32,6 +32,15 @@ protected:
     Database& db = temp.open();
 };
 
+// How many times the São Paulo seed finished: it logs the line "end".
+int seedRuns(const LogCapture& log)
+{
+    int n = 0;
+    for (const LogCapture::Entry& e : log.inCategory(u"app.db"_s))
+        n += e.message == u"end"_s ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 TEST(Creation, EveryStatementOfANewFileSucceeds)
@@ -41,7 +50,7 @@ TEST(Creation, EveryStatementOfANewFileSucceeds)
     Database& db = temp.open();
     EXPECT_EQ(db.userVersion(), 23);
     EXPECT_EQ(log.count(u"app.exceptions"_s), 0) << log.all().toStdString();
-    EXPECT_EQ(log.count(u"app.db"_s, u"end"_s), 1);
+    EXPECT_EQ(seedRuns(log), 1);
 }
 
 TEST_F(NewFileTest, HoldsExactlyTheSeedRows)
@@ -61,8 +70,9 @@ TEST_F(NewFileTest, HoldsExactlyTheSeedRows)
         seeded << QString::fromLatin1(table);
     }
     for (const QString& table : tableNames(db)) {
-        if (!seeded.contains(table))
-            EXPECT_EQ(rowCount(db, table), 0) << table.toStdString() << " should start empty";
+        if (seeded.contains(table))
+            continue;
+        EXPECT_EQ(rowCount(db, table), 0) << table.toStdString() << " should start empty";
     }
     // The ids of the interpretation rows run without gaps (crop table 2 aside).
     EXPECT_EQ(db.query(u"SELECT max(id) AS m FROM tb_nutriente_solo"_s).first().value(u"m"_s), integer(1127));

@@ -1,4 +1,6 @@
 #include "db/database_manager.h"
+#include "db/factory_db.h"
+#include "db/migration.h"
 #include "db/sqlite_database.h"
 
 #include "support/db_fixtures.h"
@@ -467,4 +469,32 @@ TEST_F(SchemaTest, UuidIsUniqueInEveryTableThatDeclaresItSoAndFreeInCalagemAndAc
                                u"tb_nivel_solo"_s,         u"tb_plantadeira_motora"_s,     u"tb_plantadeira_movida"_s,
                                u"tb_teor_solo"_s};
     EXPECT_EQ(withoutUuid, expected);
+}
+
+TEST(VersionListShape, ListsHoldTheirStatementsInTheirPlaces)
+{
+    // Where a statement stands in its list decides what an upgrade meets, so it is fixed.
+    EXPECT_EQ(Migration::list(2).size(), 36);
+    EXPECT_EQ(Migration::list(3).size(), 20);
+    EXPECT_EQ(Migration::list(4).size(), 12);
+    EXPECT_EQ(Migration::list(10).size(), 5);
+    EXPECT_EQ(Migration::list(19).size(), 36);
+    EXPECT_EQ(FactoryDB::createTables().size(), 9);
+    EXPECT_EQ(FactoryDB::defaultValues().size(), 6);
+    // Version 2: the six interpretation tables, each created then seeded, at 15 to 26.
+    const QStringList interpretation{u"tb_grupo_tabela_interpretacao"_s, u"tb_cultura_tabela_interpretacao"_s,
+                                     u"tb_nutriente_tabela_interpretacao"_s, u"tb_nivel_solo"_s, u"tb_teor_solo"_s,
+                                     u"tb_nutriente_solo"_s};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(Migration::list(2).at(14 + 2 * i).startsWith(u"CREATE TABLE "_s + interpretation[i] + u" ("_s)) << i;
+        EXPECT_TRUE(Migration::list(2).at(15 + 2 * i).startsWith(u"INSERT INTO "_s + interpretation[i] + u" ("_s)) << i;
+    }
+    // Version 3: six drops, the rename, six creations, then the seeds.
+    EXPECT_TRUE(Migration::list(3).at(6).startsWith(u"UPDATE tb_tipo_adubo"_s));
+    EXPECT_TRUE(Migration::list(3).at(13).startsWith(u"INSERT INTO tb_cultura "_s));
+    EXPECT_TRUE(Migration::list(3).at(19).startsWith(u"INSERT INTO tb_nutriente_solo "_s));
+    // Version 19: the group's three columns at 25 to 27, its tagging last.
+    EXPECT_TRUE(Migration::list(19).at(24).startsWith(u"ALTER TABLE tb_grupo_tabela_interpretacao ADD COLUMN is_default"_s));
+    EXPECT_TRUE(Migration::list(19).at(26).startsWith(u"ALTER TABLE tb_grupo_tabela_interpretacao ADD COLUMN base_code"_s));
+    EXPECT_TRUE(Migration::list(19).at(35).startsWith(u"UPDATE tb_grupo_tabela_interpretacao"_s));
 }

@@ -60,39 +60,30 @@ void expectSameRows(const QList<QVariantMap>& actual, const QList<QVariantMap>& 
     }
 }
 
-// The file that a new installation creates, made once.
-const Dump& freshDump()
-{
-    static QTemporaryDir dir;
-    static const Dump dump = [] {
-        Database db(dir.filePath(u"fresh.db"_s));
-        MigrationRunner::bringToVersion(db, 23);
-        return dumpAll(db);
-    }();
-    return dump;
-}
-
-const QMap<QString, QString>& freshSchema()
-{
-    static QTemporaryDir dir;
-    static const QMap<QString, QString> schema = [] {
-        Database db(dir.filePath(u"fresh.db"_s));
-        MigrationRunner::bringToVersion(db, 23);
-        return schemaSql(db);
-    }();
-    return schema;
-}
-
-QMap<QString, QList<QVariantMap>> freshTableInfo()
-{
-    QTemporaryDir dir;
-    Database db(dir.filePath(u"fresh.db"_s));
-    MigrationRunner::bringToVersion(db, 23);
+// The file that a new installation creates, made once per test program.
+struct Fresh {
+    Dump rows;
+    QMap<QString, QString> schema;
     QMap<QString, QList<QVariantMap>> info;
-    for (const QString& t : tableNames(db))
-        info.insert(t, tableInfo(db, t));
-    return info;
+};
+
+const Fresh& fresh()
+{
+    static const Fresh f = [] {
+        QTemporaryDir dir;
+        Database db(dir.filePath(u"fresh.db"_s));
+        MigrationRunner::bringToVersion(db, 23);
+        Fresh made;
+        made.rows = dumpAll(db);
+        made.schema = schemaSql(db);
+        for (const QString& t : tableNames(db))
+            made.info.insert(t, tableInfo(db, t));
+        return made;
+    }();
+    return f;
 }
+
+const Dump& freshDump() { return fresh().rows; }
 
 QVariantMap rowOf(Database& db, const QString& table, const QString& where, const QVariantList& args = {})
 {
@@ -154,9 +145,7 @@ class UpgradeFromEveryVersion : public ::testing::TestWithParam<int> {};
 TEST_P(UpgradeFromEveryVersion, EndsWithTheSchemaAndTheRowsOfANewFile)
 {
     const int version = GetParam();
-    static const auto info = freshTableInfo();
-    const Dump& fresh = freshDump();
-    const QMap<QString, QString>& schema = freshSchema();
+    const Fresh& reference = fresh();
     TempDatabase temp;
     makeDatabaseAtVersion(temp.path(), version);
     LogCapture log;
@@ -165,11 +154,11 @@ TEST_P(UpgradeFromEveryVersion, EndsWithTheSchemaAndTheRowsOfANewFile)
     EXPECT_EQ(log.count(u"app.exceptions"_s), 0) << log.all().toStdString();
     EXPECT_EQ(seedRuns(log), version <= 10 ? 1 : 0) << "the São Paulo seed runs from 10 or lower";
 
-    EXPECT_EQ(schemaSql(db), schema);
-    for (auto it = info.begin(); it != info.end(); ++it)
+    EXPECT_EQ(schemaSql(db), reference.schema);
+    for (auto it = reference.info.begin(); it != reference.info.end(); ++it)
         EXPECT_EQ(tableInfo(db, it.key()), it.value()) << it.key().toStdString();
 
-    Dump expected = fresh;
+    Dump expected = reference.rows;
     if (version >= 11 && version <= 18) {
         // Those installations held the São Paulo group when version 19 tagged
         // the delivered groups, so it carries the tags.

@@ -101,11 +101,12 @@ TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
     QTemporaryDir home;
     const QString script = uR"(
         "$RUNNER" >/dev/null 2>&1 & pid=$!
-        for i in $(seq 1 100); do
-          if xwininfo -name Glebora >/dev/null 2>&1; then break; fi
+        # The title, minimum size and frame arrive a moment after the window
+        # appears; a loaded machine may take a while.
+        for i in $(seq 1 200); do
+          if xwininfo -name Glebora 2>/dev/null | grep -q "Width: 1000"; then break; fi
           sleep 0.1
         done
-        sleep 0.5
         xwininfo -name Glebora
         xprop -name Glebora WM_NORMAL_HINTS
         kill $pid

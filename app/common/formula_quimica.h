@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+// Texts with the chemical-formula markup: "inf(" + one character + ")" is a
+// subscript, "sup(" + one character + ")" a superscript ("Kinf(2)O", "mg/dmsup(3)").
+// Only one character fits between the parentheses: "inf(10)" is plain text.
+//
+// The layout: one column per character, side by side, each centred vertically in the
+// row. A subscript column is an empty line at 0.4 of the font size above the
+// character (at 0.5 of the size for a digit, 0.7 otherwise), which pushes it below
+// the middle; a superscript column is the character over an empty line at 0.5 of the
+// size, which lifts it above.
+class FormulaQuimica {
+public:
+    enum class Pos { top, center, botton };
+    struct Caractere {
+        Pos pos;
+        QChar character;
+        bool operator==(const Caractere&) const = default;
+    };
+
+    static QList<Caractere> parse(const QString& text);
+
+    // The size the formula takes when drawn with the font.
+    static QSizeF size(const QString& text, const QFont& font);
+    // Draws it with the painter's pen, the row's top-left corner at `topLeft`.
+    static void paint(QPainter& painter, const QPointF& topLeft, const QString& text, const QFont& font);
+
+    struct Glyph {
+        QString text; // one raised or lowered character, or a run of normal ones
+        QFont font;
+        QRectF rect; // where its line box lies, relative to the row's top-left
+    };
+    // Where each piece goes; `size` receives the row's size. Consecutive normal
+    // characters stay one run, so they keep their shaping and kerning.
+    static QList<Glyph> layout(const QString& text, const QFont& font, QSizeF* size = nullptr);
+};

@@ -20,6 +20,9 @@ public:
     // Messaging link; "{phone}" and "{text}" are replaced (the text percent-encoded).
     static QString messagingUrlTemplate();
 
+    // GLEBORA_DEVELOPER_NAME: the developer's name on the about page; the catalogue's
+    // sobreNomeDesenvolvedor answers it, falling back to its own text.
+
     // Reads GLEBORA_<name>, or the default when it is unset or empty.
     static QString value(const char* name, const QString& fallback = {});
 };

@@ -13,6 +13,9 @@ CLASS_ORDER = ["en", "es", "hi", "pt", "ru"]
 ORIGINS = {"given", "written", "pt", "en"}
 IDENT = re.compile(r"^[a-z][A-Za-z0-9]*$")
 PLACEHOLDER = re.compile(r"\{([A-Za-z0-9_]+)\}")
+# Keys whose text is one of the maker's settings: the member answers the setting
+# (GLEBORA_<name>) and falls back to the catalogue's text when it is not set.
+SETTING_KEYS = {"sobreNomeDesenvolvedor": "DEVELOPER_NAME"}
 
 
 def unescape(text):
@@ -120,6 +123,7 @@ def generate(rows, header_path, source_path):
     s = []
     s.append("// Generated from app/l10n/catalogue.tsv by app/l10n/gen_l10n.py. Do not edit.")
     s.append('#include "l10n/app_localizations.h"\n')
+    s.append('#include "common/app_settings.h"\n')
     s.append("#include <utility>\n")
     s.append("namespace {")
     s.append("const char* const kKeyNames[] = {")
@@ -173,6 +177,8 @@ def generate(rows, header_path, source_path):
         if params:
             pairs = ", ".join(f'{{"{p}", &{p}}}' for p in params)
             s.append(f"QString AppLocalizations::{key}({args}) const {{ return fill(Key::{key}, {{{pairs}}}); }}")
+        elif key in SETTING_KEYS:
+            s.append(f'QString AppLocalizations::{key}() const {{ return AppSettings::value("{SETTING_KEYS[key]}", text(Key::{key})); }}')
         else:
             s.append(f"QString AppLocalizations::{key}() const {{ return text(Key::{key}); }}")
     s.append("")
@@ -182,7 +188,29 @@ def generate(rows, header_path, source_path):
         out.write("\n".join(s) + "\n")
 
 
+def generate_calls(rows, calls_path):
+    """For the tests: one switch that calls every parameterised member with the values given."""
+    c = []
+    c.append("// Generated from app/l10n/catalogue.tsv by app/l10n/gen_l10n.py. Do not edit.")
+    c.append("// Included by tests: calls the member of a parameterised key with values[0..n-1].")
+    c.append("inline QString callParameterisedMember(const AppLocalizations& l, AppLocalizations::Key key, const QStringList& values)")
+    c.append("{")
+    c.append("    switch (key) {")
+    for key, params, _ in rows:
+        if params:
+            args = ", ".join(f"values.value({i})" for i in range(len(params)))
+            c.append(f"    case AppLocalizations::Key::{key}: return l.{key}({args});")
+    c.append("    default: return QString();")
+    c.append("    }")
+    c.append("}")
+    with open(calls_path, "w", encoding="utf-8") as out:
+        out.write("\n".join(c) + "\n")
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit("usage: gen_l10n.py catalogue.tsv out.h out.cpp")
-    generate(read(sys.argv[1]), sys.argv[2], sys.argv[3])
+    if len(sys.argv) not in (4, 5):
+        sys.exit("usage: gen_l10n.py catalogue.tsv out.h out.cpp [calls.inc]")
+    rows = read(sys.argv[1])
+    generate(rows, sys.argv[2], sys.argv[3])
+    if len(sys.argv) == 5:
+        generate_calls(rows, sys.argv[4])

@@ -1,0 +1,60 @@
+#include "catalogs/adubo_simples_repository.h"
+
+#include "common/app_error.h"
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList& contentColumns()
+{
+    static const QStringList columns{u"teorN"_s, u"teorP"_s, u"teorK"_s, u"teorCa"_s, u"teorMg"_s, u"teorS"_s};
+    return columns;
+}
+} // namespace
+
+QList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes, std::optional<qint64> idTipo) const
+{
+    return RepositoryGuard::run(u"Erro ao listar adubos simples"_s, QList<AduboSimplesApi>(), [&] {
+        QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s;
+        QVariantList args;
+        for (const QString& column : fontes) {
+            if (!contentColumns().contains(column))
+                throw AppError(u"Coluna de teor desconhecida: "_s + column);
+            const QString quoted = quoteIdentifier(column);
+            sql += u"AND "_s + quoted + u" NOT NULL "_s;
+            sql += u"AND "_s + quoted + u" != ? "_s;
+            args << 0;
+        }
+        if (idTipo) {
+            sql += u"AND id_tipo_adubo = ? "_s;
+            args << *idTipo;
+        }
+        QList<AduboSimplesApi> list;
+        for (const QVariantMap& row : SqlService::select(sql, args))
+            list.append(AduboSimplesApi::fromMap(row));
+        std::stable_sort(list.begin(), list.end(),
+                         [](const AduboSimplesApi& a, const AduboSimplesApi& b) { return a.nome < b.nome; });
+        return list;
+    });
+}
+
+std::optional<AduboSimplesApi> AduboSimplesRepository::selectById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler adubo simples"_s, std::optional<AduboSimplesApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<AduboSimplesApi>() : AduboSimplesApi::fromMap(rows.first());
+    });
+}
+
+bool AduboSimplesRepository::insertApi(AduboSimplesApi& adubo) const
+{
+    return RepositoryGuard::run(u"Erro ao salvar adubo simples"_s, false, [&] {
+        adubo.id = SqlService::insert(m_table, adubo.toMap());
+        return true;
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catalogs/adubo_simples_api.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AduboSimplesRepository {
+public:
+    explicit AduboSimplesRepository(QString table = QStringLiteral("tb_adubo_simples")) : m_table(std::move(table)) {}
+
+    // The simple fertilizers whose every named content column is present and
+    // not zero, of the given type when one is given, by display name in
+    // code-unit order. Only the content columns teorN, teorP, teorK, teorCa,
+    // teorMg and teorS can be named: any other name fails the read (logged,
+    // empty list), so no outside text ever becomes SQL.
+    QList<AduboSimplesApi> select(const QStringList& fontes = {}, std::optional<qint64> idTipo = std::nullopt) const;
+    std::optional<AduboSimplesApi> selectById(qint64 id) const;
+    bool insertApi(AduboSimplesApi& adubo) const;
+
+private:
+    QString m_table;
+};

@@ -1,0 +1,33 @@
+#include "catalogs/calcario_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+using namespace Qt::StringLiterals;
+
+QList<CalcarioApi> CalcarioRepository::selectApi() const
+{
+    return RepositoryGuard::run(u"Erro ao listar calcários"_s, QList<CalcarioApi>(), [&] {
+        QList<CalcarioApi> list;
+        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
+            list.append(CalcarioApi::fromMap(row));
+        return list;
+    });
+}
+
+std::optional<CalcarioApi> CalcarioRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler calcário"_s, std::optional<CalcarioApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<CalcarioApi>() : CalcarioApi::fromMap(rows.first());
+    });
+}
+
+bool CalcarioRepository::insertApi(CalcarioApi& calcario) const
+{
+    return RepositoryGuard::run(u"Erro ao salvar calcário"_s, false, [&] {
+        calcario.id = SqlService::insert(m_table, calcario.toMap());
+        return true;
+    });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "catalogs/calcario_api.h"
+
+#include <QList>
+#include <QString>
+
+class CalcarioRepository {
+public:
+    explicit CalcarioRepository(QString table = QStringLiteral("tb_calcario")) : m_table(std::move(table)) {}
+
+    QList<CalcarioApi> selectApi() const;
+    std::optional<CalcarioApi> selectApiById(qint64 id) const;
+    bool insertApi(CalcarioApi& calcario) const;
+
+private:
+    QString m_table;
+};

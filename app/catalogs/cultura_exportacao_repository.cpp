@@ -1,0 +1,48 @@
+#include "catalogs/cultura_exportacao_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+using namespace Qt::StringLiterals;
+
+QList<CulturaExportacaoApi> CulturaExportacaoRepository::select(std::optional<qint64> idCultura) const
+{
+    return RepositoryGuard::run(u"Erro ao listar exportações de culturas"_s, QList<CulturaExportacaoApi>(), [&] {
+        QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s;
+        QVariantList args;
+        if (idCultura) {
+            sql += u"AND id_cultura = ?"_s;
+            args << *idCultura;
+        }
+        QList<CulturaExportacaoApi> list;
+        for (const QVariantMap& row : SqlService::select(sql, args))
+            list.append(CulturaExportacaoApi::fromMap(row));
+        return list;
+    });
+}
+
+std::optional<CulturaExportacaoApi> CulturaExportacaoRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler exportação de cultura"_s, std::optional<CulturaExportacaoApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<CulturaExportacaoApi>() : CulturaExportacaoApi::fromMap(rows.first());
+    });
+}
+
+bool CulturaExportacaoRepository::insertApi(CulturaExportacaoApi& exportacao) const
+{
+    return RepositoryGuard::run(u"Erro ao salvar exportação de cultura"_s, false, [&] {
+        exportacao.id = SqlService::insert(m_table, exportacao.toMap());
+        return true;
+    });
+}
+
+bool CulturaExportacaoRepository::deleteApi(const CulturaExportacaoApi& exportacao) const
+{
+    return RepositoryGuard::run(u"Erro ao excluir exportação de cultura"_s, false, [&] {
+        if (!exportacao.id)
+            return false;
+        return SqlService::deleteById(m_table, *exportacao.id);
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "catalogs/cultura_exportacao_api.h"
+
+#include <QList>
+#include <QString>
+
+class CulturaExportacaoRepository {
+public:
+    explicit CulturaExportacaoRepository(QString table = QStringLiteral("tb_cultura_exportacao"))
+        : m_table(std::move(table))
+    {
+    }
+
+    // Every export row, or only the crop's; in the order the query returns them.
+    QList<CulturaExportacaoApi> select(std::optional<qint64> idCultura = std::nullopt) const;
+    std::optional<CulturaExportacaoApi> selectApiById(qint64 id) const;
+    bool insertApi(CulturaExportacaoApi& exportacao) const;
+    // True when a row went.
+    bool deleteApi(const CulturaExportacaoApi& exportacao) const;
+
+private:
+    QString m_table;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalogs/cultura_api.h"
+
+#include <QList>
+#include <QString>
+
+class CulturaRepository {
+public:
+    explicit CulturaRepository(QString table = QStringLiteral("tb_cultura")) : m_table(std::move(table)) {}
+
+    // Every crop, by display name in code-unit order.
+    QList<CulturaApi> select() const;
+    std::optional<CulturaApi> selectApiById(qint64 id) const;
+    // Writes the crop (insert or replace) and puts the row id into it.
+    bool insertApi(CulturaApi& cultura) const;
+    // Removes the rows of every table that name the crop (idCultura,
+    // id_cultura), then the crop; one level deep, all or nothing.
+    bool deleteFromAllRegister(const CulturaApi& cultura) const;
+
+private:
+    QString m_table;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "catalogs/cultura_tabela_interpretacao_api.h"
+
+#include <QList>
+#include <QString>
+
+class CulturaTabelaInterpretacaoRepository {
+public:
+    explicit CulturaTabelaInterpretacaoRepository(QString table = QStringLiteral("tb_cultura_tabela_interpretacao"))
+        : m_table(std::move(table))
+    {
+    }
+
+    // Every crop table, or only those of a group whose row still exists;
+    // storage order, each read deep.
+    QList<CulturaTabelaInterpretacaoApi> select(std::optional<qint64> idGrupo = std::nullopt) const;
+    // Read without its nutrient tables.
+    std::optional<CulturaTabelaInterpretacaoApi> selectById(qint64 id) const;
+    // The crop table's row only, never its nutrient tables.
+    bool insertApi(CulturaTabelaInterpretacaoApi& tabela) const;
+    // The crop table's row only.
+    bool deleteApi(const CulturaTabelaInterpretacaoApi& tabela) const;
+
+private:
+    QString m_table;
+};

@@ -1,0 +1,30 @@
+#include "catalogs/extrator_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QList<ExtratorApi> ExtratorRepository::select() const
+{
+    return RepositoryGuard::run(u"Erro ao listar extratores"_s, QList<ExtratorApi>(), [&] {
+        QList<ExtratorApi> list;
+        for (const QVariantMap& row :
+             SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s))
+            list.append(ExtratorApi::fromMap(row));
+        std::stable_sort(list.begin(), list.end(),
+                         [](const ExtratorApi& a, const ExtratorApi& b) { return a.nome < b.nome; });
+        return list;
+    });
+}
+
+std::optional<ExtratorApi> ExtratorRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler extrator"_s, std::optional<ExtratorApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<ExtratorApi>() : ExtratorApi::fromMap(rows.first());
+    });
+}

@@ -1,0 +1,42 @@
+#include "catalogs/formulacao_adubo_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+using namespace Qt::StringLiterals;
+
+QList<FormulacaoAduboApi> FormulacaoAduboRepository::select() const
+{
+    return RepositoryGuard::run(u"Erro ao listar formulações"_s, QList<FormulacaoAduboApi>(), [&] {
+        QList<FormulacaoAduboApi> list;
+        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
+            list.append(FormulacaoAduboApi::fromMap(row));
+        return list;
+    });
+}
+
+std::optional<FormulacaoAduboApi> FormulacaoAduboRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler formulação"_s, std::optional<FormulacaoAduboApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<FormulacaoAduboApi>() : FormulacaoAduboApi::fromMap(rows.first());
+    });
+}
+
+bool FormulacaoAduboRepository::insertApi(FormulacaoAduboApi& formulacao) const
+{
+    return RepositoryGuard::run(u"Erro ao salvar formulação"_s, false, [&] {
+        formulacao.id = SqlService::insert(m_table, formulacao.toMap());
+        return true;
+    });
+}
+
+bool FormulacaoAduboRepository::deleteApi(const FormulacaoAduboApi& formulacao) const
+{
+    return RepositoryGuard::run(u"Erro ao excluir formulação"_s, false, [&] {
+        if (!formulacao.id)
+            return false;
+        return SqlService::deleteById(m_table, *formulacao.id);
+    });
+}

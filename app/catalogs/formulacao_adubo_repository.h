@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalogs/formulacao_adubo_api.h"
+
+#include <QList>
+#include <QString>
+
+class FormulacaoAduboRepository {
+public:
+    explicit FormulacaoAduboRepository(QString table = QStringLiteral("tb_formulacao_adubo"))
+        : m_table(std::move(table))
+    {
+    }
+
+    QList<FormulacaoAduboApi> select() const;
+    std::optional<FormulacaoAduboApi> selectApiById(qint64 id) const;
+    bool insertApi(FormulacaoAduboApi& formulacao) const;
+    // True when a row went.
+    bool deleteApi(const FormulacaoAduboApi& formulacao) const;
+
+private:
+    QString m_table;
+};

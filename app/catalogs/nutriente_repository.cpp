@@ -1,0 +1,15 @@
+#include "catalogs/nutriente_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+using namespace Qt::StringLiterals;
+
+std::optional<NutrienteApi> NutrienteRepository::selectById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler nutriente"_s, std::optional<NutrienteApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<NutrienteApi>() : NutrienteApi::fromMap(rows.first());
+    });
+}

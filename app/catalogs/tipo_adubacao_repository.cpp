@@ -1,0 +1,25 @@
+#include "catalogs/tipo_adubacao_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+
+using namespace Qt::StringLiterals;
+
+QList<TipoAdubacaoApi> TipoAdubacaoRepository::select() const
+{
+    return RepositoryGuard::run(u"Erro ao listar tipos de adubação"_s, QList<TipoAdubacaoApi>(), [&] {
+        QList<TipoAdubacaoApi> list;
+        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
+            list.append(TipoAdubacaoApi::fromMap(row));
+        return list;
+    });
+}
+
+std::optional<TipoAdubacaoApi> TipoAdubacaoRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler tipo de adubação"_s, std::optional<TipoAdubacaoApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<TipoAdubacaoApi>() : TipoAdubacaoApi::fromMap(rows.first());
+    });
+}

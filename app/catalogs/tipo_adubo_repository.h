@@ -1,0 +1,17 @@
+#pragma once
+
+#include "catalogs/tipo_adubo_api.h"
+
+#include <QList>
+#include <QString>
+
+class TipoAduboRepository {
+public:
+    explicit TipoAduboRepository(QString table = QStringLiteral("tb_tipo_adubo")) : m_table(std::move(table)) {}
+
+    QList<TipoAduboApi> select() const;
+    std::optional<TipoAduboApi> selectApiById(qint64 id) const;
+
+private:
+    QString m_table;
+};

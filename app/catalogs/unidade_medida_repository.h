@@ -1,0 +1,18 @@
+#pragma once
+
+#include "catalogs/unidade_medida.h"
+
+#include <QList>
+#include <QString>
+
+class UnidadeMedidaRepository {
+public:
+    explicit UnidadeMedidaRepository(QString table = QStringLiteral("tb_unidade")) : m_table(std::move(table)) {}
+
+    // Every unit, unordered. A row of unknown kind fails the whole read.
+    QList<UnidadeMedida> select() const;
+    std::optional<UnidadeMedida> selectById(qint64 id) const;
+
+private:
+    QString m_table;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/app_exception_logger.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+// The failure rule of the repositories: an operation that fails is written to
+// "app.exceptions" with a Portuguese message and answers its fallback (false,
+// nothing or an empty list). Only the outermost operation catches: a read
+// that another read makes on its behalf (a field loading its property) lets
+// the error travel up, so the caller's whole operation fails as one and any
+// write transaction it holds is undone.
+namespace RepositoryGuard {
+
+int& depth();
+
+template<typename T, typename F>
+T run(const QString& message, T fallback, F&& operation)
+{
+    if (depth() > 0)
+        return std::forward<F>(operation)();
+    struct Level {
+        Level() { ++depth(); }
+        ~Level() { --depth(); }
+    };
+    try {
+        Level level;
+        return std::forward<F>(operation)();
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), message);
+        return fallback;
+    }
+}
+
+} // namespace RepositoryGuard

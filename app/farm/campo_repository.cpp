@@ -1,0 +1,83 @@
+#include "farm/campo_repository.h"
+
+#include "common/repository_guard.h"
+#include "common/write_transaction.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+#include "farm/perimetro_repository.h"
+#include "farm/registry_delete.h"
+
+using namespace Qt::StringLiterals;
+
+std::optional<CampoApi> CampoRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler campo"_s, std::optional<CampoApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<CampoApi>() : CampoApi::fromMap(rows.first());
+    });
+}
+
+QList<CampoApi> CampoRepository::select() const
+{
+    return RepositoryGuard::run(u"Erro ao listar campos"_s, QList<CampoApi>(), [&] {
+        QList<CampoApi> list;
+        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
+            list.append(CampoApi::fromMap(row));
+        return list;
+    });
+}
+
+QList<CampoApi> CampoRepository::selectApi(std::optional<qint64> idPropriedade,
+                                           std::optional<qint64> idProprietario) const
+{
+    return RepositoryGuard::run(u"Erro ao listar campos"_s, QList<CampoApi>(), [&] {
+        QString sql = u"SELECT c.* FROM "_s + quoteIdentifier(m_table) +
+                      u" c INNER JOIN tb_propriedade p ON p.id = c.id_propriedade "
+                      "INNER JOIN tb_proprietario o ON o.id = p.id_proprietario WHERE 1=1"_s;
+        QVariantList args;
+        if (idProprietario) {
+            sql += u" AND o.id = ?"_s;
+            args << *idProprietario;
+        }
+        if (idPropriedade) {
+            sql += u" AND p.id = ?"_s;
+            args << *idPropriedade;
+        }
+        QList<CampoApi> list;
+        for (const QVariantMap& row : SqlService::select(sql, args))
+            list.append(CampoApi::fromMap(row));
+        return list;
+    });
+}
+
+bool CampoRepository::insert(CampoApi& campo) const
+{
+    return RepositoryGuard::run(u"Erro ao salvar campo"_s, false, [&] {
+        WriteTransaction tx;
+        CampoApi written = campo;
+        if (written.perimetro && !written.perimetro->pontos.isEmpty())
+            PerimetroRepository().insert(*written.perimetro);
+        written.id = SqlService::insert(m_table, written.toMap());
+        tx.commit();
+        // The field is saved by now: a failed read-back must not report the
+        // save as failed, so it answers the object that was written.
+        std::optional<CampoApi> readBack;
+        try {
+            readBack = selectApiById(*written.id);
+        } catch (...) {
+            AppExceptionLogger::logError(std::current_exception(), u"Erro ao reler campo salvo"_s);
+        }
+        campo = readBack ? *readBack : written;
+        return true;
+    });
+}
+
+bool CampoRepository::deleteFromAllRegister(const CampoApi& campo) const
+{
+    return RepositoryGuard::run(u"Erro ao excluir campo"_s, false, [&] {
+        if (!campo.id)
+            return false;
+        RegistryDelete::run(m_table, u"idCampo"_s, u"id_campo"_s, *campo.id);
+        return true;
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "farm/campo_api.h"
+
+#include <QList>
+#include <QString>
+
+class CampoRepository {
+public:
+    explicit CampoRepository(QString table = QStringLiteral("tb_campo")) : m_table(std::move(table)) {}
+
+    std::optional<CampoApi> selectApiById(qint64 id) const;
+    // Every field, fully loaded.
+    QList<CampoApi> select() const;
+    // The fields whose property exists and has an existing owner, narrowed
+    // to the owner and to the property when given.
+    QList<CampoApi> selectApi(std::optional<qint64> idPropriedade = std::nullopt,
+                              std::optional<qint64> idProprietario = std::nullopt) const;
+    // Saves the perimeter (when it has points) and the field, all or nothing,
+    // then replaces `campo` with the field as read back.
+    bool insert(CampoApi& campo) const;
+    // The field with its analyses and samplings (one level deep), all or nothing.
+    bool deleteFromAllRegister(const CampoApi& campo) const;
+
+private:
+    QString m_table;
+};

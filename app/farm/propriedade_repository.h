@@ -1,0 +1,21 @@
+#pragma once
+
+#include "farm/propriedade_api.h"
+
+#include <QList>
+#include <QString>
+
+class PropriedadeRepository {
+public:
+    explicit PropriedadeRepository(QString table = QStringLiteral("tb_propriedade")) : m_table(std::move(table)) {}
+
+    std::optional<PropriedadeApi> selectApiById(qint64 id) const;
+    // Every property, or only the owner's; each with its owner.
+    QList<PropriedadeApi> selectApi(std::optional<qint64> idProprietario = std::nullopt) const;
+    bool insert(PropriedadeApi& propriedade) const;
+    // The property with its fields and analyses (one level deep), all or nothing.
+    bool deleteFromAllRegister(const PropriedadeApi& propriedade) const;
+
+private:
+    QString m_table;
+};

@@ -1,0 +1,44 @@
+#include "farm/solicitante_repository.h"
+
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+#include "db/sqlite_database.h"
+#include "farm/registry_delete.h"
+
+using namespace Qt::StringLiterals;
+
+std::optional<SolicitanteApi> SolicitanteRepository::selectApiById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler solicitante"_s, std::optional<SolicitanteApi>(), [&] {
+        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
+        return rows.isEmpty() ? std::optional<SolicitanteApi>() : SolicitanteApi::fromMap(rows.first());
+    });
+}
+
+QList<SolicitanteApi> SolicitanteRepository::selectApi() const
+{
+    return RepositoryGuard::run(u"Erro ao listar solicitantes"_s, QList<SolicitanteApi>(), [&] {
+        QList<SolicitanteApi> list;
+        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
+            list.append(SolicitanteApi::fromMap(row));
+        return list;
+    });
+}
+
+bool SolicitanteRepository::insert(SolicitanteApi& solicitante) const
+{
+    return RepositoryGuard::run(u"Erro ao salvar solicitante"_s, false, [&] {
+        solicitante.id = SqlService::insert(m_table, solicitante.toMap());
+        return true;
+    });
+}
+
+bool SolicitanteRepository::deleteFromAllRegister(const SolicitanteApi& solicitante) const
+{
+    return RepositoryGuard::run(u"Erro ao excluir solicitante"_s, false, [&] {
+        if (!solicitante.id)
+            return false;
+        RegistryDelete::run(m_table, u"idSolicitante"_s, u"id_solicitante"_s, *solicitante.id);
+        return true;
+    });
+}

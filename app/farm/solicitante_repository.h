@@ -1,0 +1,20 @@
+#pragma once
+
+#include "farm/solicitante_api.h"
+
+#include <QList>
+#include <QString>
+
+class SolicitanteRepository {
+public:
+    explicit SolicitanteRepository(QString table = QStringLiteral("tb_solicitante")) : m_table(std::move(table)) {}
+
+    std::optional<SolicitanteApi> selectApiById(qint64 id) const;
+    QList<SolicitanteApi> selectApi() const;
+    bool insert(SolicitanteApi& solicitante) const;
+    // The requester with the analyses that name it, all or nothing.
+    bool deleteFromAllRegister(const SolicitanteApi& solicitante) const;
+
+private:
+    QString m_table;
+};

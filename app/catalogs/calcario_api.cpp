@@ -1,6 +1,7 @@
 #include "catalogs/calcario_api.h"
 
 #include "catalogs/catalog_name.h"
+#include "common/double_format.h"
 #include "common/record_format.h"
 #include "common/record_values.h"
 
@@ -67,6 +68,6 @@ QString CalcarioApi::baseCodeFromTipo(const QString& tipo)
 
 QString CalcarioApi::toString() const
 {
-    const auto number = [](const std::optional<double>& v) { return v ? RecordFormat::twoDecimals(*v) : u"-"_s; };
+    const auto number = [](const std::optional<double>& v) { return v ? RecordFormat::twoDecimals(*v) : DoubleFormat::kNoValue; };
     return number(cao) + u"% de CaO e "_s + number(mgo) + u"% de MgO"_s;
 }

@@ -1,5 +1,7 @@
 #include "catalogs/cultura_asset_helper.h"
 
+#include "common/app_string.h"
+
 #include <array>
 #include <utility>
 
@@ -20,23 +22,6 @@ constexpr std::array<std::pair<const char*, const char*>, 29> kFiles{{
     {"CULTURA_28", "frutiferas"},  {"CULTURA_29", "frutiferas"},
 }};
 
-// The accent folding of the crop names: only these letters change.
-QString removeAccents(const QString& text)
-{
-    static const std::pair<QString, QChar> groups[] = {
-        {u"ÀÁÂÃÄÅàáâãäå"_s, u'a'}, {u"ÈÉÊËèéêë"_s, u'e'}, {u"ÌÍÎÏìíîï"_s, u'i'},
-        {u"ÒÓÔÕÖØòóôõöø"_s, u'o'}, {u"ÙÚÛÜùúûü"_s, u'u'}, {u"Çç"_s, u'c'},
-    };
-    QString s = text;
-    for (QChar& c : s)
-        for (const auto& [letters, plain] : groups)
-            if (letters.contains(c)) {
-                c = plain;
-                break;
-            }
-    return s;
-}
-
 } // namespace
 
 QString CulturaAssetHelper::path(const QString& baseCode, const QString& nome)
@@ -48,7 +33,7 @@ QString CulturaAssetHelper::path(const QString& baseCode, const QString& nome)
             break;
         }
     if (file.isEmpty()) {
-        file = removeAccents(nome.toLower()).trimmed();
+        file = AppString::toRemoveAccents(nome.toLower()).trimmed();
         if (file.isEmpty())
             file = u"hortalicas"_s;
     }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 
-// Texts that records build for display, in the interface language: the
-// language of the text catalogue in force, or the system's when no
-// catalogue is installed yet.
+// The interface language for texts that records build: the language of the
+// text catalogue in force, or the system's while no catalogue is installed
+// (records are also read before the first page exists), so reading a record
+// never fails for want of a catalogue.
 namespace RecordFormat {
 
-QLocale interfaceLocale();
+// The locale name the formatters take ("pt", "en", ...).
+QString localeName();
 // Lower-case language code ("pt", "en", "es", "ru", "hi", ...).
 QString interfaceLanguage();
 
-// "#,##0.##": group separators, at most two decimals, trailing zeros dropped.
+// DoubleFormat::toFormatWithTwoDecimals in that language.
 QString twoDecimals(double value);
-// The short numeric date (year in four digits) followed by hours and minutes.
+// DateTimeFormat::toFormatddMMyyyyHHmm in that language.
 QString dateTimeShort(const QDateTime& value);
-// n in decimal, left-padded with "0" to the number of digits; never cut.
-QString countFormat(qint64 n, int digits = 4);
 
 } // namespace RecordFormat

@@ -1,6 +1,8 @@
 #include "farm/analise_api.h"
 
 #include "catalogs/extrator_repository.h"
+#include "common/double_format.h"
+#include "common/int_format.h"
 #include "common/record_format.h"
 #include "common/iso_date.h"
 #include "common/record_values.h"
@@ -216,11 +218,11 @@ std::optional<double> AnaliseApi::getTeorArgila() const
 
 std::optional<EnTipoSolo> AnaliseApi::enTipoSolo() const { return EnTipoSoloOps::fromTexto(tipoSolo); }
 
-QString AnaliseApi::getTitle() const { return id ? u"#"_s + RecordFormat::countFormat(*id, 4) : QString(); }
+QString AnaliseApi::getTitle() const { return id ? u"#"_s + IntFormat::toCountFormatNumber(*id, 4) : QString(); }
 
 QString AnaliseApi::getDescricao() const
 {
-    const QString areaText = area ? RecordFormat::twoDecimals(*area) : u"-"_s;
+    const QString areaText = area ? RecordFormat::twoDecimals(*area) : DoubleFormat::kNoValue;
     const QString nome = solicitante ? solicitante->nome : QString();
     return areaText + u"ha - "_s + nome + u" - "_s + RecordFormat::dateTimeShort(data);
 }

@@ -15,6 +15,8 @@ packages=(
   # run time: platform plug-ins, fonts
   qt6-qpa-plugins libqt6sql6-sqlite
   fonts-noto-core fonts-roboto fonts-material-design-icons-iconfont fonts-dejavu-core
+  # the toolkit's own texts (context menus, standard buttons) in the interface's language
+  qt6-translations-l10n
   # tests and looking at what was built
   xvfb xauth x11-utils imagemagick poppler-utils python3
 )

@@ -52,6 +52,8 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndHandsOverToTheRoot)
         u"glebora/window_manager.setTitle"_s,     u"glebora/window_manager.setMinimumSize"_s,
         u"glebora/window_manager.setFrame"_s,     u"glebora/sqflite.getDatabasesPath"_s,
         u"glebora/package_info.getAll"_s,         u"engine/system.setPreferredOrientations"_s,
+        // The root's first step: the saved language.
+        u"glebora/shared_preferences.getString"_s,
     };
     EXPECT_EQ(platform.callOrder(), expected);
 

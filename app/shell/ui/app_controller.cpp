@@ -1,6 +1,9 @@
 #include "shell/ui/app_controller.h"
 
+#include "common/async.h"
+#include "common/ui/nav.h"
 #include "shell/acesso_repository.h"
+#include "shell/ui/splash_page.h"
 
 AppController& AppController::singleton()
 {
@@ -14,4 +17,13 @@ void AppController::initPlatformState()
 {
     AcessoRepository repository(QStringLiteral("acesso_app"));
     repository.registrarAcesso();
+}
+
+void AppController::setSessionLogout(SessionLogout sessionLogout) { m_sessionLogout = std::move(sessionLogout); }
+
+void AppController::logout(QWidget* context)
+{
+    if (m_sessionLogout)
+        Async::start(m_sessionLogout());
+    Nav::pushRemoveAll(context, new SplashPage);
 }

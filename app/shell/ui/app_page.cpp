@@ -1,22 +1,88 @@
 #include "shell/ui/app_page.h"
 
-#include "common/app_colors.h"
+#include "common/async.h"
+#include "common/text_scale.h"
+#include "common/ui/navigator.h"
+#include "l10n/localizations.h"
+#include "shell/app_locale.h"
+#include "shell/locale_notifier.h"
+#include "shell/ui/app_theme.h"
 #include "shell/ui/first_paint_probe.h"
+#include "shell/ui/splash_page.h"
 
-#include <QLabel>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 AppPage::AppPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AppPage"));
+    TextScale::setCurrent(TextScale::clamp(TextScale::systemFactor()));
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        AppTheme::apply(*app, TextScale::current());
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, AppColors::background);
-    setPalette(p);
-    auto* title = new QLabel(QStringLiteral("Glebora"), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #23AF50; font-size: 32px; font-weight: 700;"));
+
+    m_navigator = new Navigator(this);
+    m_navigator->makeGlobal();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_navigator);
+
+    applyLocale();
+    connect(&localeNotifier(), &LocaleNotifier::changed, this, &AppPage::applyLocale);
+
+    m_navigator->setFirstPage(new SplashPage);
     FirstPaintProbe::watch(this, "root");
+
+    // The first frame is built in the system's language; the saved one, when
+    // there is one, follows.
+    Async::start(loadSavedLocale());
+}
+
+AppPage::~AppPage()
+{
+    if (m_toolkitTexts)
+        QCoreApplication::removeTranslator(m_toolkitTexts);
+}
+
+LocaleNotifier& AppPage::localeNotifier() { return LocaleNotifier::instance(); }
+
+QCoro::Task<> AppPage::loadSavedLocale()
+{
+    QPointer<AppPage> self(this);
+    Storage storage = m_storage;
+    const std::optional<QString> stored = co_await storage.readString(StorageKey::LOCALE);
+    const std::optional<QString> accepted = AppLocale::acceptSavedLocale(stored);
+    if (!self || !accepted)
+        co_return;
+    localeNotifier().setValue(accepted);
+}
+
+void AppPage::applyLocale()
+{
+    const QString language = AppLocale::resolveLanguage(localeNotifier().value(), AppLocale::systemLocale().languages);
+    if (language == m_language && LocalizationScope::instance().root() == this)
+        return;
+    m_language = language;
+    const QLocale locale(language);
+
+    // The toolkit's own texts (context menus, standard buttons) follow.
+    if (m_toolkitTexts) {
+        QCoreApplication::removeTranslator(m_toolkitTexts);
+        delete m_toolkitTexts;
+        m_toolkitTexts = nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+        (language == QLatin1String("pt") && translator->load(QStringLiteral("qtbase_pt_BR"), folder))) {
+        m_toolkitTexts = translator.release();
+        QCoreApplication::installTranslator(m_toolkitTexts);
+    }
+
+    std::shared_ptr<const AppLocalizations> catalogue = lookupAppLocalizations(locale);
+    LocalizationScope::instance().install(this, std::move(catalogue));
 }

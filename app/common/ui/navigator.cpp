@@ -1,0 +1,223 @@
+#include "common/ui/navigator.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVariantAnimation>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+QPointer<Navigator>& globalNavigator()
+{
+    static QPointer<Navigator> navigator;
+    return navigator;
+}
+
+constexpr int kFadeMs = 100;
+
+} // namespace
+
+Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
+{
+    setObjectName(QStringLiteral("navigator"));
+    setFocusPolicy(Qt::NoFocus);
+
+    // The page that is left is drawn over the new one and fades away: the
+    // same cross-fade as fading the new page in, without effects on live pages.
+    m_fade = new QLabel(this);
+    m_fade->setObjectName(QStringLiteral("navigatorFade"));
+    m_fade->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_fade->hide();
+    auto* effect = new QGraphicsOpacityEffect(m_fade);
+    m_fade->setGraphicsEffect(effect);
+    m_fadeAnimation = new QVariantAnimation(this);
+    m_fadeAnimation->setDuration(kFadeMs);
+    m_fadeAnimation->setStartValue(1.0);
+    m_fadeAnimation->setEndValue(0.0);
+    connect(m_fadeAnimation, &QVariantAnimation::valueChanged, effect,
+            [effect](const QVariant& v) { effect->setOpacity(v.toDouble()); });
+    connect(m_fadeAnimation, &QVariantAnimation::finished, m_fade, [this] {
+        m_fade->hide();
+        m_fade->setPixmap({});
+    });
+}
+
+Navigator::~Navigator() = default;
+
+Navigator* Navigator::nearest(const QWidget* context)
+{
+    for (const QWidget* w = context; w; w = w->parentWidget())
+        if (auto* nav = qobject_cast<Navigator*>(const_cast<QWidget*>(w)))
+            return nav;
+    return nullptr;
+}
+
+Navigator* Navigator::of(const QWidget* context)
+{
+    if (Navigator* nav = nearest(context))
+        return nav;
+    return global();
+}
+
+Navigator* Navigator::global() { return globalNavigator(); }
+
+void Navigator::makeGlobal() { globalNavigator() = this; }
+
+QString Navigator::pageName(const QWidget* page)
+{
+    if (!page)
+        return QStringLiteral("null");
+    const char* mangled = typeid(*page).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    QString full = status == 0 && name ? QString::fromLatin1(name.get()) : QString::fromLatin1(page->metaObject()->className());
+    // The type's own name, without namespaces ("HomePage").
+    if (!full.contains(QLatin1Char('<'))) {
+        const qsizetype cut = full.lastIndexOf(QLatin1String("::"));
+        if (cut >= 0)
+            full = full.mid(cut + 2);
+    }
+    return full;
+}
+
+QWidget* Navigator::top() const { return m_routes.empty() ? nullptr : m_routes.back().page.data(); }
+
+QList<QWidget*> Navigator::pages() const
+{
+    QList<QWidget*> out;
+    for (const Route& r : m_routes)
+        if (r.page)
+            out << r.page;
+    return out;
+}
+
+bool Navigator::isFading() const { return m_fadeAnimation->state() == QAbstractAnimation::Running; }
+
+void Navigator::setFirstPage(QWidget* page)
+{
+    Q_ASSERT(m_routes.empty());
+    m_routes.push_back({page, {}});
+    addWidget(page);
+    setCurrentWidget(page);
+    focusTop();
+    emit topChanged(page);
+}
+
+void Navigator::show(QWidget* page)
+{
+    QPixmap previous;
+    if (QWidget* current = currentWidget(); current && isVisible())
+        previous = current->grab();
+    addWidget(page);
+    setCurrentWidget(page);
+    if (!previous.isNull())
+        fadeOut(previous);
+    focusTop();
+    emit topChanged(page);
+}
+
+Completion<Navigator::Result> Navigator::push(QWidget* page)
+{
+    Route route{page, {}};
+    Completion<Result> done = route.done;
+    m_routes.push_back(std::move(route));
+    show(page);
+    return done;
+}
+
+void Navigator::pushRemoveAll(QWidget* page)
+{
+    std::vector<Route> removed;
+    removed.swap(m_routes);
+    m_routes.push_back({page, {}});
+    show(page);
+    for (Route& r : removed) {
+        if (!r.page)
+            continue;
+        removeWidget(r.page);
+        r.page->hide();
+        r.page->deleteLater();
+    }
+}
+
+bool Navigator::pop(Result result)
+{
+    if (!canPop())
+        return false;
+    Route route = std::move(m_routes.back());
+    m_routes.pop_back();
+
+    QPixmap leaving;
+    if (route.page && isVisible())
+        leaving = route.page->grab();
+    QWidget* below = m_routes.back().page;
+    if (below)
+        setCurrentWidget(below);
+    if (route.page) {
+        removeWidget(route.page);
+        route.page->hide();
+        route.page->deleteLater();
+    }
+    if (!leaving.isNull())
+        fadeOut(leaving);
+    focusTop();
+    emit topChanged(below);
+    route.done.complete(std::move(result));
+    return true;
+}
+
+bool Navigator::back()
+{
+    QWidget* page = top();
+    if (!page)
+        return false;
+    // A page whose request is running cannot be left half-way.
+    if (auto* busy = page->findChild<QWidget*>(QStringLiteral("busyLayer")); busy && busy->isVisible())
+        return false;
+    return pop(std::nullopt);
+}
+
+void Navigator::fadeOut(const QPixmap& previous)
+{
+    m_fadeAnimation->stop();
+    m_fade->setGeometry(rect());
+    m_fade->setPixmap(previous);
+    static_cast<QGraphicsOpacityEffect*>(m_fade->graphicsEffect())->setOpacity(1.0);
+    m_fade->raise();
+    m_fade->show();
+    m_fadeAnimation->start();
+}
+
+void Navigator::focusTop()
+{
+    QWidget* page = top();
+    if (!page || !isVisible())
+        return;
+    // Keys reach the page (and, unhandled, the navigator's back action).
+    if (QWidget* focus = window()->focusWidget(); focus && page->isAncestorOf(focus))
+        return;
+    page->setFocus(Qt::OtherFocusReason);
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+        back();
+        event->accept();
+        return;
+    }
+    QStackedWidget::keyPressEvent(event);
+}
+
+void Navigator::resizeEvent(QResizeEvent* event)
+{
+    QStackedWidget::resizeEvent(event);
+    if (m_fade->isVisible())
+        m_fade->setGeometry(rect());
+}

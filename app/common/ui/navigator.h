@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/completion.h"
+
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QVariantAnimation;
+
+// The page stack of the application root. Only the top page is shown; the
+// pages below keep their state. A change of the top page fades over 100 ms.
+// Pages are opened and closed through Nav, which also writes the log lines.
+class Navigator : public QStackedWidget {
+    Q_OBJECT
+public:
+    using Result = std::optional<QVariant>;
+
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator of a widget: the nearest one among its ancestors (a dialog
+    // counts its parent widget), otherwise the application's own one.
+    static Navigator* of(const QWidget* context);
+    // Only the ancestors: null when the widget is not inside a navigator.
+    static Navigator* nearest(const QWidget* context);
+    // The application root's navigator, reachable from anywhere (null before
+    // the root exists and after it is gone).
+    static Navigator* global();
+    void makeGlobal();
+
+    // The first page, shown without a fade; the stack must be empty.
+    void setFirstPage(QWidget* page);
+    // Puts the page on top; the completion answers the value it was closed
+    // with, or nothing when it was closed by "back".
+    Completion<Result> push(QWidget* page);
+    // Puts the page on top and removes every page below it. The callers that
+    // wait for the removed pages are never answered.
+    void pushRemoveAll(QWidget* page);
+    bool canPop() const { return m_routes.size() > 1; }
+    // Closes the top page with the result; false (and nothing happens) when
+    // there is no page below it.
+    bool pop(Result result);
+    // The platform's back action (Escape, the app bar's arrow): closes the top
+    // page without a value, unless it is busy (its loading layer is shown).
+    bool back();
+
+    int depth() const { return int(m_routes.size()); }
+    QWidget* top() const;
+    QList<QWidget*> pages() const;
+    // True while a fade runs.
+    bool isFading() const;
+
+    // The page's type name, as the navigation log writes it.
+    static QString pageName(const QWidget* page);
+
+signals:
+    void topChanged(QWidget* page);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Route {
+        QPointer<QWidget> page;
+        Completion<Result> done;
+    };
+
+    void show(QWidget* page);
+    void fadeOut(const QPixmap& previous);
+    void focusTop();
+
+    std::vector<Route> m_routes;
+    QLabel* m_fade = nullptr;
+    QVariantAnimation* m_fadeAnimation = nullptr;
+};

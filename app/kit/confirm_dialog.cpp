@@ -1,0 +1,107 @@
+#include "kit/confirm_dialog.h"
+
+#include "common/start_flags.h"
+#include "kit/kit_metrics.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A white card with rounded corners.
+class Card : public QWidget {
+public:
+    Card(QWidget* parent, int radius) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("dialogCard"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("QWidget#dialogCard { background: white; border-radius: %1px; }").arg(radius));
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(24);
+        shadow->setOffset(0, 4);
+        shadow->setColor(QColor(0, 0, 0, 90));
+        setGraphicsEffect(shadow);
+    }
+};
+
+} // namespace
+
+ConfirmDialog::ConfirmDialog(QWidget* context, const Look& look, const QString& title, const QString& subtitle,
+                             const QString& cancelText, const QString& actionText)
+    : OverlayDialog(context)
+{
+    setObjectName(QStringLiteral("confirmDialog"));
+    const bool desktop = StartFlags::isDesktop;
+    auto* card = new Card(this, 16);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+
+    auto* icon = new QLabel(card);
+    icon->setObjectName(QStringLiteral("confirmIcon"));
+    icon->setPixmap(MaterialIcon::pixmap(look.icon, 48, look.iconColor));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+
+    m_title = new QLabel(title, card);
+    m_title->setObjectName(QStringLiteral("confirmTitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(KitMetrics::font(desktop ? 20 : 18, QFont::DemiBold));
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(look.titleColor)));
+    column->addWidget(m_title);
+
+    m_subtitle = new QLabel(subtitle, card);
+    m_subtitle->setObjectName(QStringLiteral("confirmSubtitle"));
+    m_subtitle->setAlignment(Qt::AlignCenter);
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setFont(KitMetrics::font(desktop ? 16 : 14));
+    m_subtitle->setStyleSheet(QStringLiteral("color: #616161;"));
+    column->addWidget(m_subtitle);
+    column->addSpacing(8);
+
+    const QFont buttonFont = KitMetrics::font(desktop ? 16 : 14, QFont::DemiBold);
+    m_cancel = new QPushButton(cancelText, card);
+    m_cancel->setObjectName(QStringLiteral("confirmCancel"));
+    m_cancel->setFont(buttonFont);
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    m_cancel->setMinimumHeight(44);
+    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #616161; border: 1px solid #BDBDBD;"
+                                           " border-radius: 12px; padding: 0 16px; }"
+                                           "QPushButton:pressed { background: #EEEEEE; }"
+                                           "QPushButton:focus { border: 2px solid #9E9E9E; }"));
+    m_action = new QPushButton(actionText, card);
+    m_action->setObjectName(QStringLiteral("confirmAction"));
+    m_action->setFont(buttonFont);
+    m_action->setCursor(Qt::PointingHandCursor);
+    m_action->setMinimumHeight(44);
+    m_action->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                           " border-radius: 12px; padding: 0 16px; }"
+                                           "QPushButton:pressed { background: %2; }"
+                                           "QPushButton:focus { border: 2px solid rgba(0,0,0,0.25); }")
+                                .arg(KitMetrics::css(look.actionColor), KitMetrics::css(look.actionColor.darker(120))));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(m_cancel, 1);
+    buttons->addWidget(m_action, 1);
+    column->addLayout(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_answer = false;
+        done(QDialog::Rejected);
+    });
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        m_answer = true;
+        done(QDialog::Accepted);
+    });
+    // Enter must not confirm a deletion by accident: the default is "cancel".
+    m_cancel->setDefault(true);
+    m_cancel->setFocus();
+
+    setPanel(card, desktop ? look.maxWidth : 0, 24, false);
+}

@@ -1,0 +1,48 @@
+#include "kit/kit_metrics.h"
+
+#include "common/text_scale.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace KitMetrics {
+
+QSize windowSize(const QWidget* widget)
+{
+    if (widget) {
+        const QWidget* w = widget->window();
+        if (w && w->width() > 0 && w->height() > 0)
+            return w->size();
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableSize();
+    return {1000, 700};
+}
+
+double fontSizeForWidth(double windowWidth, double x) { return std::min(1.2 * x, windowWidth * x / 340.0); }
+
+double fontSize(const QWidget* widget, double x)
+{
+    return fontSizeForWidth(windowSize(widget).width(), x) * TextScale::current();
+}
+
+QFont font(double pixelSize, int weight)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(std::max(1, qRound(pixelSize)));
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+QString css(const QColor& color)
+{
+    if (color.alpha() == 255)
+        return color.name(QColor::HexRgb);
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+} // namespace KitMetrics

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+// Icons of the Material icon font (fonts-material-design-icons-iconfont),
+// drawn at any size and colour. Without the font a plain symbol stands in.
+namespace MaterialIcon {
+
+using Code = char16_t;
+
+inline constexpr Code add = 0xe145;
+inline constexpr Code addCircle = 0xe147;
+inline constexpr Code arrowBack = 0xe5c4;
+inline constexpr Code check = 0xe5ca;
+inline constexpr Code checkCircle = 0xe86c;
+inline constexpr Code checkCircleOutline = 0xe92d;
+inline constexpr Code close = 0xe5cd;
+inline constexpr Code deleteOutline = 0xe92e;
+inline constexpr Code edit = 0xe3c9;
+inline constexpr Code error = 0xe000;
+inline constexpr Code info = 0xe88e;
+inline constexpr Code infoOutline = 0xe88f;
+inline constexpr Code logout = 0xe9ba;
+inline constexpr Code moreVert = 0xe5d4;
+inline constexpr Code pictureAsPdf = 0xe415;
+inline constexpr Code radioChecked = 0xe837;
+inline constexpr Code radioUnchecked = 0xe836;
+inline constexpr Code search = 0xe8b6;
+inline constexpr Code touchApp = 0xe913;
+inline constexpr Code warning = 0xe002;
+inline constexpr Code warningAmber = 0xf083;
+
+bool fontAvailable();
+QPixmap pixmap(Code code, int size, const QColor& color, qreal devicePixelRatio = 0);
+QIcon icon(Code code, int size, const QColor& color);
+
+} // namespace MaterialIcon

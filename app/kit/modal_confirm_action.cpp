@@ -1,0 +1,52 @@
+#include "kit/modal_confirm_action.h"
+
+#include "kit/confirm_dialog.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+
+namespace {
+
+QCoro::Task<std::optional<bool>> ask(ConfirmDialog* dialog)
+{
+    QPointer<ConfirmDialog> guard(dialog);
+    co_await OverlayDialog::run(dialog);
+    if (!guard)
+        co_return std::nullopt;
+    const std::optional<bool> answer = guard->answer();
+    guard->deleteLater();
+    co_return answer;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDelete(QWidget* context, std::optional<QString> title,
+                                                                   std::optional<QString> subTitle)
+{
+    const AppLocalizations& texts = t();
+    ConfirmDialog::Look look;
+    look.icon = MaterialIcon::warningAmber;
+    look.iconColor = QColor::fromRgba(0xFFF57C00);
+    look.titleColor = QColor::fromRgba(0xFFD32F2F);
+    look.actionColor = QColor::fromRgba(0xFFD32F2F);
+    look.maxWidth = 450;
+    auto* dialog = new ConfirmDialog(context, look, title.value_or(texts.confirmarExclusao()),
+                                     subTitle.value_or(texts.modalConfirmDeleteSubtitle()), texts.modalBotaoCancelar(),
+                                     texts.botaoExcluir());
+    co_return co_await ask(dialog);
+}
+
+QCoro::Task<std::optional<bool>> ModalConfirmAction::confirm(QWidget* context, QString subtitle, QString title)
+{
+    const AppLocalizations& texts = t();
+    ConfirmDialog::Look look;
+    look.icon = MaterialIcon::checkCircleOutline;
+    look.iconColor = QColor::fromRgba(0xFF1976D2);
+    look.titleColor = QColor::fromRgba(0xFF1565C0);
+    look.actionColor = QColor::fromRgba(0xFF1976D2);
+    look.maxWidth = 500;
+    auto* dialog = new ConfirmDialog(context, look, title,
+                                     subtitle.isEmpty() ? texts.modalConfirmDefaultSubtitle() : subtitle,
+                                     texts.modalBotaoCancelar(), texts.modalBotaoConfirmar());
+    co_return co_await ask(dialog);
+}

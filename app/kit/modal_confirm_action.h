@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class QWidget;
+
+// The yes-or-no question before a deletion or an action that leaves the
+// application. The answer is true (confirmed), false (cancelled) or nothing
+// (dismissed with Escape or a click beside the card); callers act on true only.
+class ModalConfirmAction {
+public:
+    // Red "delete" question; title and subtitle default to the catalogue's
+    // confirmarExclusao and modalConfirmDeleteSubtitle.
+    static QCoro::Task<std::optional<bool>> confirmDelete(QWidget* context,
+                                                          std::optional<QString> title = std::nullopt,
+                                                          std::optional<QString> subTitle = std::nullopt);
+
+    // Blue "confirm" question; an empty subtitle shows modalConfirmDefaultSubtitle.
+    static QCoro::Task<std::optional<bool>> confirm(QWidget* context, QString subtitle, QString title);
+};

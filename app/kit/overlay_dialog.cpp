@@ -1,0 +1,122 @@
+#include "kit/overlay_dialog.h"
+
+#include "common/completion.h"
+#include "common/ui/navigator.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The window the dialog lies over: the navigator's, so a dialog opened from
+// another dialog's context still covers the application.
+QWidget* hostWindow(QWidget* context)
+{
+    if (context) {
+        if (auto* dialog = qobject_cast<QDialog*>(context->window()))
+            return dialog;
+        return context->window();
+    }
+    Navigator* nav = Navigator::global();
+    return nav ? nav->window() : nullptr;
+}
+
+} // namespace
+
+OverlayDialog::OverlayDialog(QWidget* context)
+    : QDialog(hostWindow(context), Qt::Dialog | Qt::FramelessWindowHint), m_host(hostWindow(context))
+{
+    setObjectName(QStringLiteral("overlayDialog"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setModal(true);
+    if (m_host)
+        m_host->installEventFilter(this);
+}
+
+void OverlayDialog::setPanel(QWidget* panel, int maxWidth, int margin, bool fullHeight)
+{
+    m_panel = panel;
+    panel->setParent(this);
+    m_maxWidth = maxWidth;
+    m_margin = margin;
+    m_fullHeight = fullHeight;
+    placePanel();
+}
+
+void OverlayDialog::cover()
+{
+    if (!m_host)
+        return;
+    // The window as it looks now, dimmed, is the dialog's background.
+    m_backdrop = m_host->grab();
+    setGeometry(QRect(m_host->mapToGlobal(QPoint(0, 0)), m_host->size()));
+    update();
+}
+
+void OverlayDialog::placePanel()
+{
+    if (!m_panel)
+        return;
+    const int available = std::max(0, width() - 2 * m_margin);
+    const int w = m_maxWidth > 0 ? std::min(available, m_maxWidth) : available;
+    if (m_fullHeight) {
+        m_panel->setGeometry((width() - w) / 2, 0, w, height());
+        return;
+    }
+    const int maxHeight = std::max(0, height() - 2 * m_margin);
+    int h = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(w) : m_panel->sizeHint().height();
+    h = std::clamp(h, std::min(m_panel->minimumSizeHint().height(), maxHeight), maxHeight);
+    m_panel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+}
+
+void OverlayDialog::showEvent(QShowEvent* event)
+{
+    cover();
+    QDialog::showEvent(event);
+    placePanel();
+}
+
+void OverlayDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placePanel();
+}
+
+void OverlayDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_backdrop.isNull())
+        p.drawPixmap(rect(), m_backdrop);
+    else
+        p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), QColor(0, 0, 0, 138));
+}
+
+void OverlayDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (m_dismissible && m_panel && !m_panel->geometry().contains(event->position().toPoint())) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_host && isVisible() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        cover();
+    return false;
+}
+
+QCoro::Task<int> OverlayDialog::run(QDialog* dialog)
+{
+    Completion<int> done;
+    QObject::connect(dialog, &QDialog::finished, dialog, [done](int result) mutable { done.complete(result); });
+    QObject::connect(dialog, &QObject::destroyed, [done]() mutable { done.complete(QDialog::Rejected); });
+    dialog->open();
+    const int result = co_await done;
+    co_return result;
+}

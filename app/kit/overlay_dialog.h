@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <qcoro/qcorotask.h>
+
+// A modal dialog drawn inside the application's window: it lies over the
+// whole window, dims it (black at 54 %) and shows its panel on top. A click on
+// the dimmed part or Escape dismisses it (rejected).
+class OverlayDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OverlayDialog(QWidget* context);
+
+    // The panel: centred with at most maxWidth (and a margin to the window's
+    // edges), or, when fullHeight, as tall as the window.
+    void setPanel(QWidget* panel, int maxWidth, int margin, bool fullHeight);
+    QWidget* panel() const { return m_panel; }
+    bool dismissible() const { return m_dismissible; }
+    void setDismissible(bool dismissible) { m_dismissible = dismissible; }
+
+    // Opens the dialog (window-modal) and completes with its result code when
+    // it is closed, or Rejected when it is destroyed first.
+    static QCoro::Task<int> run(QDialog* dialog);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cover();
+    void placePanel();
+
+    QPointer<QWidget> m_host;
+    QWidget* m_panel = nullptr;
+    QPixmap m_backdrop;
+    int m_maxWidth = 0;
+    int m_margin = 0;
+    bool m_fullHeight = false;
+    bool m_dismissible = true;
+};

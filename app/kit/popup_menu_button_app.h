@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kit/material_icon.h"
+
+#include <QColor>
+#include <QList>
+#include <QToolButton>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+// One entry of a popup menu: its title, what it does and an optional icon.
+struct PopupItem {
+    QString title;
+    std::function<void()> onTap;
+    std::optional<MaterialIcon::Code> icon;
+};
+
+// The three-dot menu of cards and headers. Choosing an entry closes the menu
+// and then runs the entry; closing the menu without a choice runs nothing.
+class PopupMenuButtonApp : public QToolButton {
+    Q_OBJECT
+public:
+    // Without an icon the button shows vertical three dots of `size` in
+    // `color` (grey when none is given).
+    explicit PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent = nullptr,
+                                std::optional<QIcon> icon = std::nullopt, std::optional<QColor> color = std::nullopt,
+                                double size = 25);
+
+    QMenu* popupMenu() const { return m_menu; }
+    QColor iconColor() const { return m_color; }
+    int iconExtent() const { return m_size; }
+
+private:
+    QMenu* m_menu;
+    QList<PopupItem> m_items;
+    QColor m_color;
+    int m_size;
+};

@@ -1,0 +1,156 @@
+#include "kit/snack_bar_app.h"
+
+#include "common/ui/navigator.h"
+#include "kit/kit_metrics.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+constexpr int kMarginSide = 15;
+constexpr int kMarginBottom = 10;
+constexpr int kMaxWidth = 990;
+
+void removeMessages(QWidget* host)
+{
+    for (SnackMessage* m : host->findChildren<SnackMessage*>(Qt::FindDirectChildrenOnly))
+        if (m->isVisible())
+            m->dismiss();
+}
+} // namespace
+
+SnackMessage::SnackMessage(QWidget* host, const QString& text, int seconds, Status status)
+    : QFrame(host), m_host(host), m_status(status)
+{
+    setObjectName(QStringLiteral("snackMessage"));
+    const StatusStyle style = statusStyle(status);
+    setStyleSheet(QStringLiteral("QFrame#snackMessage { background: %1; border: 1px solid white; border-radius: 8px; }"
+                                 "QLabel { background: transparent; border: none; color: %2; }"
+                                 "QToolButton { background: transparent; border: none; }")
+                      .arg(KitMetrics::css(style.background), KitMetrics::css(style.foreground)));
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(shadow);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("snackIcon"));
+    icon->setPixmap(MaterialIcon::pixmap(style.icon, 24, style.foreground));
+    icon->setFixedSize(24, 24);
+
+    m_text = new QLabel(text, this);
+    m_text->setObjectName(QStringLiteral("snackText"));
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setFont(KitMetrics::font(KitMetrics::fontSize(host, 13), QFont::DemiBold));
+    m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("snackClose"));
+    m_close->setIcon(MaterialIcon::icon(MaterialIcon::close, 20, style.foreground));
+    m_close->setIconSize(QSize(20, 20));
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(m_close, &QToolButton::clicked, this, [this] {
+        if (m_host)
+            removeMessages(m_host);
+    });
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 10, 12);
+    row->setSpacing(12);
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+    row->addWidget(m_text, 1);
+    row->addWidget(m_close, 0, Qt::AlignVCenter);
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(std::max(0, seconds) * 1000);
+    QObject::connect(m_timer, &QTimer::timeout, this, &SnackMessage::dismiss);
+    m_timer->start();
+
+    host->installEventFilter(this);
+    place();
+    raise();
+    QFrame::show();
+}
+
+QString SnackMessage::text() const { return m_text->text(); }
+
+int SnackMessage::durationMs() const { return m_timer->interval(); }
+
+void SnackMessage::dismiss()
+{
+    if (m_host)
+        m_host->removeEventFilter(this);
+    hide();
+    deleteLater();
+}
+
+void SnackMessage::place()
+{
+    if (!m_host)
+        return;
+    const int width = std::max(0, std::min(m_host->width() - 2 * kMarginSide, kMaxWidth));
+    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    setGeometry((m_host->width() - width) / 2, m_host->height() - kMarginBottom - height, width, height);
+}
+
+bool SnackMessage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_host && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        place();
+    if (watched == m_host && event->type() == QEvent::ChildAdded && isVisible())
+        QTimer::singleShot(0, this, [this] { raise(); });
+    return false;
+}
+
+QWidget* SnackBarApp::hostOf(QWidget* context)
+{
+    if (!context) {
+        Navigator* nav = Navigator::global();
+        return nav ? nav->window() : nullptr;
+    }
+    if (Navigator* nav = Navigator::nearest(context))
+        return nav->window();
+    return context->window();
+}
+
+
+SnackMessage* SnackBarApp::current(QWidget* context)
+{
+    QWidget* host = hostOf(context);
+    if (!host)
+        return nullptr;
+    for (SnackMessage* m : host->findChildren<SnackMessage*>(Qt::FindDirectChildrenOnly))
+        if (m->isVisible())
+            return m;
+    return nullptr;
+}
+
+void SnackBarApp::hideCurrent(QWidget* context)
+{
+    if (QWidget* host = hostOf(context))
+        removeMessages(host);
+}
+
+void SnackBarApp::show(QWidget* context, const QString& text, int seconds, Status status)
+{
+    QWidget* host = hostOf(context);
+    if (!host)
+        return;
+    removeMessages(host);
+    new SnackMessage(host, text, seconds, status);
+}
+
+void SnackBarApp::show(QWidget* context, const QString& text, Status status, int seconds)
+{
+    show(context, text, seconds, status);
+}

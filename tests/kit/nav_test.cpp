@@ -1,0 +1,172 @@
+#include "common/ui/nav.h"
+#include "kit/loading_page.h"
+#include "kit/scaffold_app.h"
+
+#include "kit_fixture.h"
+#include "support/log_capture.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class HomePage : public QWidget {};
+class FormPage : public QWidget {};
+} // namespace
+
+using NavTest = KitFixture;
+
+TEST_F(NavTest, PushCompletesWithTheValueThePageWasClosedWith)
+{
+    LogCapture log;
+    auto* page = new HomePage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    EXPECT_EQ(nav->top(), page);
+    EXPECT_EQ(nav->depth(), 2);
+    EXPECT_EQ(log.count(u"app.nav"_s), 1);
+
+    QPointer<QWidget> closed(page);
+    Nav::pop(page, 42);
+    const std::optional<QVariant> result = await(std::move(task));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->toInt(), 42);
+    EXPECT_EQ(nav->top(), root);
+    pumpEvents();
+    EXPECT_TRUE(closed.isNull()) << "the closed page is deleted";
+
+    // Exactly the two lines, both naming the page's type.
+    const auto lines = log.inCategory(u"app.nav"_s);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].message, u"\nNavigate to -> HomePage\n"_s);
+    EXPECT_EQ(lines[1].message, u"\n../HomePage\n"_s);
+}
+
+TEST_F(NavTest, TypedPushReadsTheValueAsTheCallerExpects)
+{
+    auto* page = new FormPage;
+    auto task = Nav::push<QString>(root, page);
+    pumpEvents();
+    Nav::pop(page, u"saved"_s);
+    EXPECT_EQ(await(std::move(task)).value_or(QString()), u"saved"_s);
+
+    auto* second = new FormPage;
+    auto none = Nav::push<int>(root, second);
+    pumpEvents();
+    Nav::pop(second);
+    EXPECT_FALSE(await(std::move(none)).has_value());
+}
+
+TEST_F(NavTest, BackByEscapeOrTheAppBarArrowCompletesWithNothing)
+{
+    auto* page = new HomePage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_FALSE(await(std::move(task)).has_value());
+    EXPECT_EQ(nav->depth(), 1);
+
+    // Back on the only page does nothing.
+    QTest::keyClick(root, Qt::Key_Escape);
+    Nav::pop(root, 1);
+    pumpEvents();
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(nav->top(), root);
+}
+
+TEST_F(NavTest, PagesBelowKeepTheirStateAndNestedPushesUnwindInOrder)
+{
+    auto* first = new HomePage;
+    auto* field = new QLabel(u"typed"_s, first);
+    auto outer = Nav::push(root, first);
+    pumpEvents();
+    auto* second = new FormPage;
+    auto inner = Nav::push(first, second);
+    pumpEvents();
+    EXPECT_EQ(nav->depth(), 3);
+    Nav::pop(second, u"inner"_s);
+    EXPECT_EQ(await(std::move(inner))->toString(), u"inner"_s);
+    EXPECT_EQ(nav->top(), first);
+    EXPECT_EQ(field->text(), u"typed"_s);
+    Nav::pop(first, u"outer"_s);
+    EXPECT_EQ(await(std::move(outer))->toString(), u"outer"_s);
+}
+
+TEST_F(NavTest, PushRemoveAllLeavesOnlyTheNewPageAndLogsBothLinesAtOnce)
+{
+    auto* a = new HomePage;
+    auto pending = Nav::push(root, a);
+    pumpEvents();
+    QPointer<QWidget> oldRoot(root), oldA(a);
+
+    LogCapture log;
+    auto* home = new HomePage;
+    Nav::pushRemoveAll(a, home);
+    const auto lines = log.inCategory(u"app.nav"_s);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].message, u"\nNavigate to -> HomePage\n"_s);
+    EXPECT_EQ(lines[1].message, u"\n../HomePage\n"_s);
+
+    pumpEvents();
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(nav->top(), home);
+    EXPECT_TRUE(oldRoot.isNull());
+    EXPECT_TRUE(oldA.isNull());
+    // Nothing lies below the new page.
+    Nav::pop(home, 1);
+    pumpEvents();
+    EXPECT_EQ(nav->top(), home);
+    // The removed page's caller is never answered.
+    EXPECT_FALSE(pending.isReady());
+}
+
+TEST_F(NavTest, EachChangeOfPageFadesFor100Milliseconds)
+{
+    auto* page = new HomePage;
+    auto task = Nav::push(root, page);
+    auto* fade = nav->findChild<QLabel*>(u"navigatorFade"_s);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(nav->isFading());
+    EXPECT_TRUE(fade->isVisible());
+    EXPECT_TRUE(fade->testAttribute(Qt::WA_TransparentForMouseEvents));
+    pumpEvents(250);
+    EXPECT_FALSE(nav->isFading());
+    EXPECT_FALSE(fade->isVisible());
+
+    Nav::pop(page);
+    EXPECT_TRUE(nav->isFading());
+    await(std::move(task));
+}
+
+TEST_F(NavTest, APageWhoseRequestRunsCannotBeLeftByBack)
+{
+    auto* page = new ScaffoldApp;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    page->setLoading(true);
+    pumpEvents();
+    QTest::keyClick(page, Qt::Key_Escape);
+    pumpEvents();
+    EXPECT_EQ(nav->top(), page);
+    page->setLoading(false);
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_FALSE(await(std::move(task)).has_value());
+}
+
+TEST_F(NavTest, PopFromInsideADialogClosesTheDialogNotThePage)
+{
+    auto* page = new HomePage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    auto* dialog = new QDialog(page);
+    dialog->open();
+    auto* inside = new QWidget(dialog);
+    Nav::pop(inside);
+    pumpEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(nav->top(), page);
+    Nav::pop(page);
+    await(std::move(task));
+}

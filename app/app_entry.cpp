@@ -1,5 +1,6 @@
 // The entry point the engine calls once per process.
 
+#include "common/app_assets.h"
 #include "common/async.h"
 #include "common/platform.h"
 #include "shell/ui/startup.h"
@@ -8,6 +9,7 @@
 
 extern "C" Q_DECL_EXPORT void GleboraAppMain(GleboraEngineContext* context)
 {
+    AppAssets::ensureLoaded();
     Platform::setMessenger(context->messenger);
     Async::start(Startup::main(context->view));
 }

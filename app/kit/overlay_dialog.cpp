@@ -11,23 +11,24 @@
 
 namespace {
 
-// The window the dialog lies over: the navigator's, so a dialog opened from
-// another dialog's context still covers the application.
-QWidget* hostWindow(QWidget* context)
+// The dialog belongs to the widget that opened it, so it stays inside the
+// root (texts, navigator) and goes away with the page; without one, to the
+// application's current page.
+QWidget* ownerOf(QWidget* context)
 {
-    if (context) {
-        if (auto* dialog = qobject_cast<QDialog*>(context->window()))
-            return dialog;
-        return context->window();
-    }
+    if (context)
+        return context;
     Navigator* nav = Navigator::global();
-    return nav ? nav->window() : nullptr;
+    if (!nav)
+        return nullptr;
+    return nav->top() ? nav->top() : static_cast<QWidget*>(nav);
 }
 
 } // namespace
 
 OverlayDialog::OverlayDialog(QWidget* context)
-    : QDialog(hostWindow(context), Qt::Dialog | Qt::FramelessWindowHint), m_host(hostWindow(context))
+    : QDialog(ownerOf(context), Qt::Dialog | Qt::FramelessWindowHint),
+      m_host(ownerOf(context) ? ownerOf(context)->window() : nullptr)
 {
     setObjectName(QStringLiteral("overlayDialog"));
     setAttribute(Qt::WA_NoSystemBackground);

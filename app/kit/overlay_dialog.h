@@ -6,8 +6,9 @@
 #include <qcoro/qcorotask.h>
 
 // A modal dialog drawn inside the application's window: it lies over the
-// whole window, dims it (black at 54 %) and shows its panel on top. A click on
-// the dimmed part or Escape dismisses it (rejected).
+// whole window (or over the dialog it was opened from), dims it (black at
+// 54 %) and shows its panel on top. A click on the dimmed part or Escape
+// dismisses it (rejected). It is a child of the widget that opened it.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 public:

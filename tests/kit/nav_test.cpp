@@ -8,6 +8,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -131,7 +132,11 @@ TEST_F(NavTest, EachChangeOfPageFadesFor100Milliseconds)
     EXPECT_TRUE(nav->isFading());
     EXPECT_TRUE(fade->isVisible());
     EXPECT_TRUE(fade->testAttribute(Qt::WA_TransparentForMouseEvents));
-    pumpEvents(250);
+    auto* animation = nav->findChild<QVariantAnimation*>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->duration(), 100);
+    for (int i = 0; i < 300 && nav->isFading(); ++i)
+        pumpEvents(10);
     EXPECT_FALSE(nav->isFading());
     EXPECT_FALSE(fade->isVisible());
 

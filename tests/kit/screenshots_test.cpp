@@ -17,6 +17,8 @@
 #include "kit_fixture.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -31,6 +33,9 @@ QString shotsDir() { return qEnvironmentVariable("GLEBORA_SHOTS_DIR"); }
 void save(QWidget* w, const QString& name)
 {
     w->grab().save(QDir(shotsDir()).filePath(name));
+    // Under a real X server, also what the screen shows.
+    if (QGuiApplication::platformName() == u"xcb"_s)
+        QProcess::execute(u"import"_s, {u"-window"_s, u"root"_s, QDir(shotsDir()).filePath(u"screen_"_s + name)});
 }
 
 QWidget* card(const QString& title, const QString& subtitle)

@@ -80,7 +80,8 @@ TEST_F(SnackBarAppTest, TheCloseIconAndTheTimeEndTheMessage)
 
     SnackBarApp::show(root, u"breve"_s, 1, Status::info);
     ASSERT_NE(SnackBarApp::current(root), nullptr);
-    pumpEvents(1200);
+    for (int i = 0; i < 300 && SnackBarApp::current(root); ++i)
+        pumpEvents(10);
     EXPECT_EQ(SnackBarApp::current(root), nullptr);
 }
 

@@ -2,7 +2,9 @@
 #include "common/text_scale.h"
 #include "common/ui/nav.h"
 #include "common/ui/navigator.h"
+#include "kit/confirm_dialog.h"
 #include "kit/kit_metrics.h"
+#include "kit/modal_confirm_action.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "l10n/localizations.h"
 #include "shell/app_locale.h"
@@ -71,6 +73,9 @@ TEST_F(AppPageTest, TheFirstPageIsTheSplashAndTextsComeFromTheRoot)
     ASSERT_NE(root->navigator(), nullptr);
     EXPECT_EQ(root->navigator()->depth(), 1);
     EXPECT_NE(qobject_cast<SplashPage*>(root->navigator()->top()), nullptr);
+    auto* icon = root->navigator()->top()->findChild<QLabel*>(u"splashIcon"_s);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->pixmap().size(), QSize(256, 256)) << "the application icon is found";
     EXPECT_EQ(Navigator::global(), root->navigator());
     EXPECT_EQ(root->language(), u"en"_s);
     EXPECT_EQ(t().localeName(), u"en"_s);
@@ -131,6 +136,20 @@ TEST_F(AppPageTest, ThePagesFollowTheSavedLanguageOnceItIsRead)
         if (!l->text().isEmpty())
             after << l->text();
     EXPECT_EQ(after, (QStringList{u"Clique em"_s, u"para cadastrar"_s}));
+}
+
+TEST_F(AppPageTest, DialogsStayInsideTheRootsLanguageScope)
+{
+    start();
+    QWidget* page = root->navigator()->top();
+    auto answer = ModalConfirmAction::confirmDelete(page);
+    pumpEvents(20);
+    auto* dialog = page->findChild<ConfirmDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(AppLocalizations::of(dialog->titleLabel()), &t());
+    EXPECT_EQ(Navigator::of(dialog), root->navigator());
+    dialog->reject();
+    EXPECT_FALSE(await(std::move(answer)).has_value());
 }
 
 TEST_F(AppPageTest, AFailingPreferencesStoreLeavesTheSystemLanguage)

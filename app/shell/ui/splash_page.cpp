@@ -1,5 +1,6 @@
 #include "shell/ui/splash_page.h"
 
+#include "common/app_assets.h"
 #include "common/app_colors.h"
 
 #include <QLabel>
@@ -8,6 +9,7 @@
 
 SplashPage::SplashPage(QWidget* parent) : QWidget(parent)
 {
+    AppAssets::ensureLoaded();
     setObjectName(QStringLiteral("SplashPage"));
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -5,6 +5,8 @@
 #include "kit/floating_action_button_app.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/modal_confirm_action.h"
+#include "kit/modal_info.h"
+#include "common/app_colors.h"
 #include "kit/modal_select_one_item.h"
 #include "kit/popup_menu_button_app.h"
 #include "kit/save_button.h"
@@ -163,6 +165,16 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
     save(c, u"confirm.png"_s);
     c->reject();
     await(std::move(ask2));
+
+    QDialog* info = modalInfo(page,
+                              u"O método da saturação por bases eleva a saturação do solo ao valor desejado para a "
+                              "cultura. A necessidade de calagem é calculada a partir da CTC a pH 7, da saturação "
+                              "atual e da desejada, corrigida pelo PRNT do calcário."_s,
+                              u"Saturação por bases"_s, AppColors::primary);
+    pumpEvents(200);
+    save(info, u"info.png"_s);
+    info->reject();
+    pumpEvents(20);
 
     Nav::pop(page);
     await(std::move(task));

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// Chemical-formula markup in shown texts: "inf(" + one character + ")" is a
-// subscript, "sup(" + one character + ")" a superscript. Turns a text into
-// rich text for a label or a text document; everything else is escaped.
+// Chemical-formula markup (see FormulaQuimica) as rich text, for places that
+// lay text out in a text document (wrapping, several lines): subscripts and
+// superscripts become <sub> and <sup>; everything else is escaped.
 namespace FormulaText {
 
-bool hasMarkup(const QString& text);
 QString toHtml(const QString& text);
 
 } // namespace FormulaText

@@ -1,5 +1,6 @@
 #include "kit/kit_metrics.h"
 
+#include "common/context_extension.h"
 #include "common/text_scale.h"
 
 #include <QApplication>
@@ -23,11 +24,9 @@ QSize windowSize(const QWidget* widget)
     return {1000, 700};
 }
 
-double fontSizeForWidth(double windowWidth, double x) { return std::min(1.2 * x, windowWidth * x / 340.0); }
-
 double fontSize(const QWidget* widget, double x)
 {
-    return fontSizeForWidth(windowSize(widget).width(), x) * TextScale::current();
+    return ContextExtension::fontSize(x, windowSize(widget).width()) * TextScale::current();
 }
 
 QFont font(double pixelSize, int weight)

@@ -13,9 +13,9 @@ namespace KitMetrics {
 // available size when the widget is not in a window yet).
 QSize windowSize(const QWidget* widget);
 
-// min(1.2·x, windowWidth·x/340), times the text scale.
+// ContextExtension::fontSize of the widget's window (min(1.2·x,
+// windowWidth·x/340)), times the text scale in force.
 double fontSize(const QWidget* widget, double x);
-double fontSizeForWidth(double windowWidth, double x);
 
 // The application font at the given pixel size and weight.
 QFont font(double pixelSize, int weight = QFont::Normal);

@@ -186,12 +186,6 @@ TEST_F(AppPageTest, TextScaleIsClampedBetweenOneAndOnePointFour)
     EXPECT_EQ(QApplication::font().pixelSize(), 14);
 }
 
-TEST_F(AppPageTest, FontsFollowNarrowWindowsWidth)
-{
-    EXPECT_DOUBLE_EQ(KitMetrics::fontSizeForWidth(1000, 16), 19.2);
-    EXPECT_NEAR(KitMetrics::fontSizeForWidth(300, 16), 14.1, 0.05);
-}
-
 TEST_F(AppPageTest, InAWindowLargerThanTheBoxThePageFillsTheWindow)
 {
     host.resize(1400, 900);

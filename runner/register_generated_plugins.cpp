@@ -4,6 +4,7 @@
 #include "plugins/file_selector_plugin.h"
 #include "plugins/in_app_review_plugin.h"
 #include "plugins/location_plugin.h"
+#include "plugins/open_file_plugin.h"
 #include "plugins/package_info_plugin.h"
 #include "plugins/path_provider_plugin.h"
 #include "plugins/scanner_plugin.h"
@@ -33,4 +34,6 @@ void RegisterGeneratedPlugins(engine::PluginRegistry* registry)
     SqflitePlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("SqflitePlugin")));
     UrlLauncherPlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("UrlLauncherPlugin")));
     WindowManagerPlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("WindowManagerPlugin")));
+    // Opening a file with its default application has a channel of its own here.
+    OpenFilePlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("OpenFilePlugin")));
 }

@@ -10,7 +10,7 @@ QString AppSettings::value(const char* name, const QString& fallback)
 
 QString AppSettings::apiBaseUrl() { return value("API_BASE_URL"); }
 
-QString AppSettings::supportPhone() { return value("SUPPORT_PHONE", QStringLiteral("5565999999999")); }
+QString AppSettings::supportPhone() { return value("SUPPORT_PHONE", QStringLiteral("+5565999999999")); }
 
 QString AppSettings::downloadsUrl() { return value("DOWNLOADS_URL", QStringLiteral("https://glebora.app/downloads")); }
 
@@ -23,5 +23,7 @@ QString AppSettings::webSearchUrl() { return value("WEB_SEARCH_URL", QStringLite
 
 QString AppSettings::messagingUrlTemplate()
 {
-    return value("MESSAGING_URL", QStringLiteral("https://wa.me/{phone}?text={text}"));
+    return value("MESSAGING_URL", QStringLiteral("whatsapp://send?phone={phone}&text={text}"));
 }
+
+QString AppSettings::prefixoSenhaBackup() { return value("BACKUP_PASSPHRASE_PREFIX", QStringLiteral("a7f3-29c4-e81b-5d06-f")); }

@@ -9,7 +9,7 @@ class AppSettings {
 public:
     // Base address of the maker's web service ("" when not configured).
     static QString apiBaseUrl();
-    // Support contact for the messaging links (digits only, with country code).
+    // Support contact for the messaging links (international form: "+" and digits).
     static QString supportPhone();
     // Page where a new version of the application can be downloaded.
     static QString downloadsUrl();
@@ -22,6 +22,11 @@ public:
 
     // GLEBORA_DEVELOPER_NAME: the developer's name on the about page; the catalogue's
     // sobreNomeDesenvolvedor answers it, falling back to its own text.
+
+    // Put in front of the user's password to form the passphrase of every
+    // backup. It must be the same on every installation, or a backup made on
+    // one would not open on another; never logged or shown.
+    static QString prefixoSenhaBackup();
 
     // Reads GLEBORA_<name>, or the default when it is unset or empty.
     static QString value(const char* name, const QString& fallback = {});

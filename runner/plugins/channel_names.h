@@ -8,6 +8,7 @@ inline constexpr const char* kFileSelector = "glebora/file_selector";
 inline constexpr const char* kScanner = "glebora/scanner";
 inline constexpr const char* kInAppReview = "glebora/in_app_review";
 inline constexpr const char* kLocation = "glebora/location";
+inline constexpr const char* kOpenFile = "glebora/open_file";
 inline constexpr const char* kPackageInfo = "glebora/package_info";
 inline constexpr const char* kPathProvider = "glebora/path_provider";
 inline constexpr const char* kShare = "glebora/share";

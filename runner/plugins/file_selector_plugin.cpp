@@ -17,8 +17,11 @@ QString filterFrom(const QVariant& groups)
         QStringList patterns;
         for (const QVariant& ext : group.value(QStringLiteral("extensions")).toList())
             patterns << QStringLiteral("*.") + ext.toString();
-        if (!patterns.isEmpty())
-            filters << QStringLiteral("%1 (%2)").arg(group.value(QStringLiteral("label")).toString(), patterns.join(QLatin1Char(' ')));
+        const QString label = group.value(QStringLiteral("label")).toString();
+        if (patterns.isEmpty())
+            continue;
+        filters << (label.isEmpty() ? patterns.join(QLatin1Char(' '))
+                                    : QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' '))));
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -22,8 +22,11 @@ void SharePlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
             return result.error(QStringLiteral("no-file"), QStringLiteral("There is no file to share."));
         const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                       .filePath(QFileInfo(source).fileName());
-        const QString target = QFileDialog::getSaveFileName(view ? view->window() : nullptr,
-                                                            call.argument(QStringLiteral("subject")).toString(), suggested);
+        // The shared text titles the panel; the anchor rectangle has no use without a sheet.
+        QString title = call.argument(QStringLiteral("text")).toString();
+        if (title.isEmpty())
+            title = call.argument(QStringLiteral("subject")).toString();
+        const QString target = QFileDialog::getSaveFileName(view ? view->window() : nullptr, title, suggested);
         if (target.isEmpty())
             return result.success(QStringLiteral("dismissed"));
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())

@@ -41,14 +41,42 @@ private:
     QStringList m_order;
 };
 
-// Runs a task to its end inside a nested event loop.
+// Runs a task to its end inside a nested event loop; what it throws is
+// rethrown here (QCoro::waitFor alone would wait forever for a task that
+// throws after it has suspended).
 #include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <optional>
 template<typename T>
 T await(QCoro::Task<T>&& task)
 {
-    return QCoro::waitFor(std::move(task));
+    std::optional<T> result;
+    std::exception_ptr error;
+    QCoro::waitFor([](QCoro::Task<T> t, std::optional<T>& out, std::exception_ptr& failure) -> QCoro::Task<> {
+        try {
+            out.emplace(co_await std::move(t));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }(std::move(task), result, error));
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
 }
-inline void await(QCoro::Task<>&& task) { QCoro::waitFor(std::move(task)); }
+inline void await(QCoro::Task<>&& task)
+{
+    std::exception_ptr error;
+    QCoro::waitFor([](QCoro::Task<> t, std::exception_ptr& failure) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }(std::move(task), error));
+    if (error)
+        std::rethrow_exception(error);
+}
 
 // Lets queued events run for a moment.
 void pumpEvents(int milliseconds = 0);

@@ -1,0 +1,75 @@
+#include "common/image_picker_app.h"
+
+#include "common/app_error.h"
+#include "common/platform.h"
+#include "common/platform_channels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<std::optional<QString>> ImagePickerApp::gallery()
+{
+    QVariantList extensions;
+    for (const char* ext : {"jpg", "jpeg", "png", "gif", "bmp", "webp"})
+        extensions.append(QString::fromLatin1(ext));
+    QVariantMap images;
+    images.insert(u"extensions"_s, extensions);
+    QVariantList groups;
+    groups.append(images);
+    QVariantMap args;
+    args.insert(u"acceptedTypeGroups"_s, groups);
+    const QVariant answer = co_await Platform::invoke(PlatformChannels::kFileSelector, u"openFile"_s, args);
+    const QString path = answer.toString();
+    if (path.isEmpty())
+        co_return std::nullopt;
+    co_return path;
+}
+
+QCoro::Task<QString> ImagePickerApp::logoPath()
+{
+    const QString folder =
+        (co_await Platform::invoke(PlatformChannels::kPathProvider, u"getApplicationSupportDirectory"_s)).toString();
+    if (folder.isEmpty())
+        throw AppError(u"The platform reported no application folder."_s);
+    co_return QDir(folder).filePath(QString::fromLatin1(kLogoFileName));
+}
+
+QCoro::Task<> ImagePickerApp::saveFile(QString path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        throw AppError(u"Cannot read %1: %2"_s.arg(path, source.errorString()));
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw AppError(u"Cannot read %1: %2"_s.arg(path, source.errorString()));
+    const QString target = co_await logoPath();
+    // Written beside the logo and renamed over it, so a failed write keeps the old logo.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw AppError(u"Cannot write %1: %2"_s.arg(target, out.errorString()));
+}
+
+QCoro::Task<std::optional<QString>> ImagePickerApp::readFile()
+{
+    const QString path = co_await logoPath();
+    if (!QFileInfo(path).isFile())
+        co_return std::nullopt;
+    co_return path;
+}
+
+QCoro::Task<bool> ImagePickerApp::exist()
+{
+    const QString path = co_await logoPath();
+    co_return QFileInfo(path).isFile();
+}
+
+QCoro::Task<> ImagePickerApp::deleteFile()
+{
+    const QString path = co_await logoPath();
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw AppError(u"Cannot remove %1"_s.arg(path));
+}

@@ -1,0 +1,96 @@
+#include "common/ui/image_cropper_app.h"
+
+#include "common/app_error.h"
+#include "common/app_folders.h"
+#include "common/ui/crop_view.h"
+#include "l10n/localizations.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <qcoro/qcorosignal.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The dialog itself: the crop view without padding, then Cancel and Finish.
+class CropDialog : public QDialog {
+public:
+    CropDialog(QImage image, QWidget* parent) : QDialog(parent)
+    {
+        setObjectName(u"CropDialog"_s);
+        setModal(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 8);
+        m_view = new CropView(std::move(image), this);
+        layout->addWidget(m_view);
+        auto* buttons = new QHBoxLayout;
+        buttons->setContentsMargins(8, 0, 8, 0);
+        buttons->addStretch();
+        const AppLocalizations& texts = t();
+        auto* cancel = new QPushButton(texts.modalBotaoCancelar(), this);
+        cancel->setObjectName(u"cancel"_s);
+        auto* finish = new QPushButton(texts.geralConcluir(), this);
+        finish->setObjectName(u"finish"_s);
+        finish->setDefault(true);
+        buttons->addWidget(cancel);
+        buttons->addWidget(finish);
+        layout->addLayout(buttons);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(finish, &QPushButton::clicked, this, [this] {
+            QBuffer buffer(&m_png);
+            buffer.open(QIODevice::WriteOnly);
+            m_view->cropped().save(&buffer, "PNG");
+            accept();
+        });
+    }
+
+    const QByteArray& png() const { return m_png; }
+
+private:
+    CropView* m_view;
+    QByteArray m_png;
+};
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> ImageCropperApp::cropperFile(QWidget* context, QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(u"Cannot read %1: %2"_s.arg(path, file.errorString()));
+    const QImage image = QImage::fromData(file.readAll());
+    if (image.isNull())
+        throw AppError(u"Not an image: "_s + path);
+
+    // Parented to the main window, which outlives any page that asks.
+    QPointer<CropDialog> dialog = new CropDialog(image, context ? context->window() : nullptr);
+    dialog->open();
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    if (!dialog)
+        co_return std::nullopt;
+    const QByteArray png = dialog->result() == QDialog::Accepted ? dialog->png() : QByteArray();
+    dialog->deleteLater();
+    if (png.isEmpty())
+        co_return std::nullopt;
+    co_return co_await saveCrop(png);
+}
+
+QCoro::Task<QString> ImageCropperApp::saveCrop(QByteArray png)
+{
+    const QString folder = co_await AppFolders::privateTemp();
+    const QString target =
+        QDir(folder).filePath(u"crop_%1.png"_s.arg(QDateTime::currentMSecsSinceEpoch()));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit())
+        throw AppError(u"Cannot write %1: %2"_s.arg(target, out.errorString()));
+    co_return target;
+}

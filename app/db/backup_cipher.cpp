@@ -1,0 +1,207 @@
+#include "db/backup_cipher.h"
+
+#include "common/app_settings.h"
+
+#include <QBuffer>
+#include <QIODevice>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace BackupCipher {
+
+namespace {
+
+// One buffer's worth of file per step: small enough to stay in the cache,
+// big enough that the per-call cost vanishes.
+constexpr qint64 kChunk = 1 << 20;
+
+// Key material that wipes itself whatever way the scope is left.
+template<std::size_t N>
+struct SecretBytes {
+    std::array<unsigned char, N> bytes{};
+    ~SecretBytes() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    unsigned char* data() { return bytes.data(); }
+};
+
+struct WipedBuffer {
+    QByteArray bytes;
+    ~WipedBuffer()
+    {
+        if (!bytes.isEmpty())
+            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    }
+};
+
+struct CipherContextDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+void derive(const QString& password, const QByteArray& salt, SecretBytes<kKeySize>& key)
+{
+    WipedBuffer passphrase;
+    // Built here, used once and wiped: the passphrase never leaves this frame.
+    passphrase.bytes = (AppSettings::prefixoSenhaBackup() + password).toUtf8();
+    // Detach before handing the buffer out, so the wipe reaches the bytes used.
+    passphrase.bytes.detach();
+    if (PKCS5_PBKDF2_HMAC(passphrase.bytes.constData(), int(passphrase.bytes.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), kIterations,
+                          EVP_sha256(), kKeySize, key.data())
+        != 1)
+        throw BackupError(u"the key could not be derived"_s);
+}
+
+CipherContext startCipher(bool encrypting, const unsigned char* key, const unsigned char* iv)
+{
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        throw BackupError(u"the cipher could not be started"_s);
+    const int init = encrypting ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv)
+                                : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv);
+    if (init != 1)
+        throw BackupError(u"the cipher could not be started"_s);
+    // PKCS7 padding is OpenSSL's default for CBC; said here so nobody wonders.
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
+    return ctx;
+}
+
+void writeAll(QIODevice& out, const char* data, qint64 size)
+{
+    if (size > 0 && out.write(data, size) != size)
+        throw BackupError(u"the file cannot be written: "_s + out.errorString());
+}
+
+QByteArray readExactly(QIODevice& in, qint64 size)
+{
+    QByteArray bytes = in.read(size);
+    if (bytes.size() != size)
+        throw BackupError(u"the file cannot be read: "_s + in.errorString());
+    return bytes;
+}
+
+} // namespace
+
+QByteArray sqliteHeader() { return QByteArrayLiteral("SQLite format 3"); }
+
+QByteArray deriveKey(const QString& password, const QByteArray& salt)
+{
+    SecretBytes<kKeySize> key;
+    derive(password, salt, key);
+    return QByteArray(reinterpret_cast<const char*>(key.data()), kKeySize);
+}
+
+void encrypt(QIODevice& in, QIODevice& out, const QString& password)
+{
+    std::array<unsigned char, kIvSize + kSaltSize> ivAndSalt{};
+    if (RAND_bytes(ivAndSalt.data(), int(ivAndSalt.size())) != 1)
+        throw BackupError(u"the secure random source failed"_s);
+    const QByteArray salt(reinterpret_cast<const char*>(ivAndSalt.data()) + kIvSize, kSaltSize);
+    SecretBytes<kKeySize> key;
+    derive(password, salt, key);
+    CipherContext ctx = startCipher(true, key.data(), ivAndSalt.data());
+    writeAll(out, reinterpret_cast<const char*>(ivAndSalt.data()), qint64(ivAndSalt.size()));
+
+    QByteArray input(kChunk, Qt::Uninitialized);
+    QByteArray output(kChunk + kBlockSize, Qt::Uninitialized);
+    auto* outData = reinterpret_cast<unsigned char*>(output.data());
+    for (;;) {
+        const qint64 got = in.read(input.data(), kChunk);
+        if (got < 0)
+            throw BackupError(u"the database cannot be read: "_s + in.errorString());
+        if (got == 0)
+            break;
+        int produced = 0;
+        if (EVP_EncryptUpdate(ctx.get(), outData, &produced, reinterpret_cast<const unsigned char*>(input.constData()),
+                              int(got))
+            != 1)
+            throw BackupError(u"the database could not be encrypted"_s);
+        writeAll(out, output.constData(), produced);
+    }
+    int produced = 0;
+    if (EVP_EncryptFinal_ex(ctx.get(), outData, &produced) != 1)
+        throw BackupError(u"the database could not be encrypted"_s);
+    writeAll(out, output.constData(), produced);
+}
+
+void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password)
+{
+    if (size < kIvSize + kSaltSize)
+        throw BackupError(u"the file is too short to be a backup"_s);
+    const qint64 cipherSize = size - kIvSize - kSaltSize;
+    if (cipherSize == 0 || cipherSize % kBlockSize != 0)
+        throw BackupError(u"the file is not a complete backup"_s);
+    const QByteArray iv = readExactly(in, kIvSize);
+    const QByteArray salt = readExactly(in, kSaltSize);
+    SecretBytes<kKeySize> key;
+    derive(password, salt, key);
+    CipherContext ctx = startCipher(false, key.data(), reinterpret_cast<const unsigned char*>(iv.constData()));
+
+    const QByteArray header = sqliteHeader();
+    QByteArray head; // the first plaintext bytes, until the header can be checked
+    const auto checkHead = [&](const char* data, int length) {
+        if (head.size() >= header.size())
+            return;
+        head.append(data, std::min<qsizetype>(length, header.size() - head.size()));
+        if (head.size() == header.size() && head != header)
+            throw BackupError(u"wrong password, or the file is not a backup of this application"_s);
+    };
+
+    QByteArray input(kChunk, Qt::Uninitialized);
+    QByteArray output(kChunk + kBlockSize, Qt::Uninitialized);
+    auto* outData = reinterpret_cast<unsigned char*>(output.data());
+    qint64 remaining = cipherSize;
+    while (remaining > 0) {
+        const qint64 got = in.read(input.data(), std::min(kChunk, remaining));
+        if (got <= 0)
+            throw BackupError(u"the file cannot be read: "_s + in.errorString());
+        remaining -= got;
+        int produced = 0;
+        if (EVP_DecryptUpdate(ctx.get(), outData, &produced, reinterpret_cast<const unsigned char*>(input.constData()),
+                              int(got))
+            != 1)
+            throw BackupError(u"wrong password or damaged file"_s);
+        checkHead(output.constData(), produced);
+        writeAll(out, output.constData(), produced);
+    }
+    int produced = 0;
+    // The padding of the last block: what a wrong password or a damaged file usually breaks.
+    if (EVP_DecryptFinal_ex(ctx.get(), outData, &produced) != 1)
+        throw BackupError(u"wrong password or damaged file"_s);
+    checkHead(output.constData(), produced);
+    if (head.size() < header.size())
+        throw BackupError(u"wrong password, or the file is not a backup of this application"_s);
+    writeAll(out, output.constData(), produced);
+}
+
+QByteArray encrypt(const QByteArray& plain, const QString& password)
+{
+    QBuffer in;
+    in.setData(plain);
+    in.open(QIODevice::ReadOnly);
+    QByteArray file;
+    QBuffer out(&file);
+    out.open(QIODevice::WriteOnly);
+    encrypt(in, out, password);
+    return file;
+}
+
+QByteArray decrypt(const QByteArray& backup, const QString& password)
+{
+    QBuffer in;
+    in.setData(backup);
+    in.open(QIODevice::ReadOnly);
+    QByteArray plain;
+    QBuffer out(&plain);
+    out.open(QIODevice::WriteOnly);
+    decrypt(in, backup.size(), out, password);
+    return plain;
+}
+
+} // namespace BackupCipher

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/app_error.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// A backup that cannot be made or read: the description says why, in words
+// the user is shown after "Erro ao importar backup: ".
+class BackupError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The backup file format, the same on every installation:
+//   16 bytes IV | 16 bytes salt | AES-256-CBC (PKCS7) ciphertext of the whole database file
+// under a 32-byte key from PBKDF2-HMAC-SHA256 (10,000 iterations, the salt) over
+// the UTF-8 bytes of AppSettings::prefixoSenhaBackup() followed by the password.
+// There is no header and no version field. Key and passphrase buffers are
+// wiped after use. Everything here is safe to run on a worker thread.
+namespace BackupCipher {
+
+inline constexpr int kIvSize = 16;
+inline constexpr int kSaltSize = 16;
+inline constexpr int kKeySize = 32;
+inline constexpr int kIterations = 10000;
+inline constexpr int kBlockSize = 16;
+
+// The first 15 bytes of every SQLite file ("SQLite format 3" without its zero).
+QByteArray sqliteHeader();
+
+// Streams a database from `in` to a backup in `out` (IV, salt, ciphertext),
+// through one small buffer: a big database is never held in memory whole.
+void encrypt(QIODevice& in, QIODevice& out, const QString& password);
+
+// Streams a backup of `size` bytes from `in` to its database in `out`; throws
+// as decrypt() below. What was written to `out` before a failure is garbage:
+// the caller discards it.
+void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password);
+
+// A new IV and salt from the secure random source, then the ciphertext.
+QByteArray encrypt(const QByteArray& plain, const QString& password);
+
+// The plaintext of a backup. Throws BackupError for a file too short to be a
+// backup, a ciphertext that is not a positive multiple of 16 bytes, a padding
+// that does not check out (a wrong password or a damaged file), or a
+// plaintext that is not an SQLite file.
+QByteArray decrypt(const QByteArray& backup, const QString& password);
+
+// PBKDF2-HMAC-SHA256 of the passphrase (prefix + password); for tests that
+// check the format against an independent implementation.
+QByteArray deriveKey(const QString& password, const QByteArray& salt);
+
+} // namespace BackupCipher

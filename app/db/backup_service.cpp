@@ -1,0 +1,233 @@
+#include "db/backup_service.h"
+
+#include "common/app_error.h"
+#include "common/logging.h"
+#include "db/backup_cipher.h"
+#include "db/database_manager.h"
+#include "db/sqlite_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace BackupService {
+
+namespace {
+
+// What a worker hands back: its value, or what it threw (rethrown on the UI thread).
+struct WorkerOutcome {
+    QString value;
+    std::exception_ptr error;
+};
+
+// Runs `work` on a worker thread. Everything it needs is copied into it; the
+// temporaries stay out of the co_await expression (GCC 12 mishandles them).
+QCoro::Task<QString> onWorker(std::function<QString()> work)
+{
+    auto guarded = [work = std::move(work)]() {
+        WorkerOutcome result;
+        try {
+            result.value = work();
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        return result;
+    };
+    QFuture<WorkerOutcome> future = QtConcurrent::run(std::move(guarded));
+    co_await future;
+    const WorkerOutcome outcome = future.result();
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return outcome.value;
+}
+
+// Streams `path` through `transform` into `target`, which takes its name only
+// when the whole of it is written: a half-written file never replaces anything.
+template<typename Transform>
+void transformFile(const QString& path, const QString& target, Transform transform)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw BackupError(u"the file cannot be read: "_s + in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw BackupError(u"the file cannot be written: "_s + out.errorString());
+    transform(in, out);
+    if (!out.commit())
+        throw BackupError(u"the file cannot be written: "_s + out.errorString());
+}
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Makes a rename in the folder durable.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The file is an SQLite database that opens, passes the integrity check and
+// holds no trigger or view (nothing that would run or hide SQL of its own).
+void checkDatabase(const QString& path)
+{
+    try {
+        Database db(path);
+        const QList<QVariantMap> integrity = db.query(u"PRAGMA integrity_check"_s);
+        if (integrity.size() != 1 || integrity.first().value(u"integrity_check"_s).toString() != u"ok"_s)
+            throw BackupError(u"the database in the backup is damaged"_s);
+        const QList<QVariantMap> objects =
+            db.query(u"SELECT count(*) AS n FROM sqlite_master WHERE type IN ('trigger', 'view')"_s);
+        if (objects.isEmpty() || objects.first().value(u"n"_s).toLongLong() != 0)
+            throw BackupError(u"the backup holds objects this application never creates"_s);
+    } catch (const DbError& e) {
+        throw BackupError(u"the backup does not hold a usable database: "_s + e.message());
+    }
+}
+
+void removeIfThere(const QString& path)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        QFile::remove(path);
+}
+
+// Decrypts the chosen file into the staged file and checks it there. Runs on a worker.
+QString stage(const QString& chosenPath, const QString& stagedPath, const QString& password)
+{
+    removeIfThere(stagedPath);
+    try {
+        transformFile(chosenPath, stagedPath, [&password](QFile& in, QSaveFile& out) {
+            BackupCipher::decrypt(in, in.size(), out, password);
+        });
+        checkDatabase(stagedPath);
+    } catch (...) {
+        removeIfThere(stagedPath);
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            removeIfThere(stagedPath + QLatin1String(suffix));
+        throw;
+    }
+    return stagedPath;
+}
+
+} // namespace
+
+QCoro::Task<QString> getLocalDatabasePath()
+{
+    DatabaseManager& manager = DatabaseManager::instance();
+    if (manager.databasesFolder().isEmpty())
+        co_await manager.database();
+    co_return manager.path();
+}
+
+QString backupPathFor(const QString& databasePath) { return databasePath + u".backup"_s; }
+
+QString stagedPathFor(const QString& databasePath) { return databasePath + u".import"_s; }
+
+QString previousPathFor(const QString& databasePath) { return databasePath + u".previous"_s; }
+
+QCoro::Task<QString> criptografarBanco(QString databasePath, QString password)
+{
+    const QString backupPath = backupPathFor(databasePath);
+    std::function<QString()> work = [databasePath, backupPath, password]() {
+        transformFile(databasePath, backupPath,
+                      [&password](QFile& in, QSaveFile& out) { BackupCipher::encrypt(in, out, password); });
+        return backupPath;
+    };
+    const QString written = co_await onWorker(std::move(work));
+    co_return written;
+}
+
+bool arquivoPareceCriptografado(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray head = file.read(16);
+    const QByteArray header = BackupCipher::sqliteHeader();
+    if (head.size() < header.size())
+        return true;
+    return !head.startsWith(header);
+}
+
+QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QString password)
+{
+    const QString staged = stagedPathFor(databasePath);
+    const QString previous = previousPathFor(databasePath);
+    std::function<QString()> work = [chosenPath, staged, password]() { return stage(chosenPath, staged, password); };
+    co_await onWorker(std::move(work));
+
+    // From here on the UI thread owns every step: nothing else uses the
+    // database meanwhile.
+    DatabaseManager& manager = DatabaseManager::instance();
+    manager.closeDatabase();
+
+    // Keep the current file under a second name until the new one has opened.
+    removeIfThere(previous);
+    const bool hadCurrent = QFileInfo::exists(databasePath);
+    if (hadCurrent && ::link(native(databasePath).constData(), native(previous).constData()) != 0
+        && !QFile::copy(databasePath, previous)) {
+        const QString reason = systemError();
+        removeIfThere(staged);
+        co_await manager.database();
+        throw BackupError(u"the current database could not be kept aside: "_s + reason);
+    }
+
+    if (std::rename(native(staged).constData(), native(databasePath).constData()) != 0) {
+        const QString reason = systemError();
+        removeIfThere(staged);
+        removeIfThere(previous);
+        co_await manager.database();
+        throw BackupError(u"the database file could not be replaced: "_s + reason);
+    }
+    syncFolder(QFileInfo(databasePath).absolutePath());
+    // A journal left beside the old file would be applied to the new one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeIfThere(databasePath + QLatin1String(suffix));
+
+    std::exception_ptr failure;
+    try {
+        co_await manager.database();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        removeIfThere(previous);
+        co_return;
+    }
+
+    // The new file did not open (or not upgrade): put the old one back.
+    qCWarning(lcDb).noquote() << u"Backup import: the imported database did not open; the previous one is restored: "_s
+                                     + describeException(failure);
+    manager.closeDatabase();
+    if (hadCurrent) {
+        if (std::rename(native(previous).constData(), native(databasePath).constData()) != 0)
+            throw BackupError(u"the imported database did not open and the previous one could not be restored: "_s
+                              + systemError());
+        syncFolder(QFileInfo(databasePath).absolutePath());
+    } else {
+        removeIfThere(databasePath);
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeIfThere(databasePath + QLatin1String(suffix));
+    co_await manager.database();
+    std::rethrow_exception(failure);
+}
+
+} // namespace BackupService

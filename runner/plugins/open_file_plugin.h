@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class PluginRegistrar;
+}
+
+// Opens a file with the application the system associates with its type (channel glebora/open_file).
+class OpenFilePlugin {
+public:
+    static void registerWithRegistrar(engine::PluginRegistrar* registrar);
+};

@@ -1,0 +1,251 @@
+#include "db/backup_cipher.h"
+#include "db/backup_service.h"
+#include "db/database_manager.h"
+#include "db/sqlite_database.h"
+
+#include "support/db_fixtures.h"
+#include "support/fake_platform.h"
+#include "support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList owners(Database& db)
+{
+    QStringList names;
+    for (const auto& row : db.query(u"SELECT nome FROM tb_proprietario ORDER BY nome"_s))
+        names << row.value(u"nome"_s).toString();
+    return names;
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A backup of the file at `databasePath`, written where the test says.
+void writeBackupOf(const QString& databasePath, const QString& backupPath, const QString& password)
+{
+    writeFile(backupPath, BackupCipher::encrypt(readFile(databasePath), password));
+}
+
+} // namespace
+
+TEST(BackupService, DatabasePathAndBackupPathSitSideBySide)
+{
+    FakePlatform platform;
+    DatabaseManager::instance().closeDatabase();
+    DatabaseManager::instance().setDatabasesFolder({});
+    EXPECT_EQ(await(BackupService::getLocalDatabasePath()), platform.databasesFolder() + u"/glebora.db"_s);
+    EXPECT_EQ(BackupService::backupPathFor(u"/x/glebora.db"_s), u"/x/glebora.db.backup"_s);
+    DatabaseManager::instance().closeDatabase();
+    DatabaseManager::instance().setDatabasesFolder({});
+}
+
+TEST(BackupService, ExportThenImportOnAFreshInstallationGivesTheSameDatabase)
+{
+    FakePlatform platform;
+    QTemporaryDir carried;
+    QByteArray exported;
+    {
+        TempDatabase source;
+        Database& db = source.open();
+        db.exec(u"INSERT INTO tb_proprietario (uuid, nome, cidade) VALUES ('p-1', 'Ana Souza', 'Cuiabá')"_s);
+        db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('p-2', 'Bruno Lima')"_s);
+        exported = readFile(source.path());
+        // An old backup file is overwritten as a whole.
+        writeFile(BackupService::backupPathFor(source.path()), QByteArray(100000, 'o'));
+        const QString backup = await(BackupService::criptografarBanco(source.path(), u"s3nha"_s));
+        EXPECT_EQ(QFileInfo(backup).size(), 32 + 16 * (exported.size() / 16 + 1));
+        EXPECT_TRUE(DatabaseManager::instance().isOpen()) << "the export reads the file while the connection stays open";
+        ASSERT_TRUE(QFile::copy(backup, carried.filePath(u"glebora.db.backup"_s)));
+    }
+    TempDatabase target;
+    Database& fresh = target.open();
+    fresh.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('p-9', 'Só na instalação nova')"_s);
+
+    await(BackupService::descriptografarBanco(carried.filePath(u"glebora.db.backup"_s), target.path(), u"s3nha"_s));
+
+    ASSERT_TRUE(DatabaseManager::instance().isOpen());
+    Database& now = DatabaseManager::instance().connection();
+    EXPECT_EQ(owners(now), (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s}));
+    DatabaseManager::instance().closeDatabase();
+    EXPECT_TRUE(readFile(target.path()) == exported) << "byte for byte the exported database";
+    EXPECT_EQ(folderEntries(target.folder()), QStringList{u"glebora.db"_s}) << "nothing left beside it";
+}
+
+TEST(BackupService, ABackupOfAnOlderVersionIsUpgradedWhenItOpens)
+{
+    FakePlatform platform;
+    QTemporaryDir old;
+    const QString oldPath = old.filePath(u"glebora.db"_s);
+    makeDatabaseAtVersion(oldPath, 10);
+    {
+        Database db(oldPath);
+        db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('v10', 'Dono antigo')"_s);
+    }
+    writeBackupOf(oldPath, old.filePath(u"old.backup"_s), u"antiga"_s);
+
+    TempDatabase temp;
+    temp.open();
+    await(BackupService::descriptografarBanco(old.filePath(u"old.backup"_s), temp.path(), u"antiga"_s));
+    Database& db = DatabaseManager::instance().connection();
+    EXPECT_EQ(db.userVersion(), 23);
+    EXPECT_EQ(owners(db), QStringList{u"Dono antigo"_s});
+    const auto tables = db.query(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
+                                 "('acesso_app', 'historico_banco_dados')"_s);
+    EXPECT_EQ(tables.size(), 2) << "the lists after version 10 ran";
+}
+
+TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
+{
+    FakePlatform platform;
+    QTemporaryDir files;
+    // Material for the cases: a good backup of another database and its variants.
+    const QString otherPath = files.filePath(u"other.db"_s);
+    makeDatabaseAtVersion(otherPath, 23);
+    const QByteArray good = BackupCipher::encrypt(readFile(otherPath), u"certa"_s);
+    // Databases that decrypt but must not be put in place.
+    const QString withTrigger = files.filePath(u"trigger.db"_s);
+    makeDatabaseAtVersion(withTrigger, 23);
+    {
+        Database db(withTrigger);
+        db.exec(u"CREATE TRIGGER t AFTER INSERT ON tb_proprietario BEGIN DELETE FROM tb_campo; END"_s);
+    }
+    const QString withView = files.filePath(u"view.db"_s);
+    makeDatabaseAtVersion(withView, 23);
+    {
+        Database db(withView);
+        db.exec(u"CREATE VIEW v AS SELECT * FROM tb_proprietario"_s);
+    }
+    QByteArray bigger;
+    {
+        const QString bigPath = files.filePath(u"big.db"_s);
+        makeDatabaseAtVersion(bigPath, 23);
+        Database db(bigPath);
+        db.exec(u"BEGIN"_s);
+        for (int i = 0; i < 300; ++i)
+            db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES (?, ?)"_s,
+                    {u"b%1"_s.arg(i), QString(200, QLatin1Char('n'))});
+        db.exec(u"COMMIT"_s);
+        bigger = readFile(bigPath);
+    }
+    ASSERT_GT(bigger.size(), 8 * 4096);
+    QByteArray randomBytes(4096 + 32, Qt::Uninitialized);
+    for (int i = 0; i < randomBytes.size(); ++i)
+        randomBytes[i] = char((i * 131 + 17) % 256 ^ (i >> 3));
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString password;
+    };
+    const Case cases[] = {
+        {"wrong password", good, u"errada"_s},
+        {"truncated", good.left(good.size() / 2), u"certa"_s},
+        {"truncated inside a block", good.left(good.size() - 7), u"certa"_s},
+        {"plain SQLite file", readFile(otherPath), u"certa"_s},
+        {"random bytes", randomBytes, u"certa"_s},
+        {"empty file", QByteArray(), u"certa"_s},
+        {"ten bytes", QByteArray("0123456789"), u"certa"_s},
+        {"database with a trigger", BackupCipher::encrypt(readFile(withTrigger), u"certa"_s), u"certa"_s},
+        {"database with a view", BackupCipher::encrypt(readFile(withView), u"certa"_s), u"certa"_s},
+        {"database cut short", BackupCipher::encrypt(bigger.left(3 * 4096), u"certa"_s), u"certa"_s},
+    };
+
+    TempDatabase temp;
+    Database& db = temp.open();
+    db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('keep', 'Dado atual')"_s);
+    const QByteArray before = readFile(temp.path());
+    for (const Case& c : cases) {
+        const QString chosen = files.filePath(u"chosen"_s);
+        writeFile(chosen, c.file);
+        try {
+            await(BackupService::descriptografarBanco(chosen, temp.path(), c.password));
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const BackupError& e) {
+            EXPECT_FALSE(e.message().isEmpty()) << c.name;
+        }
+        EXPECT_TRUE(readFile(temp.path()) == before) << c.name << ": the database file changed";
+        ASSERT_TRUE(DatabaseManager::instance().isOpen()) << c.name << ": the connection was closed";
+        EXPECT_EQ(owners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s}) << c.name;
+        EXPECT_EQ(folderEntries(temp.folder()), QStringList{u"glebora.db"_s}) << c.name << ": a file was left behind";
+    }
+}
+
+TEST(BackupService, ABackupThatFailsToOpenPutsThePreviousDatabaseBack)
+{
+    FakePlatform platform;
+    QTemporaryDir files;
+    // A version-12 file that version 13's list cannot upgrade: an index holds
+    // the name of the table it creates, so the upgrade rolls back and throws.
+    const QString brokenPath = files.filePath(u"broken.db"_s);
+    makeDatabaseAtVersion(brokenPath, 12);
+    {
+        Database db(brokenPath);
+        db.exec(u"CREATE TABLE other (x)"_s);
+        db.exec(u"CREATE INDEX acesso_app ON other (x)"_s);
+    }
+    writeBackupOf(brokenPath, files.filePath(u"broken.backup"_s), u"certa"_s);
+
+    TempDatabase temp;
+    Database& db = temp.open();
+    db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('keep', 'Dado atual')"_s);
+    const QByteArray before = readFile(temp.path());
+    // The upgrade's own error, after the new file had taken the place of the old one.
+    EXPECT_THROW(await(BackupService::descriptografarBanco(files.filePath(u"broken.backup"_s), temp.path(), u"certa"_s)),
+                 DbError);
+    ASSERT_TRUE(DatabaseManager::instance().isOpen());
+    EXPECT_EQ(owners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s});
+    DatabaseManager::instance().closeDatabase();
+    EXPECT_TRUE(readFile(temp.path()) == before);
+    EXPECT_EQ(folderEntries(temp.folder()), QStringList{u"glebora.db"_s});
+}
+
+TEST(BackupService, OnlyAFileThatBeginsWithTheSqliteHeaderLooksPlain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f"_s);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool encrypted;
+    };
+    const Case cases[] = {
+        {"database header", QByteArray("SQLite format 3") + QByteArray(1, '\0') + QByteArray(100, 'x'), false},
+        {"header without its zero", QByteArray("SQLite format 3"), false},
+        {"fourteen bytes of the header", QByteArray("SQLite format "), true},
+        {"one byte differs", QByteArray("SQLite format 4") + QByteArray(1, '\0'), true},
+        {"empty", QByteArray(), true},
+        {"ten bytes", QByteArray("0123456789"), true},
+        {"a backup", BackupCipher::encrypt(QByteArray("SQLite format 3") + QByteArray(50, '\0'), u"x"_s), true},
+    };
+    for (const Case& c : cases) {
+        writeFile(path, c.bytes);
+        EXPECT_EQ(BackupService::arquivoPareceCriptografado(path), c.encrypted) << c.name;
+    }
+    EXPECT_TRUE(BackupService::arquivoPareceCriptografado(dir.filePath(u"missing"_s)));
+}

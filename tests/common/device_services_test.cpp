@@ -1,0 +1,257 @@
+// The device-service wrappers: the channel calls each one makes and what it
+// makes of the answers.
+
+#include "common/file_picker_app.h"
+#include "common/image_picker_app.h"
+#include "common/open_file_app.h"
+#include "common/platform.h"
+#include "common/platform_channels.h"
+#include "common/scanner_app.h"
+#include "common/share_app.h"
+#include "common/url_launch_app.h"
+
+#include "support/fake_platform.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+using engine::MethodCall;
+using engine::MethodResult;
+
+namespace {
+
+void answerWith(FakePlatform& platform, const char* channel, QVariant value)
+{
+    platform.setHandler(channel, [value](const MethodCall&, MethodResult result) { result.success(value); });
+}
+
+void failWith(FakePlatform& platform, const char* channel)
+{
+    platform.setHandler(channel, [](const MethodCall&, MethodResult result) { result.error(u"boom"_s, u"it broke"_s); });
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return path;
+}
+
+// Lets a call started without waiting reach the fake platform.
+QList<MethodCall> callsAfterPumping(FakePlatform& platform, const char* channel)
+{
+    for (int i = 0; i < 20 && platform.calls(channel).isEmpty(); ++i)
+        pumpEvents(5);
+    pumpEvents(5);
+    return platform.calls(channel);
+}
+
+} // namespace
+
+TEST(OpenFileApp, AsksThePlatformToOpenThePathAndIgnoresTheOutcome)
+{
+    FakePlatform platform;
+    answerWith(platform, PlatformChannels::kOpenFile, QVariantMap{{u"type"_s, u"fileNotFound"_s}});
+    await(OpenFileApp::open(u"/tmp/relatorio.pdf"_s));
+    const auto calls = platform.calls(PlatformChannels::kOpenFile);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].method, u"open"_s);
+    EXPECT_EQ(calls[0].argument(u"path"_s).toString(), u"/tmp/relatorio.pdf"_s);
+
+    failWith(platform, PlatformChannels::kOpenFile);
+    EXPECT_THROW(await(OpenFileApp::open(u"/tmp/relatorio.pdf"_s)), PlatformError) << "platform errors reach the caller";
+}
+
+TEST(ShareApp, HandsOverFileTextAndAnchorAndNotesADismissedPanel)
+{
+    FakePlatform platform;
+    answerWith(platform, PlatformChannels::kShare, u"dismissed"_s);
+    LogCapture log;
+    await(ShareApp().shareFile(u"/d/glebora.db.backup"_s, u"Backup Glebora"_s, QRectF(10, 20, 300, 40)));
+    auto calls = platform.calls(PlatformChannels::kShare);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].method, u"shareFile"_s);
+    EXPECT_EQ(calls[0].argument(u"path"_s).toString(), u"/d/glebora.db.backup"_s);
+    EXPECT_EQ(calls[0].argument(u"text"_s).toString(), u"Backup Glebora"_s);
+    const QVariantMap origin = calls[0].argument(u"origin"_s).toMap();
+    EXPECT_EQ(origin.value(u"x"_s).toDouble(), 10);
+    EXPECT_EQ(origin.value(u"y"_s).toDouble(), 20);
+    EXPECT_EQ(origin.value(u"width"_s).toDouble(), 300);
+    EXPECT_EQ(origin.value(u"height"_s).toDouble(), 40);
+    EXPECT_EQ(log.count(u"app"_s, u"Did you not like the pictures?"_s), 1);
+
+    answerWith(platform, PlatformChannels::kShare, u"success"_s);
+    log.clear();
+    await(ShareApp().shareFile(u"/d/r.pdf"_s, u"r"_s));
+    calls = platform.calls(PlatformChannels::kShare);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_FALSE(calls[1].arguments.toMap().contains(u"origin"_s));
+    EXPECT_EQ(log.count(u"app"_s, u"Did you not like the pictures?"_s), 0);
+
+    failWith(platform, PlatformChannels::kShare);
+    EXPECT_THROW(await(ShareApp().shareFile(u"/d/r.pdf"_s, u"r"_s)), PlatformError);
+}
+
+TEST(FilePickerApp, OffersOnlyPdfUnlessAnyTypeIsAskedFor)
+{
+    FakePlatform platform;
+    answerWith(platform, PlatformChannels::kFilePicker, QStringList{u"/docs/laudo.pdf"_s});
+    EXPECT_EQ(await(FilePickerApp().get()), std::optional<QString>(u"/docs/laudo.pdf"_s));
+    EXPECT_EQ(await(FilePickerApp().get(true)), std::optional<QString>(u"/docs/laudo.pdf"_s));
+    const auto calls = platform.calls(PlatformChannels::kFilePicker);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].method, u"pickFiles"_s);
+    EXPECT_EQ(calls[0].argument(u"allowedExtensions"_s).toStringList(), QStringList{u"pdf"_s});
+    EXPECT_FALSE(calls[0].argument(u"allowMultiple"_s).toBool());
+    EXPECT_FALSE(calls[1].arguments.toMap().contains(u"allowedExtensions"_s)) << "any file can be chosen";
+    EXPECT_FALSE(calls[1].argument(u"allowMultiple"_s).toBool());
+
+    answerWith(platform, PlatformChannels::kFilePicker, QVariant());
+    EXPECT_EQ(await(FilePickerApp().get(true)), std::nullopt) << "a cancelled panel gives nothing";
+}
+
+TEST(ImagePickerApp, GalleryOpensAnImagePanel)
+{
+    FakePlatform platform;
+    answerWith(platform, PlatformChannels::kFileSelector, u"/img/logo.jpg"_s);
+    EXPECT_EQ(await(ImagePickerApp::gallery()), std::optional<QString>(u"/img/logo.jpg"_s));
+    const auto calls = platform.calls(PlatformChannels::kFileSelector);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].method, u"openFile"_s);
+    const QVariantList groups = calls[0].argument(u"acceptedTypeGroups"_s).toList();
+    ASSERT_EQ(groups.size(), 1);
+    const QStringList extensions = groups[0].toMap().value(u"extensions"_s).toStringList();
+    EXPECT_TRUE(extensions.contains(u"png"_s));
+    EXPECT_TRUE(extensions.contains(u"jpg"_s));
+    EXPECT_FALSE(extensions.contains(u"pdf"_s));
+
+    answerWith(platform, PlatformChannels::kFileSelector, QVariant());
+    EXPECT_EQ(await(ImagePickerApp::gallery()), std::nullopt);
+}
+
+TEST(ImagePickerApp, KeepsReplacesAndRemovesTheOneLogoFile)
+{
+    FakePlatform platform;
+    QTemporaryDir chosen;
+    const QString logo = QDir(platform.folder()).filePath(u"logomarca.png"_s);
+    EXPECT_EQ(await(ImagePickerApp::logoPath()), logo);
+    EXPECT_FALSE(await(ImagePickerApp::exist()));
+    EXPECT_EQ(await(ImagePickerApp::readFile()), std::nullopt);
+
+    await(ImagePickerApp::saveFile(writeFile(chosen.filePath(u"a.png"_s), "first image")));
+    EXPECT_TRUE(await(ImagePickerApp::exist()));
+    EXPECT_EQ(await(ImagePickerApp::readFile()), std::optional<QString>(logo));
+    await(ImagePickerApp::saveFile(writeFile(chosen.filePath(u"b.png"_s), "second")));
+    QFile kept(logo);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("second")) << "the logo is replaced as a whole";
+
+    await(ImagePickerApp::deleteFile());
+    EXPECT_FALSE(await(ImagePickerApp::exist()));
+    EXPECT_EQ(await(ImagePickerApp::readFile()), std::nullopt);
+    await(ImagePickerApp::deleteFile()); // nothing to remove: nothing happens
+
+    EXPECT_THROW(await(ImagePickerApp::saveFile(chosen.filePath(u"missing.png"_s))), AppError)
+        << "file errors reach the caller";
+    EXPECT_FALSE(await(ImagePickerApp::exist()));
+}
+
+TEST(ScannerApp, TakesTheDocumentFromWhateverShapeTheAnswerHas)
+{
+    FakePlatform platform;
+    QTemporaryDir dir;
+    const QString scanned = writeFile(dir.filePath(u"scan 1.pdf"_s), "%PDF-1.4");
+    const QString uri = QUrl::fromLocalFile(scanned).toString();
+    const QString missing = dir.filePath(u"gone.pdf"_s);
+    struct Case {
+        const char* name;
+        QVariant answer;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"map with pdfUri", QVariantMap{{u"pdfUri"_s, uri}}, scanned},
+        {"map without pdfUri", QVariantMap{{u"images"_s, uri}}, std::nullopt},
+        {"list of URIs", QVariantList{uri, u"file:///other.pdf"_s}, scanned},
+        {"empty list", QVariantList{}, std::nullopt},
+        {"no answer", QVariant(), std::nullopt},
+        {"a plain text", uri, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        answerWith(platform, PlatformChannels::kScanner, c.answer);
+        EXPECT_EQ(await(ScannerApp().scanCamera()), c.expected) << c.name;
+    }
+    EXPECT_EQ(platform.calls(PlatformChannels::kScanner).first().method, u"scan"_s);
+
+    LogCapture log;
+    answerWith(platform, PlatformChannels::kScanner, QVariantMap{{u"pdfUri"_s, QUrl::fromLocalFile(missing).toString()}});
+    EXPECT_EQ(await(ScannerApp().scanCamera()), std::nullopt);
+    EXPECT_EQ(log.count(u"app"_s, u"Arquivo não existe: "_s + missing), 1);
+
+    log.clear();
+    answerWith(platform, PlatformChannels::kScanner, QVariantList{uri});
+    EXPECT_EQ(await(ScannerApp().scanCamera()), std::optional<QString>(scanned));
+    EXPECT_EQ(log.count(u"app"_s, u"Arquivo existe: "_s + scanned), 1);
+
+    log.clear();
+    failWith(platform, PlatformChannels::kScanner);
+    EXPECT_EQ(await(ScannerApp().scanCamera()), std::nullopt) << "never fails towards the caller";
+    EXPECT_EQ(log.count(u"app"_s, u"Erro ao extrair dados da imagem"_s), 1);
+    EXPECT_FALSE(await(ScannerApp().isAvailable()));
+
+    answerWith(platform, PlatformChannels::kScanner, false);
+    EXPECT_FALSE(await(ScannerApp().isAvailable()));
+    platform.removeHandler(PlatformChannels::kScanner);
+    EXPECT_EQ(await(ScannerApp().scanCamera()), std::nullopt) << "no scanner on the platform";
+}
+
+TEST(UrlLaunchApp, MessageAndTermStayWholeValuesOfTheirParameters)
+{
+    FakePlatform platform;
+    const QString message = u"Olá, preciso de ajuda & mais: 50% + 1 = ?"_s;
+    UrlLaunchApp::instance().whatsApp(message);
+    auto calls = callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].method, u"launch"_s);
+    const QUrl link(calls[0].argument(u"url"_s).toString());
+    EXPECT_EQ(link.scheme(), u"whatsapp"_s);
+    EXPECT_EQ(link.host(), u"send"_s);
+    const QUrlQuery query(link);
+    EXPECT_EQ(query.queryItemValue(u"phone"_s, QUrl::FullyEncoded), UrlLaunchApp::instance().supportPhone());
+    EXPECT_EQ(query.queryItemValue(u"text"_s, QUrl::FullyDecoded), message);
+    EXPECT_EQ(query.queryItems().size(), 2) << "the & of the message did not split it";
+
+    UrlLaunchApp::instance().searchWeb(u"glifosato & 2,4-D"_s);
+    calls = callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
+    ASSERT_EQ(calls.size(), 2);
+    const QUrl search(calls[1].argument(u"url"_s).toString());
+    EXPECT_EQ(search.path(), u"/search"_s);
+    EXPECT_EQ(QUrlQuery(search).queryItemValue(u"q"_s, QUrl::FullyDecoded), u"glifosato & 2,4-D"_s);
+    EXPECT_EQ(QUrlQuery(search).queryItems().size(), 1);
+}
+
+TEST(UrlLaunchApp, ALinkThatCannotBeParsedIsLoggedAndNotOpened)
+{
+    FakePlatform platform;
+    qputenv("GLEBORA_WEB_SEARCH_URL", "http://exa mple.com/search?q=");
+    LogCapture log;
+    UrlLaunchApp::instance().searchWeb(u"x"_s);
+    pumpEvents(30);
+    qunsetenv("GLEBORA_WEB_SEARCH_URL");
+    EXPECT_TRUE(platform.calls(PlatformChannels::kUrlLauncher).isEmpty());
+    EXPECT_EQ(log.count(u"app"_s, u"Invalid link"_s), 1);
+
+    // A platform that fails is only logged too.
+    failWith(platform, PlatformChannels::kUrlLauncher);
+    log.clear();
+    UrlLaunchApp::instance().whatsApp(u"oi"_s);
+    callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
+    EXPECT_EQ(log.count(u"app"_s, u"it broke"_s), 1);
+}

@@ -1,0 +1,138 @@
+#include "common/app_error.h"
+#include "common/crop_frame.h"
+#include "common/private_temp_dir.h"
+#include "common/ui/crop_view.h"
+#include "common/ui/image_cropper_app.h"
+#include "l10n/localizations.h"
+
+#include "support/fake_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+TEST(CropFrame, StartsAsTheLargestCentredSquareInsideTheCentralEightyPercent)
+{
+    EXPECT_EQ(CropFrame::initial(QSizeF(1000, 1000)), QRectF(100, 100, 800, 800));
+    EXPECT_EQ(CropFrame::initial(QSizeF(1000, 500)), QRectF(300, 50, 400, 400));
+    EXPECT_EQ(CropFrame::initial(QSizeF(300, 600)), QRectF(30, 180, 240, 240));
+}
+
+TEST(CropFrame, MovesAndResizesWithinTheImageAndStaysSquare)
+{
+    const QSizeF image(1000, 500);
+    const QRectF start(300, 50, 400, 400);
+    EXPECT_EQ(CropFrame::moved(start, QPointF(-50, 10), image), QRectF(250, 60, 400, 400));
+    EXPECT_EQ(CropFrame::moved(start, QPointF(-900, 900), image), QRectF(0, 100, 400, 400)) << "stopped at the edges";
+
+    // Dragging the bottom-right corner: the top-left one stays.
+    EXPECT_EQ(CropFrame::resized(start, CropFrame::Corner::BottomRight, QPointF(500, 200), image, 10),
+              QRectF(300, 50, 200, 200));
+    EXPECT_EQ(CropFrame::resized(start, CropFrame::Corner::BottomRight, QPointF(2000, 2000), image, 10),
+              QRectF(300, 50, 450, 450)) << "no further than the image's bottom";
+    EXPECT_EQ(CropFrame::resized(start, CropFrame::Corner::BottomRight, QPointF(0, 0), image, 10),
+              QRectF(300, 50, 10, 10)) << "never below the smallest side";
+    // Dragging the top-left corner: the bottom-right one stays.
+    EXPECT_EQ(CropFrame::resized(start, CropFrame::Corner::TopLeft, QPointF(600, 100), image, 10),
+              QRectF(350, 100, 350, 350)) << "the larger of the two distances";
+    EXPECT_EQ(CropFrame::resized(start, CropFrame::Corner::TopRight, QPointF(1000, -100), image, 10),
+              QRectF(300, 0, 450, 450));
+
+    EXPECT_EQ(CropFrame::pixels(QRectF(299.6, 49.5, 400.2, 400.2), QSize(1000, 500)), QRect(300, 50, 400, 400));
+    EXPECT_EQ(CropFrame::pixels(QRectF(700, 300, 400, 400), QSize(1000, 500)), QRect(700, 300, 200, 200));
+}
+
+namespace {
+
+struct CropFixture : ::testing::Test {
+    FakePlatform platform;
+    QTemporaryDir dir;
+    QObject root;
+    QString imagePath;
+
+    void SetUp() override
+    {
+        LocalizationScope::instance().install(&root, lookupAppLocalizations(QLocale(u"pt"_s)));
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        // A red square in the middle, where the crop starts.
+        for (int y = 10; y < 90; ++y)
+            for (int x = 60; x < 140; ++x)
+                image.setPixel(x, y, qRgb(255, 0, 0));
+        imagePath = dir.filePath(u"foto.png"_s);
+        ASSERT_TRUE(image.save(imagePath));
+    }
+    void TearDown() override { LocalizationScope::instance().clear(); }
+
+    QStringList crops() const
+    {
+        return QDir(PrivateTempDir::ensure(platform.folder())).entryList({u"crop_*.png"_s}, QDir::Files);
+    }
+
+    // Presses one of the dialog's buttons once it is shown.
+    static void pressWhenShown(const QString& button, QString* texts = nullptr)
+    {
+        QTimer::singleShot(0, [button, texts] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            ASSERT_EQ(modal->objectName(), u"CropDialog"_s);
+            ASSERT_NE(modal->findChild<CropView*>(), nullptr);
+            EXPECT_EQ(modal->findChild<CropView*>()->size(), QSize(450, 450));
+            if (texts)
+                for (QPushButton* b : modal->findChildren<QPushButton*>())
+                    *texts += b->text() + u"|"_s;
+            QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(CropFixture, FinishKeepsThePartInsideTheFrameAsPng)
+{
+    QWidget page;
+    QString texts;
+    pressWhenShown(u"finish"_s, &texts);
+    const std::optional<QString> path = await(ImageCropperApp::cropperFile(&page, imagePath));
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(texts, u"Cancelar|Concluir|"_s);
+    EXPECT_EQ(QFileInfo(*path).dir().path(), PrivateTempDir::ensure(platform.folder()));
+    EXPECT_TRUE(QFileInfo(*path).fileName().contains(QRegularExpression(u"^crop_\\d{13}\\.png$"_s))) << path->toStdString();
+    QImage cropped(*path, "PNG");
+    ASSERT_FALSE(cropped.isNull());
+    EXPECT_EQ(cropped.size(), QSize(80, 80)) << "80 % of the shorter side, at the image's own resolution";
+    EXPECT_EQ(cropped.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(cropped.pixel(79, 79), qRgb(255, 0, 0));
+}
+
+TEST_F(CropFixture, CancelGivesNothingAndWritesNoFile)
+{
+    QWidget page;
+    const QStringList before = crops();
+    pressWhenShown(u"cancel"_s);
+    EXPECT_EQ(await(ImageCropperApp::cropperFile(&page, imagePath)), std::nullopt);
+    EXPECT_EQ(crops(), before);
+}
+
+TEST_F(CropFixture, AFileThatIsNotAnImageReachesTheCaller)
+{
+    QWidget page;
+    const QString text = dir.filePath(u"nota.txt"_s);
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not an image");
+    f.close();
+    EXPECT_THROW(await(ImageCropperApp::cropperFile(&page, text)), AppError);
+    EXPECT_THROW(await(ImageCropperApp::cropperFile(&page, dir.filePath(u"missing.png"_s))), AppError);
+}

@@ -33,10 +33,11 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// The owners users created (the seeded default owner left out).
 QStringList owners(Database& db)
 {
     QStringList names;
-    for (const auto& row : db.query(u"SELECT nome FROM tb_proprietario ORDER BY nome"_s))
+    for (const auto& row : db.query(u"SELECT nome FROM tb_proprietario WHERE COALESCE(is_default, 0) = 0 ORDER BY nome"_s))
         names << row.value(u"nome"_s).toString();
     return names;
 }
@@ -118,6 +119,8 @@ TEST(BackupService, ABackupOfAnOlderVersionIsUpgradedWhenItOpens)
     const auto tables = db.query(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
                                  "('acesso_app', 'historico_banco_dados')"_s);
     EXPECT_EQ(tables.size(), 2) << "the lists after version 10 ran";
+    EXPECT_EQ(db.query(u"SELECT id FROM tb_grupo_tabela_interpretacao WHERE nome = 'São Paulo'"_s).size(), 1)
+        << "an upgrade from version 10 also seeds the São Paulo group";
 }
 
 TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)

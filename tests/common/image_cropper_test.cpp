@@ -80,20 +80,39 @@ struct CropFixture : ::testing::Test {
         return QDir(PrivateTempDir::ensure(platform.folder())).entryList({u"crop_*.png"_s}, QDir::Files);
     }
 
-    // Presses one of the dialog's buttons once it is shown.
-    static void pressWhenShown(const QString& button, QString* texts = nullptr)
+    // The crop dialog the page shows, once it is there.
+    static QDialog* shownDialog(QWidget* page)
     {
-        QTimer::singleShot(0, [button, texts] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            ASSERT_EQ(modal->objectName(), u"CropDialog"_s);
-            ASSERT_NE(modal->findChild<CropView*>(), nullptr);
-            EXPECT_EQ(modal->findChild<CropView*>()->size(), QSize(450, 450));
-            if (texts)
-                for (QPushButton* b : modal->findChildren<QPushButton*>())
-                    *texts += b->text() + u"|"_s;
-            QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
-        });
+        for (int i = 0; i < 50; ++i) {
+            for (QDialog* d : page->findChildren<QDialog*>())
+                if (d->isVisible() && d->objectName() == u"CropDialog"_s)
+                    return d;
+            pumpEvents(5);
+        }
+        return nullptr;
+    }
+
+    // Runs the crop and presses one of the dialog's buttons.
+    std::optional<QString> cropAndPress(const QString& path, const QString& button, QString* texts = nullptr)
+    {
+        QWidget page;
+        page.resize(800, 700);
+        page.show();
+        auto task = ImageCropperApp::cropperFile(&page, path);
+        QDialog* dialog = shownDialog(&page);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return std::nullopt;
+        EXPECT_NE(dialog->findChild<CropView*>(), nullptr);
+        EXPECT_EQ(dialog->findChild<CropView*>()->size(), QSize(450, 450));
+        if (texts)
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                *texts += b->text() + u"|"_s;
+        // A click beside the dialog does not close it.
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        return await(std::move(task));
     }
 };
 
@@ -101,10 +120,8 @@ struct CropFixture : ::testing::Test {
 
 TEST_F(CropFixture, FinishKeepsThePartInsideTheFrameAsPng)
 {
-    QWidget page;
     QString texts;
-    pressWhenShown(u"finish"_s, &texts);
-    const std::optional<QString> path = await(ImageCropperApp::cropperFile(&page, imagePath));
+    const std::optional<QString> path = cropAndPress(imagePath, u"finish"_s, &texts);
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(texts, u"Cancelar|Concluir|"_s);
     EXPECT_EQ(QFileInfo(*path).dir().path(), PrivateTempDir::ensure(platform.folder()));
@@ -118,10 +135,8 @@ TEST_F(CropFixture, FinishKeepsThePartInsideTheFrameAsPng)
 
 TEST_F(CropFixture, CancelGivesNothingAndWritesNoFile)
 {
-    QWidget page;
     const QStringList before = crops();
-    pressWhenShown(u"cancel"_s);
-    EXPECT_EQ(await(ImageCropperApp::cropperFile(&page, imagePath)), std::nullopt);
+    EXPECT_EQ(cropAndPress(imagePath, u"cancel"_s), std::nullopt);
     EXPECT_EQ(crops(), before);
 }
 

@@ -3,11 +3,11 @@
 #include "common/app_error.h"
 #include "common/app_folders.h"
 #include "common/ui/crop_view.h"
+#include "kit/overlay_dialog.h"
 #include "l10n/localizations.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -15,30 +15,35 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The dialog itself: the crop view without padding, then Cancel and Finish.
-class CropDialog : public QDialog {
+// The dialog itself: the crop view without padding, then Cancel and Finish. A
+// click beside it does not close it.
+class CropDialog : public OverlayDialog {
 public:
-    CropDialog(QImage image, QWidget* parent) : QDialog(parent)
+    CropDialog(QImage image, QWidget* context) : OverlayDialog(context)
     {
         setObjectName(u"CropDialog"_s);
-        setModal(true);
-        auto* layout = new QVBoxLayout(this);
+        setDismissible(false);
+        auto* card = new QWidget(this);
+        card->setObjectName(u"cropCard"_s);
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(u"QWidget#cropCard { background: white; border-radius: 4px; }"_s);
+        auto* layout = new QVBoxLayout(card);
         layout->setContentsMargins(0, 0, 0, 8);
-        m_view = new CropView(std::move(image), this);
-        layout->addWidget(m_view);
+        m_view = new CropView(std::move(image), card);
+        layout->addWidget(m_view, 0, Qt::AlignHCenter);
         auto* buttons = new QHBoxLayout;
         buttons->setContentsMargins(8, 0, 8, 0);
         buttons->addStretch();
         const AppLocalizations& texts = t();
-        auto* cancel = new QPushButton(texts.modalBotaoCancelar(), this);
+        auto* cancel = new QPushButton(texts.modalBotaoCancelar(), card);
         cancel->setObjectName(u"cancel"_s);
-        auto* finish = new QPushButton(texts.geralConcluir(), this);
+        cancel->setFlat(true);
+        auto* finish = new QPushButton(texts.geralConcluir(), card);
         finish->setObjectName(u"finish"_s);
         finish->setDefault(true);
         buttons->addWidget(cancel);
@@ -51,6 +56,7 @@ public:
             m_view->cropped().save(&buffer, "PNG");
             accept();
         });
+        setPanel(card, CropView::kSide, 16, false);
     }
 
     const QByteArray& png() const { return m_png; }
@@ -71,13 +77,11 @@ QCoro::Task<std::optional<QString>> ImageCropperApp::cropperFile(QWidget* contex
     if (image.isNull())
         throw AppError(u"Not an image: "_s + path);
 
-    // Parented to the main window, which outlives any page that asks.
-    QPointer<CropDialog> dialog = new CropDialog(image, context ? context->window() : nullptr);
-    dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    QPointer<CropDialog> dialog = new CropDialog(image, context);
+    const int result = co_await OverlayDialog::run(dialog.data());
     if (!dialog)
         co_return std::nullopt;
-    const QByteArray png = dialog->result() == QDialog::Accepted ? dialog->png() : QByteArray();
+    const QByteArray png = result == QDialog::Accepted ? dialog->png() : QByteArray();
     dialog->deleteLater();
     if (png.isEmpty())
         co_return std::nullopt;

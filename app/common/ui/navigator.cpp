@@ -177,9 +177,11 @@ bool Navigator::back()
     QWidget* page = top();
     if (!page)
         return false;
-    // A page whose request is running cannot be left half-way.
-    if (auto* busy = page->findChild<QWidget*>(QStringLiteral("busyLayer")); busy && busy->isVisible())
-        return false;
+    // A page whose request is running cannot be left half-way: any busy layer
+    // it shows counts (the scaffold's own, or one a page lays over a part of itself).
+    for (QWidget* busy : page->findChildren<QWidget*>(QStringLiteral("busyLayer")))
+        if (busy->isVisible())
+            return false;
     return pop(std::nullopt);
 }
 

@@ -1,0 +1,174 @@
+#include "db/ui/modal_solicitar_senha.h"
+
+#include "kit/kit_metrics.h"
+#include "kit/material_icon.h"
+#include "l10n/localizations.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr MaterialIcon::Code kLock = 0xe897;
+constexpr MaterialIcon::Code kVisibility = 0xe8f4;
+constexpr MaterialIcon::Code kVisibilityOff = 0xe8f5;
+const QColor kGreen = QColor::fromRgba(0xFF23AF50);
+
+} // namespace
+
+PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QString& description)
+    : OverlayDialog(context)
+{
+    setObjectName(u"passwordDialog"_s);
+    setDismissible(false);
+
+    auto* card = new QWidget(this);
+    card->setObjectName(u"passwordCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"QWidget#passwordCard { background: white; border-radius: 28px; }"_s);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(0);
+
+    auto* lock = new QLabel(card);
+    lock->setObjectName(u"passwordLock"_s);
+    lock->setPixmap(MaterialIcon::pixmap(kLock, 42, kGreen));
+    lock->setAlignment(Qt::AlignCenter);
+    column->addWidget(lock);
+    column->addSpacing(16);
+
+    m_title = new QLabel(title, card);
+    m_title->setObjectName(u"passwordTitle"_s);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 18), QFont::Bold));
+    m_title->setStyleSheet(u"color: black;"_s);
+    column->addWidget(m_title);
+    column->addSpacing(8);
+
+    m_description = new QLabel(description, card);
+    m_description->setObjectName(u"passwordDescription"_s);
+    m_description->setAlignment(Qt::AlignCenter);
+    m_description->setWordWrap(true);
+    m_description->setTextFormat(Qt::PlainText);
+    m_description->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
+    m_description->setStyleSheet(u"color: black;"_s);
+    column->addWidget(m_description);
+    column->addSpacing(24);
+
+    m_field = new QLineEdit(card);
+    m_field->setObjectName(u"passwordField"_s);
+    m_field->setMaxLength(kMaxLength);
+    m_field->setEchoMode(QLineEdit::Password);
+    m_field->setPlaceholderText(t().loginSenha());
+    QFont fieldFont = KitMetrics::font(16);
+    fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    m_field->setFont(fieldFont);
+    m_field->setMinimumHeight(48);
+    m_field->setStyleSheet(u"QLineEdit { color: black; background: #EEEEEE; border: none; border-radius: 4px;"
+                           " padding: 0 44px 0 12px; }"_s);
+    // The eye sits at the end of the field, inside it.
+    m_eye = new QToolButton(m_field);
+    m_eye->setObjectName(u"passwordEye"_s);
+    m_eye->setCursor(Qt::PointingHandCursor);
+    m_eye->setFocusPolicy(Qt::NoFocus);
+    m_eye->setAutoRaise(true);
+    m_eye->setIconSize(QSize(22, 22));
+    m_eye->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
+    auto* fieldRow = new QHBoxLayout(m_field);
+    fieldRow->setContentsMargins(0, 0, 8, 0);
+    fieldRow->addStretch(1);
+    fieldRow->addWidget(m_eye);
+    column->addWidget(m_field);
+
+    m_error = new QLabel(card);
+    m_error->setObjectName(u"passwordError"_s);
+    m_error->setWordWrap(true);
+    m_error->setFont(KitMetrics::font(12));
+    m_error->setStyleSheet(u"color: #D32F2F; padding: 4px 12px 0 12px;"_s);
+    m_error->hide();
+    column->addWidget(m_error);
+    column->addSpacing(24);
+
+    const AppLocalizations& texts = t();
+    m_cancel = new QPushButton(texts.modalBotaoCancelar(), card);
+    m_cancel->setObjectName(u"passwordCancel"_s);
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    m_cancel->setMinimumHeight(40);
+    m_cancel->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; padding: 0 12px;"
+                            " font-weight: 500; }"
+                            "QPushButton:pressed { background: #EEEEEE; }"_s.arg(KitMetrics::css(kGreen)));
+    m_confirm = new QPushButton(texts.modalBotaoConfirmar(), card);
+    m_confirm->setObjectName(u"passwordConfirm"_s);
+    m_confirm->setCursor(Qt::PointingHandCursor);
+    m_confirm->setMinimumHeight(40);
+    m_confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 20px;"
+                             " padding: 0 24px; font-weight: 500; }"
+                             "QPushButton:pressed { background: %2; }"_s.arg(KitMetrics::css(kGreen),
+                                                                             KitMetrics::css(kGreen.darker(120))));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_confirm);
+    column->addLayout(buttons);
+
+    connect(m_eye, &QToolButton::clicked, this, &PasswordDialog::toggleObscured);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(m_confirm, &QPushButton::clicked, this, &PasswordDialog::confirm);
+    // Enter in the field is the same as "confirm".
+    connect(m_field, &QLineEdit::returnPressed, this, &PasswordDialog::confirm);
+    m_confirm->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+
+    setObscured(true);
+    setPanel(card, 0, 16, false);
+    m_field->setFocus();
+}
+
+void PasswordDialog::toggleObscured() { setObscured(m_field->echoMode() != QLineEdit::Password); }
+
+void PasswordDialog::setObscured(bool obscured)
+{
+    m_field->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
+    // The eye is crossed out while the text is hidden.
+    m_eye->setIcon(MaterialIcon::icon(obscured ? kVisibilityOff : kVisibility, 22, QColor(0x75, 0x75, 0x75)));
+    m_eye->setProperty("obscured", obscured);
+}
+
+void PasswordDialog::confirm()
+{
+    // Checked only here: typing never shows the error.
+    if (m_field->text().isEmpty()) {
+        m_error->setText(t().modalSolicitarSenhaObrigatoria());
+        m_error->show();
+        return;
+    }
+    m_answer = m_field->text();
+    done(QDialog::Accepted);
+}
+
+QCoro::Task<std::optional<QString>> modalSolicitarSenha(QWidget* context, std::optional<QString> title,
+                                                        std::optional<QString> description)
+{
+    const AppLocalizations& texts = t();
+    QPointer<PasswordDialog> dialog =
+        new PasswordDialog(context, title.value_or(texts.modalSolicitarSenhaAcessoRestrito()),
+                           description.value_or(texts.modalSolicitarSenhaDescricao()));
+    co_await OverlayDialog::run(dialog.data());
+    if (!dialog)
+        co_return std::nullopt;
+    std::optional<QString> answer = dialog->answer();
+    // The typed text stays in the field's buffer only as long as the dialog lives.
+    dialog->field()->clear();
+    dialog->deleteLater();
+    co_return answer;
+}

@@ -1,5 +1,7 @@
 #include "db/backup_cipher.h"
 
+#include "l10n/app_localizations.h"
+
 #include "common/app_settings.h"
 
 #include <QBuffer>
@@ -55,18 +57,18 @@ void derive(const QString& password, const QByteArray& salt, SecretBytes<kKeySiz
                           reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), kIterations,
                           EVP_sha256(), kKeySize, key.data())
         != 1)
-        throw BackupError(u"the key could not be derived"_s);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the key could not be derived"_s);
 }
 
 CipherContext startCipher(bool encrypting, const unsigned char* key, const unsigned char* iv)
 {
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
-        throw BackupError(u"the cipher could not be started"_s);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the cipher could not be started"_s);
     const int init = encrypting ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv)
                                 : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv);
     if (init != 1)
-        throw BackupError(u"the cipher could not be started"_s);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the cipher could not be started"_s);
     // PKCS7 padding is OpenSSL's default for CBC; said here so nobody wonders.
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
     return ctx;
@@ -75,14 +77,14 @@ CipherContext startCipher(bool encrypting, const unsigned char* key, const unsig
 void writeAll(QIODevice& out, const char* data, qint64 size)
 {
     if (size > 0 && out.write(data, size) != size)
-        throw BackupError(u"the file cannot be written: "_s + out.errorString());
+        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
 }
 
 QByteArray readExactly(QIODevice& in, qint64 size)
 {
     QByteArray bytes = in.read(size);
     if (bytes.size() != size)
-        throw BackupError(u"the file cannot be read: "_s + in.errorString());
+        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be read: "_s + in.errorString());
     return bytes;
 }
 
@@ -101,7 +103,7 @@ void encrypt(QIODevice& in, QIODevice& out, const QString& password)
 {
     std::array<unsigned char, kIvSize + kSaltSize> ivAndSalt{};
     if (RAND_bytes(ivAndSalt.data(), int(ivAndSalt.size())) != 1)
-        throw BackupError(u"the secure random source failed"_s);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the secure random source failed"_s);
     const QByteArray salt(reinterpret_cast<const char*>(ivAndSalt.data()) + kIvSize, kSaltSize);
     SecretBytes<kKeySize> key;
     derive(password, salt, key);
@@ -114,29 +116,29 @@ void encrypt(QIODevice& in, QIODevice& out, const QString& password)
     for (;;) {
         const qint64 got = in.read(input.data(), kChunk);
         if (got < 0)
-            throw BackupError(u"the database cannot be read: "_s + in.errorString());
+            throw BackupError(BackupError::Reason::AcessoArquivo, u"the database cannot be read: "_s + in.errorString());
         if (got == 0)
             break;
         int produced = 0;
         if (EVP_EncryptUpdate(ctx.get(), outData, &produced, reinterpret_cast<const unsigned char*>(input.constData()),
                               int(got))
             != 1)
-            throw BackupError(u"the database could not be encrypted"_s);
+            throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
         writeAll(out, output.constData(), produced);
     }
     int produced = 0;
     if (EVP_EncryptFinal_ex(ctx.get(), outData, &produced) != 1)
-        throw BackupError(u"the database could not be encrypted"_s);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
     writeAll(out, output.constData(), produced);
 }
 
 void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password)
 {
     if (size < kIvSize + kSaltSize)
-        throw BackupError(u"the file is too short to be a backup"_s);
+        throw BackupError(BackupError::Reason::ArquivoIncompleto, u"the file is too short to be a backup"_s);
     const qint64 cipherSize = size - kIvSize - kSaltSize;
     if (cipherSize == 0 || cipherSize % kBlockSize != 0)
-        throw BackupError(u"the file is not a complete backup"_s);
+        throw BackupError(BackupError::Reason::ArquivoIncompleto, u"the file is not a complete backup"_s);
     const QByteArray iv = readExactly(in, kIvSize);
     const QByteArray salt = readExactly(in, kSaltSize);
     SecretBytes<kKeySize> key;
@@ -150,7 +152,7 @@ void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password
             return;
         head.append(data, std::min<qsizetype>(length, header.size() - head.size()));
         if (head.size() == header.size() && head != header)
-            throw BackupError(u"wrong password, or the file is not a backup of this application"_s);
+            throw BackupError(BackupError::Reason::SenhaOuArquivo, u"wrong password, or the file is not a backup of this application"_s);
     };
 
     QByteArray input(kChunk, Qt::Uninitialized);
@@ -160,23 +162,23 @@ void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password
     while (remaining > 0) {
         const qint64 got = in.read(input.data(), std::min(kChunk, remaining));
         if (got <= 0)
-            throw BackupError(u"the file cannot be read: "_s + in.errorString());
+            throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be read: "_s + in.errorString());
         remaining -= got;
         int produced = 0;
         if (EVP_DecryptUpdate(ctx.get(), outData, &produced, reinterpret_cast<const unsigned char*>(input.constData()),
                               int(got))
             != 1)
-            throw BackupError(u"wrong password or damaged file"_s);
+            throw BackupError(BackupError::Reason::SenhaOuArquivo, u"wrong password or damaged file"_s);
         checkHead(output.constData(), produced);
         writeAll(out, output.constData(), produced);
     }
     int produced = 0;
     // The padding of the last block: what a wrong password or a damaged file usually breaks.
     if (EVP_DecryptFinal_ex(ctx.get(), outData, &produced) != 1)
-        throw BackupError(u"wrong password or damaged file"_s);
+        throw BackupError(BackupError::Reason::SenhaOuArquivo, u"wrong password or damaged file"_s);
     checkHead(output.constData(), produced);
     if (head.size() < header.size())
-        throw BackupError(u"wrong password, or the file is not a backup of this application"_s);
+        throw BackupError(BackupError::Reason::SenhaOuArquivo, u"wrong password, or the file is not a backup of this application"_s);
     writeAll(out, output.constData(), produced);
 }
 
@@ -205,3 +207,27 @@ QByteArray decrypt(const QByteArray& backup, const QString& password)
 }
 
 } // namespace BackupCipher
+
+QString backupFailureText(const AppLocalizations& texts, std::exception_ptr error)
+{
+    BackupError::Reason reason = BackupError::Reason::FalhaInterna;
+    try {
+        std::rethrow_exception(error);
+    } catch (const BackupError& e) {
+        reason = e.reason();
+    } catch (...) {
+    }
+    switch (reason) {
+    case BackupError::Reason::SenhaOuArquivo:
+        return texts.backupMotivoSenhaOuArquivo();
+    case BackupError::Reason::ArquivoIncompleto:
+        return texts.backupMotivoArquivoIncompleto();
+    case BackupError::Reason::BancoInvalido:
+        return texts.backupMotivoBancoInvalido();
+    case BackupError::Reason::AcessoArquivo:
+        return texts.backupMotivoAcessoArquivo();
+    case BackupError::Reason::FalhaInterna:
+        break;
+    }
+    return texts.backupMotivoFalhaInterna();
+}

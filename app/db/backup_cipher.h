@@ -9,10 +9,29 @@ class QIODevice;
 
 // A backup that cannot be made or read: the description says why, in words
 // the user is shown after "Erro ao importar backup: ".
+// A failure of a backup step. The reason is what a person is told; the
+// message is the technical detail for the developer log.
 class BackupError : public AppError {
 public:
-    using AppError::AppError;
+    enum class Reason {
+        SenhaOuArquivo,    // wrong password, or not a backup of this application
+        ArquivoIncompleto, // too short or cut off
+        BancoInvalido,     // decrypts, but holds no sound database of ours
+        AcessoArquivo,     // a file could not be read or written
+        FalhaInterna,      // the cipher, the random source or the file swap failed
+    };
+    BackupError(Reason reason, const QString& message) : AppError(message), m_reason(reason) {}
+    Reason reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
 };
+
+class AppLocalizations;
+
+// The text a person sees for a failed backup step, in the catalogue's language:
+// the reason of a BackupError, the internal-failure text for anything else.
+QString backupFailureText(const AppLocalizations& texts, std::exception_ptr error);
 
 // The backup file format, the same on every installation:
 //   16 bytes IV | 16 bytes salt | AES-256-CBC (PKCS7) ciphertext of the whole database file

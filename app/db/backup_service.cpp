@@ -61,13 +61,13 @@ void transformFile(const QString& path, const QString& target, Transform transfo
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
-        throw BackupError(u"the file cannot be read: "_s + in.errorString());
+        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be read: "_s + in.errorString());
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        throw BackupError(u"the file cannot be written: "_s + out.errorString());
+        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
     transform(in, out);
     if (!out.commit())
-        throw BackupError(u"the file cannot be written: "_s + out.errorString());
+        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
 }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
@@ -92,13 +92,13 @@ void checkDatabase(const QString& path)
         Database db(path);
         const QList<QVariantMap> integrity = db.query(u"PRAGMA integrity_check"_s);
         if (integrity.size() != 1 || integrity.first().value(u"integrity_check"_s).toString() != u"ok"_s)
-            throw BackupError(u"the database in the backup is damaged"_s);
+            throw BackupError(BackupError::Reason::BancoInvalido, u"the database in the backup is damaged"_s);
         const QList<QVariantMap> objects =
             db.query(u"SELECT count(*) AS n FROM sqlite_master WHERE type IN ('trigger', 'view')"_s);
         if (objects.isEmpty() || objects.first().value(u"n"_s).toLongLong() != 0)
-            throw BackupError(u"the backup holds objects this application never creates"_s);
+            throw BackupError(BackupError::Reason::BancoInvalido, u"the backup holds objects this application never creates"_s);
     } catch (const DbError& e) {
-        throw BackupError(u"the backup does not hold a usable database: "_s + e.message());
+        throw BackupError(BackupError::Reason::BancoInvalido, u"the backup does not hold a usable database: "_s + e.message());
     }
 }
 
@@ -186,7 +186,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
         const QString reason = systemError();
         removeIfThere(staged);
         co_await manager.database();
-        throw BackupError(u"the current database could not be kept aside: "_s + reason);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the current database could not be kept aside: "_s + reason);
     }
 
     if (std::rename(native(staged).constData(), native(databasePath).constData()) != 0) {
@@ -194,7 +194,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
         removeIfThere(staged);
         removeIfThere(previous);
         co_await manager.database();
-        throw BackupError(u"the database file could not be replaced: "_s + reason);
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the database file could not be replaced: "_s + reason);
     }
     syncFolder(QFileInfo(databasePath).absolutePath());
     // A journal left beside the old file would be applied to the new one.
@@ -218,7 +218,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
     manager.closeDatabase();
     if (hadCurrent) {
         if (std::rename(native(previous).constData(), native(databasePath).constData()) != 0)
-            throw BackupError(u"the imported database did not open and the previous one could not be restored: "_s
+            throw BackupError(BackupError::Reason::FalhaInterna, u"the imported database did not open and the previous one could not be restored: "_s
                               + systemError());
         syncFolder(QFileInfo(databasePath).absolutePath());
     } else {

@@ -253,7 +253,7 @@ TEST_F(BackupPageTest, AFailedExportClearsTheBusyLayerAndSaysSo)
         answerPassword(u"senha"_s);
         SnackMessage* message = messageWhenDone(page);
         ASSERT_NE(message, nullptr) << c.name;
-        EXPECT_TRUE(message->text().startsWith(u"Erro: "_s)) << c.name << ": " << message->text().toStdString();
+        EXPECT_TRUE(message->text().startsWith(u"Erro ao exportar backup: "_s)) << c.name << ": " << message->text().toStdString();
         EXPECT_EQ(message->status(), Status::error) << c.name;
         EXPECT_FALSE(page->busyLayer()->isVisible()) << c.name;
         EXPECT_EQ(nav->top(), page) << c.name;
@@ -317,11 +317,15 @@ TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
         {"plain SQLite file", readFile(temp.path()), false, {},
          u"Arquivo selecionado não parece ser um backup válido."_s, false},
         {"password cancelled", good, true, {}, u"Senha não informada."_s, false},
-        {"wrong password", good, true, u"errada"_s, importError, true},
+        // The reason is told in the user's language, not in the log's words.
+        {"wrong password", good, true, u"errada"_s,
+         importError + u"senha incorreta ou arquivo que não é um backup do Glebora"_s, true},
         {"truncated", good.left(good.size() - 100), true, u"certa"_s, importError, true},
         {"random bytes", randomBytes, true, u"certa"_s, importError, true},
-        {"empty file", QByteArray(), true, u"certa"_s, importError, true},
-        {"ten bytes", QByteArray("0123456789"), true, u"certa"_s, importError, true},
+        {"empty file", QByteArray(), true, u"certa"_s,
+         importError + u"o arquivo está incompleto ou não é um backup"_s, true},
+        {"ten bytes", QByteArray("0123456789"), true, u"certa"_s,
+         importError + u"o arquivo está incompleto ou não é um backup"_s, true},
     };
     const QByteArray before = readFile(temp.path());
     for (const Case& c : cases) {

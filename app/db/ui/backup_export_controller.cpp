@@ -1,6 +1,7 @@
 #include "db/ui/backup_export_controller.h"
 
 #include "common/app_error.h"
+#include "db/backup_cipher.h"
 #include "common/logging.h"
 #include "common/share_app.h"
 #include "common/ui/nav.h"
@@ -18,7 +19,6 @@ namespace {
 
 // The catalogue has no sentence of its own for a failed export: the word
 // "error" of the user's language, then what went wrong.
-QString exportErrorText(const QString& description) { return t().novaAdubacaoErroTitulo() + u": "_s + description; }
 
 // Where a share sheet would be anchored: the page's area in window
 // coordinates, or a 1 × 1 square at the origin when the page has no size.
@@ -89,6 +89,6 @@ QCoro::Task<> BackupExportController::exportData(QWidget* context)
             co_return;
         setLoading(false);
         if (page)
-            SnackBarApp::show(page, exportErrorText(describeException(error)), Status::error, 5);
+            SnackBarApp::show(page, t().backupExportErro(backupFailureText(t(), error)), Status::error, 5);
     }
 }

@@ -1,6 +1,7 @@
 #include "db/ui/backup_import_controller.h"
 
 #include "common/app_error.h"
+#include "db/backup_cipher.h"
 #include "common/app_exception_logger.h"
 #include "common/file_picker_app.h"
 #include "common/logging.h"
@@ -84,7 +85,7 @@ QCoro::Task<> BackupImportController::inportData(QWidget* context)
         if (self)
             setLoading(false);
         if (page)
-            SnackBarApp::show(page, t().backupImportErro(describeException(error)), Status::error, 5);
+            SnackBarApp::show(page, t().backupImportErro(backupFailureText(t(), error)), Status::error, 5);
         AppExceptionLogger::logError(error, t().backupImportErroLog());
     }
 }

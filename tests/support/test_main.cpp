@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/fake_credential_store.h"
+
 #include <engine/engine_application.h>
 
 #include <QApplication>
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // The engine's application object, so exceptions out of event handlers are caught as in the product.
     engine::EngineApplication app(argc, argv);
+    // No test ever reaches the desktop's own credential store.
+    FakeCredentialStore::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,8 @@ QCoro::Task<> FakeCredentialStore::gate(const QString& call)
             void await_suspend(std::coroutine_handle<> handle) { hung->push_back(handle); }
             void await_resume() const noexcept {}
         };
-        co_await Awaiter{&m_hung};
+        Awaiter awaiter{&m_hung};
+        co_await awaiter;
     }
 }
 

@@ -125,7 +125,9 @@ QCoro::Task<T> withTimeout(QCoro::Task<T> inner, std::chrono::milliseconds timeo
             void await_suspend(std::coroutine_handle<> handle) { race->waiter = handle; }
             void await_resume() const noexcept {}
         };
-        co_await Awaiter{race};
+        // A named awaiter: GCC 12 mishandles a braced temporary inside a co_await expression.
+        Awaiter awaiter{race};
+        co_await awaiter;
     }
     if (race->timedOut)
         throw CredentialStoreError(u"the credential store did not answer in time"_s);

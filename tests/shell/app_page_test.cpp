@@ -11,6 +11,7 @@
 #include "shell/locale_notifier.h"
 #include "shell/ui/app_controller.h"
 #include "shell/ui/app_page.h"
+#include "shell/auth/ui/login_page.h"
 #include "shell/ui/splash_page.h"
 
 #include "support/fake_platform.h"
@@ -69,13 +70,14 @@ protected:
 
 TEST_F(AppPageTest, TheFirstPageIsTheSplashAndTextsComeFromTheRoot)
 {
+    LogCapture log;
     start();
     ASSERT_NE(root->navigator(), nullptr);
     EXPECT_EQ(root->navigator()->depth(), 1);
-    EXPECT_NE(qobject_cast<SplashPage*>(root->navigator()->top()), nullptr);
-    auto* icon = root->navigator()->top()->findChild<QLabel*>(u"splashIcon"_s);
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->pixmap().size(), QSize(256, 256)) << "the application icon is found";
+    // The splash page came first and, with no stored session, handed over to the login page.
+    EXPECT_EQ(log.count(u"app.nav"_s, u"Navigate to -> "_s), 1);
+    EXPECT_EQ(log.count(u"app.nav"_s, u"Navigate to -> LoginPage"_s), 1);
+    EXPECT_NE(qobject_cast<LoginPage*>(root->navigator()->top()), nullptr);
     EXPECT_EQ(Navigator::global(), root->navigator());
     EXPECT_EQ(root->language(), u"en"_s);
     EXPECT_EQ(t().localeName(), u"en"_s);
@@ -122,7 +124,8 @@ TEST_F(AppPageTest, ThePagesFollowTheSavedLanguageOnceItIsRead)
     // The first frame is built before the preference is read.
     root = new AppPage;
     EXPECT_EQ(root->language(), u"en"_s);
-    auto* message = new MensagemListaVazia(u"Nada"_s, [] {}, false, root->navigator()->top());
+    // Inside the root, but not on the splash page, which hands over to the login page meanwhile.
+    auto* message = new MensagemListaVazia(u"Nada"_s, [] {}, false, root);
     QStringList before;
     for (QLabel* l : message->invitation()->findChildren<QLabel*>())
         if (!l->text().isEmpty())
@@ -215,18 +218,23 @@ TEST_F(AppPageTest, LogoutLeavesOnlyANewSplashPage)
     });
     LogCapture log;
     appController().logout(other);
-    pumpEvents(20);
     EXPECT_EQ(removals, 1);
     ASSERT_EQ(root->navigator()->depth(), 1);
     auto* splash = qobject_cast<SplashPage*>(root->navigator()->top());
     ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(firstSplash.isNull()) << "a new splash page, not the first one";
+    EXPECT_NE(splash, firstSplash.data()) << "a new splash page, not the first one";
     EXPECT_EQ(log.count(u"app.nav"_s, u"Navigate to -> SplashPage"_s), 1);
-    // Going back from it is not possible.
-    QTest::keyClick(splash, Qt::Key_Escape);
-    Nav::pop(splash);
+    // The new splash page finds a session that cannot sign in again and opens
+    // the login page, from which there is no going back.
+    pumpEvents(50);
+    EXPECT_TRUE(firstSplash.isNull());
+    ASSERT_EQ(root->navigator()->depth(), 1);
+    auto* login = qobject_cast<LoginPage*>(root->navigator()->top());
+    ASSERT_NE(login, nullptr);
+    QTest::keyClick(login, Qt::Key_Escape);
+    Nav::pop(login);
     pumpEvents(20);
-    EXPECT_EQ(root->navigator()->top(), splash);
+    EXPECT_EQ(root->navigator()->top(), login);
 }
 
 TEST(AppLocaleRules, BrazilianWhenTheCountryIsBrOrThereIsNoCountryAndThePortuguese)

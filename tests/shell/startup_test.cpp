@@ -54,8 +54,17 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndHandsOverToTheRoot)
         u"glebora/package_info.getAll"_s,         u"engine/system.setPreferredOrientations"_s,
         // The root's first step: the saved language.
         u"glebora/shared_preferences.getString"_s,
+        // The splash page looks for a stored session; with none, the login
+        // page opens and looks for it too (to fill in the e-mail).
+        u"glebora/shared_preferences.getString"_s,
+        u"glebora/shared_preferences.getString"_s,
     };
     EXPECT_EQ(platform.callOrder(), expected);
+    const auto preferences = platform.calls(PlatformChannels::kSharedPreferences);
+    ASSERT_EQ(preferences.size(), 3);
+    EXPECT_EQ(preferences[0].argument(u"key"_s).toString(), u"LOCALE"_s);
+    EXPECT_EQ(preferences[1].argument(u"key"_s).toString(), u"SESSAO_USUARIO"_s);
+    EXPECT_EQ(preferences[2].argument(u"key"_s).toString(), u"SESSAO_USUARIO"_s);
 
     const auto window = platform.calls(PlatformChannels::kWindowManager);
     ASSERT_EQ(window.size(), 3);

@@ -3,6 +3,7 @@
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "shell/acesso_repository.h"
+#include "shell/auth/sessao_usuario.h"
 #include "shell/ui/splash_page.h"
 
 AppController& AppController::singleton()
@@ -10,6 +11,8 @@ AppController& AppController::singleton()
     static AppController controller;
     return controller;
 }
+
+AppController::AppController() : m_sessionLogout([] { return SessaoUsuario::logout(); }) {}
 
 AppController& appController() { return AppController::singleton(); }
 

@@ -19,14 +19,14 @@ public:
     // stack is replaced. Reports nothing to the user.
     void logout(QWidget* context);
 
-    // What removes the stored session; the session code installs it. Its
-    // first step must drop the session at once, before the new splash page
-    // reads it.
+    // What removes the stored session (SessaoUsuario::logout unless replaced).
+    // Its first step must drop the session at once, before the new splash
+    // page reads it.
     using SessionLogout = std::function<QCoro::Task<>()>;
     void setSessionLogout(SessionLogout sessionLogout);
 
 private:
-    AppController() = default;
+    AppController();
     SessionLogout m_sessionLogout;
 };
 

@@ -1,0 +1,107 @@
+#include "shell/auth/ui/login_controller.h"
+
+#include "common/async.h"
+#include "common/ui/nav.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+#include "shell/auth/auth_repository.h"
+#include "shell/auth/sessao_usuario.h"
+#include "shell/auth/ui/account_form.h"
+#include "shell/auth/ui/forgot_page.h"
+#include "shell/auth/ui/register_page.h"
+#include "shell/ui/home_page.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <qcoro/qcorotimer.h>
+
+using namespace Qt::StringLiterals;
+
+LoginController::LoginController(QObject* parent) : QObject(parent) {}
+
+void LoginController::setEmail(const QString& email)
+{
+    const QString lower = email.toLower();
+    if (lower == m_email)
+        return;
+    m_email = lower;
+    emit changed();
+}
+
+void LoginController::setSenha(const QString& senha)
+{
+    if (senha == m_senha)
+        return;
+    m_senha = senha;
+    emit changed();
+}
+
+void LoginController::setLoading(bool loading)
+{
+    m_loading = loading;
+    emit changed();
+}
+
+QCoro::Task<> LoginController::initController()
+{
+    QPointer<LoginController> self(this);
+    const std::optional<SessaoUsuario> sessao = co_await SessaoUsuario::read();
+    if (!self)
+        co_return;
+    const QString email = sessao && sessao->usuario && sessao->usuario->email ? *sessao->usuario->email : QString();
+    m_email = email;
+    m_senha.clear();
+    if (!email.isEmpty()) {
+        const std::optional<QString> senha = co_await SessaoUsuario::readSenha(email);
+        if (!self)
+            co_return;
+        m_senha = senha.value_or(QString());
+    }
+    emit changed();
+}
+
+QCoro::Task<> LoginController::loginEmailSenha(QWidget* context)
+{
+    QPointer<LoginController> self(this);
+    QPointer<QWidget> page(context);
+    const QString email = m_email;
+    const QString senha = m_senha;
+    if (email.isEmpty()) {
+        SnackBarApp::show(context, t().loginEmailNaoInformado(), Status::error, 5);
+        co_return;
+    }
+    if (!AccountForm::emailValido(email)) {
+        SnackBarApp::show(context, t().loginEmailInvalido(), Status::error, 5);
+        co_return;
+    }
+    if (senha.isEmpty()) {
+        SnackBarApp::show(context, t().registerErroSenhaNaoInformada(), Status::error, 5);
+        co_return;
+    }
+    setLoading(true);
+    co_await QCoro::sleepFor(AccountForm::pause());
+    if (!self)
+        co_return;
+    AuthRepository repository;
+    const std::optional<QString> error = co_await repository.validarLogin(email, senha);
+    if (!self || !page)
+        co_return;
+    if (!error) {
+        setLoading(false);
+        // The login page stays below; nothing waits for the home page to close.
+        Async::start(Nav::push(page, new HomePage));
+        co_return;
+    }
+    SnackBarApp::show(page, *error, Status::error, 5);
+    setLoading(false);
+}
+
+QCoro::Task<> LoginController::registerUser(QWidget* context)
+{
+    co_await Nav::push(context, new RegisterPage);
+}
+
+void LoginController::recuperarSenha(QWidget* context)
+{
+    Async::start(Nav::push(context, new ForgotPage(m_email)));
+}

@@ -165,7 +165,24 @@ bool StandInService::listen(quint16 port)
     return m_server->listen(QHostAddress::LocalHost, port);
 }
 
-quint16 StandInService::port() const { return m_server ? m_server->serverPort() : 0; }
+void StandInService::setReachable(bool reachable)
+{
+    if (!m_server)
+        return;
+    if (!reachable && m_server->isListening()) {
+        m_port = m_server->serverPort();
+        m_server->close();
+    } else if (reachable && !m_server->isListening()) {
+        m_server->listen(QHostAddress::LocalHost, m_port);
+    }
+}
+
+quint16 StandInService::port() const
+{
+    if (!m_server)
+        return 0;
+    return m_server->isListening() ? m_server->serverPort() : m_port;
+}
 
 QString StandInService::baseUrl() const
 {
@@ -183,6 +200,7 @@ void StandInService::reset()
     m_behaviour = Behaviour::Normal;
     m_delayMs = 0;
     m_connections = 0;
+    setReachable(true);
     saveToFile();
 }
 

@@ -66,6 +66,9 @@ public:
 
     // Listens on 127.0.0.1 (port 0: any free port).
     bool listen(quint16 port = 0);
+    // Stops taking connections (the port then refuses them), or takes them
+    // again on the same port.
+    void setReachable(bool reachable);
     quint16 port() const;
     // "http://127.0.0.1:<port>" (https with tls).
     QString baseUrl() const;
@@ -127,4 +130,5 @@ private:
     Behaviour m_behaviour = Behaviour::Normal;
     int m_delayMs = 0;
     int m_connections = 0;
+    quint16 m_port = 0;
 };

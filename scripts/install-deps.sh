@@ -13,7 +13,7 @@ packages=(
   libsqlite3-dev sqlite3 libssl-dev openssl libcsv-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
   # run time: platform plug-ins, fonts
-  qt6-qpa-plugins libqt6sql6-sqlite
+  qt6-qpa-plugins libqt6sql6-sqlite libsecret-1-0
   fonts-noto-core fonts-roboto fonts-material-design-icons-iconfont fonts-dejavu-core
   # the toolkit's own texts (context menus, standard buttons) in the interface's language
   qt6-translations-l10n

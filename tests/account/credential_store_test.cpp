@@ -77,3 +77,23 @@ TEST(KeychainCredentialStoreTest, AnswersWithinItsTimeOutWhateverTheDesktopOffer
     EXPECT_LT(clock.elapsed(), 6000);
     EXPECT_FALSE(outcome.value.has_value());
 }
+
+// The desktop's own store, really written and read: only where one runs
+// (GLEBORA_KEYCHAIN_TEST=1, e.g. inside dbus-run-session with an unlocked
+// gnome-keyring-daemon), since it leaves the machine's keyring touched.
+TEST(KeychainCredentialStoreTest, WritesReadsAndRemovesASecretWhereAStoreRuns)
+{
+    if (qEnvironmentVariable("GLEBORA_KEYCHAIN_TEST") != u"1"_s)
+        GTEST_SKIP() << "GLEBORA_KEYCHAIN_TEST is not set";
+    TimedCredentialStore store(std::make_shared<KeychainCredentialStore>(u"Glebora tests"_s), 5s);
+    const QString account = u"ana@glebora.invalid"_s;
+    await(store.write(account, u"Segredo#2024"_s));
+    EXPECT_EQ(readFrom(store, account).value, u"Segredo#2024"_s);
+    await(store.write(account, u"outro"_s));
+    EXPECT_EQ(readFrom(store, account).value, u"outro"_s);
+    await(store.remove(account));
+    const ReadOutcome gone = readFrom(store, account);
+    EXPECT_FALSE(gone.failed);
+    EXPECT_FALSE(gone.value.has_value());
+    await(store.remove(account)); // removing what is not there is no error
+}

@@ -48,6 +48,9 @@ protected:
 TEST_F(StartupTest, RunsItsStepsInOrderAndHandsOverToTheRoot)
 {
     start();
+    // The splash and login pages read the session after the start-up is over.
+    for (int i = 0; i < 500 && platform.calls(PlatformChannels::kSharedPreferences).size() < 3; ++i)
+        pumpEvents(10);
     const QStringList expected{
         u"glebora/window_manager.setTitle"_s,     u"glebora/window_manager.setMinimumSize"_s,
         u"glebora/window_manager.setFrame"_s,     u"glebora/sqflite.getDatabasesPath"_s,

@@ -21,7 +21,15 @@ QChar fallback(Code code)
     switch (code) {
     case add:
     case addCircle:
+    case addCircleOutline:
         return QChar(u'+');
+    case arrowDropDown:
+    case keyboardArrowDown:
+        return QChar(u'\u25be');
+    case checkBox:
+        return QChar(u'\u2611');
+    case checkBoxOutline:
+        return QChar(u'\u2610');
     case arrowBack:
         return QChar(u'\u2190');
     case check:

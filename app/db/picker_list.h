@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/item_modal.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The record form a picker's add button opens (a new, empty record). The
+// pages register themselves in PickerDestinations (db/ui); a form that is not
+// registered has no add button.
+enum class PickerForm {
+    cultura,
+    proprietario,
+    propriedade,
+    solicitante,
+    campo,
+    calcario,
+    aduboSimples,
+    formulacaoAdubo,
+    culturaExportacao,
+    grupoInterpretacao,
+};
+
+// Everything a one-item picker shows, as SelectRepository builds it: the
+// dialog's title, the rows in the order shown, the id of the row marked as
+// the current choice, whether rows carry radio marks, and the form of its add
+// action (pickers that have one). Open it with pickOne (db/ui/select_picker.h).
+template<typename T>
+struct PickerList {
+    QString title;
+    QList<ItemModal<T>> items;
+    std::optional<QString> idSelected;
+    bool isList = true;
+    std::optional<PickerForm> insertForm;
+};
+
+// The several-items picker: the rows and the selection it starts with. Open it
+// with pickMany (db/ui/select_picker.h).
+template<typename T>
+struct MultiPickerList {
+    QString title;
+    QList<ItemModal<T>> items;
+    QList<ItemModal<T>> selection;
+};

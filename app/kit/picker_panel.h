@@ -1,0 +1,82 @@
+#pragma once
+
+#include "kit/modal_select_one_item.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+class AppBarApp;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QStackedWidget;
+class PickerFilterModel;
+
+// A picker's state while it is open: search mode and the query, kept in
+// lower case.
+class SelectOneController : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool search() const { return m_search; }
+    const std::optional<QString>& textSearch() const { return m_textSearch; }
+    // Turns search mode on or off; the query starts (or is dropped) empty.
+    void setSearch(bool search);
+    void setTextSearch(const QString& text);
+
+signals:
+    void changed();
+
+private:
+    bool m_search = false;
+    std::optional<QString> m_textSearch;
+};
+
+// What the pickers share: the app bar with the title or the search field,
+// the list of rows (title and subtitle in the formula markup, a mark in front,
+// searchable by title and subtitle in lower case, plain substring), and the
+// "none registered" message in place of an empty list.
+class PickerPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mark { none, radio, check };
+
+    // `marked` tells whether a row's mark is filled.
+    PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark, std::function<bool(int row)> marked,
+                QWidget* sizeContext, QWidget* parent = nullptr);
+
+    SelectOneController* controller() const { return m_controller; }
+    AppBarApp* appBar() const { return m_appBar; }
+    QListView* list() const { return m_list; }
+    QLineEdit* searchField() const { return m_searchField; }
+    QWidget* emptyMessage() const { return m_empty; }
+    const QList<PickerRow>& rows() const { return m_rows; }
+    // Rows shown now, as positions in the caller's list.
+    QList<int> visibleRows() const;
+    // Repaints the marks after the selection changed.
+    void refreshMarks();
+    // Adds a widget under the list (the multi picker's confirm button).
+    void addFooter(QWidget* footer);
+
+signals:
+    // A row without a warning was clicked or activated with the keyboard.
+    void rowActivated(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuild();
+    void activate(const QModelIndex& proxyIndex);
+
+    SelectOneController* m_controller;
+    QList<PickerRow> m_rows;
+    AppBarApp* m_appBar;
+    QLineEdit* m_searchField;
+    QStackedWidget* m_body;
+    QListView* m_list;
+    QWidget* m_empty;
+    PickerFilterModel* m_filter;
+};

@@ -47,6 +47,12 @@ void OverlayDialog::setPanel(QWidget* panel, int maxWidth, int margin, bool full
     placePanel();
 }
 
+void OverlayDialog::setBottomSheet(QWidget* panel, int maxWidth, int height)
+{
+    m_sheetHeight = std::max(1, height);
+    setPanel(panel, maxWidth, 0, false);
+}
+
 void OverlayDialog::cover()
 {
     if (!m_host)
@@ -65,6 +71,11 @@ void OverlayDialog::placePanel()
     const int w = m_maxWidth > 0 ? std::min(available, m_maxWidth) : available;
     if (m_fullHeight) {
         m_panel->setGeometry((width() - w) / 2, 0, w, height());
+        return;
+    }
+    if (m_sheetHeight > 0) {
+        const int h = std::min(m_sheetHeight, height());
+        m_panel->setGeometry((width() - w) / 2, height() - h, w, h);
         return;
     }
     const int maxHeight = std::max(0, height() - 2 * m_margin);

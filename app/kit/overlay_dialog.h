@@ -17,6 +17,9 @@ public:
     // The panel: centred with at most maxWidth (and a margin to the window's
     // edges), or, when fullHeight, as tall as the window.
     void setPanel(QWidget* panel, int maxWidth, int margin, bool fullHeight);
+    // The panel as a sheet along the window's bottom edge, `height` tall (at
+    // most the window's height) and at most maxWidth wide, centred.
+    void setBottomSheet(QWidget* panel, int maxWidth, int height);
     QWidget* panel() const { return m_panel; }
     bool dismissible() const { return m_dismissible; }
     void setDismissible(bool dismissible) { m_dismissible = dismissible; }
@@ -42,5 +45,6 @@ private:
     int m_maxWidth = 0;
     int m_margin = 0;
     bool m_fullHeight = false;
+    int m_sheetHeight = 0;
     bool m_dismissible = true;
 };

@@ -1,0 +1,78 @@
+#include "kit/input_style.h"
+
+#include "common/app_colors.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace InputStyle {
+
+Underline::Underline(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inputUnderline"));
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void Underline::setError(bool error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    update();
+}
+
+void Underline::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QColor color = m_error ? AppColors::red : AppColors::primary;
+    color.setAlphaF(m_error ? 1.0 : 0.5);
+    p.fillRect(rect(), color);
+}
+
+namespace {
+
+bool isTextField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+class OutsideClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        QWidget* focused = QApplication::focusWidget();
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!focused || !target || !isTextField(focused))
+            return false;
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const QRect area(focused->mapToGlobal(QPoint(0, 0)), focused->size());
+        if (!area.contains(global))
+            focused->clearFocus();
+        return false;
+    }
+};
+
+} // namespace
+
+void releaseFocusOnOutsideClicks()
+{
+    static OutsideClick* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new OutsideClick(qApp);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace InputStyle

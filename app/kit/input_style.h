@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// What the form inputs share: their colours, the thin line under a field,
+// and taking the focus from a text field when the user clicks elsewhere.
+namespace InputStyle {
+
+// Captions and second lines.
+inline const QColor labelGrey = QColor::fromRgb(0x9E, 0x9E, 0x9E);
+
+// The 1-pixel line under a field: the primary colour at 50 % (red while the
+// field shows an error).
+class Underline : public QWidget {
+public:
+    explicit Underline(QWidget* parent = nullptr);
+    void setError(bool error);
+    bool isError() const { return m_error; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_error = false;
+};
+
+// A click outside the focused text field takes the focus away from it (its
+// edit ends). Installed once, by the first input.
+void releaseFocusOnOutsideClicks();
+
+} // namespace InputStyle

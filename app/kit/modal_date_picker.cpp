@@ -1,0 +1,107 @@
+#include "kit/modal_date_picker.h"
+
+#include "common/app_colors.h"
+#include "kit/kit_metrics.h"
+#include "l10n/localizations.h"
+
+#include <QCalendarWidget>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QPushButton* dialogTextButton(const QString& text, const QColor& color, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(KitMetrics::font(15, QFont::DemiBold));
+    b->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; border-radius: 4px;"
+                     " padding: 0 16px; min-height: 38px; }"
+                     "QPushButton:hover { background: rgba(0,0,0,0.05); }"
+                     "QPushButton:pressed { background: rgba(0,0,0,0.10); }"_s.arg(KitMetrics::css(color)));
+    return b;
+}
+
+} // namespace
+
+DatePickerDialog::DatePickerDialog(QWidget* context, QDate initial, QDate first, QDate last) : OverlayDialog(context)
+{
+    setObjectName(u"datePickerDialog"_s);
+    auto* card = new QWidget(this);
+    card->setObjectName(u"datePickerCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"QWidget#datePickerCard { background: white; border-radius: 16px; }"_s);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    card->setGraphicsEffect(shadow);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 8);
+    column->setSpacing(8);
+
+    m_calendar = new QCalendarWidget(card);
+    m_calendar->setObjectName(u"datePickerCalendar"_s);
+    m_calendar->setLocale(QLocale(t().localeName()));
+    m_calendar->setGridVisible(false);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    m_calendar->setDateRange(first, last);
+    m_calendar->setSelectedDate(std::clamp(initial, first, last));
+    m_calendar->setFont(KitMetrics::font(14));
+    m_calendar->setMinimumSize(320, 280);
+    m_calendar->setStyleSheet(
+        u"QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; min-height: 44px; }"
+        "QCalendarWidget QToolButton { color: white; background: transparent; border: none; font-weight: 600;"
+        " padding: 4px 8px; }"
+        "QCalendarWidget QToolButton:hover { background: rgba(255,255,255,0.18); border-radius: 4px; }"
+        "QCalendarWidget QToolButton::menu-indicator { image: none; }"
+        "QCalendarWidget QSpinBox { color: white; background: transparent; selection-background-color: rgba(255,255,255,0.3); }"
+        "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: white; outline: 0; }"
+        "QCalendarWidget QAbstractItemView:disabled { color: #BDBDBD; }"_s.arg(KitMetrics::css(AppColors::primary)));
+    QTextCharFormat weekend;
+    weekend.setForeground(QColor(0x42, 0x42, 0x42));
+    m_calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    m_calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    column->addWidget(m_calendar, 1);
+
+    const AppLocalizations& texts = t();
+    m_cancel = dialogTextButton(texts.modalBotaoCancelar(), QColor(0x61, 0x61, 0x61), card);
+    m_cancel->setObjectName(u"datePickerCancel"_s);
+    m_select = dialogTextButton(texts.filtroDinamicoSelecionar(), AppColors::primary, card);
+    m_select->setObjectName(u"datePickerSelect"_s);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(m_select, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    // A double click or Enter on a day chooses it.
+    connect(m_calendar, &QCalendarWidget::activated, this, [this] { done(QDialog::Accepted); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_select);
+    column->addLayout(buttons);
+
+    setPanel(card, 400, 24, false);
+    m_calendar->setFocus();
+}
+
+QCoro::Task<std::optional<QDate>> modalDatePicker(QWidget* context, QDate initial, QDate first, QDate last)
+{
+    QPointer<DatePickerDialog> dialog = new DatePickerDialog(context, initial, first, last);
+    const int code = co_await OverlayDialog::run(dialog);
+    std::optional<QDate> chosen;
+    if (dialog) {
+        if (code == QDialog::Accepted)
+            chosen = dialog->calendar()->selectedDate();
+        dialog->deleteLater();
+    }
+    co_return chosen;
+}

@@ -1,0 +1,163 @@
+#include "kit/modal_input_number.h"
+
+#include "common/app_colors.h"
+#include "common/app_string.h"
+#include "common/double_format.h"
+#include "common/text_editing_controller.h"
+#include "db/ui/select_picker.h"
+#include "kit/input_number.h"
+#include "kit/kit_metrics.h"
+#include "l10n/localizations.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMaxWidth = 420;
+constexpr int kInputWidth = 100;
+
+QPushButton* textButton(const QString& text, const QColor& color, QWidget* parent, const QWidget* sizeContext)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(KitMetrics::font(KitMetrics::fontSize(sizeContext, 14), QFont::Bold));
+    b->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; border-radius: 4px;"
+                     " padding: 0 12px; min-height: 36px; }"
+                     "QPushButton:hover { background: rgba(0,0,0,0.05); }"
+                     "QPushButton:pressed { background: rgba(0,0,0,0.10); }"
+                     "QPushButton:focus { background: rgba(0,0,0,0.07); }"_s.arg(KitMetrics::css(color)));
+    return b;
+}
+
+} // namespace
+
+QString InputNumberDialog::valuesText(const QList<double>& values)
+{
+    QString out;
+    for (double v : values)
+        out += u" "_s + DoubleFormat::toFormatWithTwoDecimals(v) + u"  "_s;
+    return out;
+}
+
+InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, const QString& title,
+                                     std::optional<Qt::InputMethodHints> keyboardType, const QList<double>& listValues,
+                                     const std::optional<QString>& subTitle)
+    : OverlayDialog(context), m_text(new TextEditingController({}, this))
+{
+    setObjectName(u"inputNumberDialog"_s);
+    const AppLocalizations& texts = t();
+    auto* card = new QWidget(this);
+    card->setObjectName(u"inputNumberCard"_s);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"QWidget#inputNumberCard { background: white; border-radius: 16px; }"_s);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    card->setGraphicsEffect(shadow);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 20, 16, 12);
+    column->setSpacing(8);
+
+    m_title = new QLabel(title, card);
+    m_title->setObjectName(u"inputNumberTitle"_s);
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 16), QFont::Black));
+    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::orangeDark)));
+    column->addWidget(m_title);
+
+    if (subTitle) {
+        auto* sub = new QLabel(*subTitle, card);
+        sub->setObjectName(u"inputNumberSubtitle"_s);
+        sub->setWordWrap(true);
+        sub->setTextFormat(Qt::PlainText);
+        sub->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14), QFont::DemiBold));
+        sub->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primary)));
+        column->addWidget(sub);
+    }
+
+    m_input = new InputNumber({.controller = m_text, .label = label, .autofocus = true, .keyboardType = keyboardType},
+                              card);
+    m_input->setFixedWidth(kInputWidth);
+    column->addWidget(m_input);
+    // A new edit clears the refusal of the last one.
+    connect(m_input->lineEdit(), &QLineEdit::textEdited, this, [this] { m_input->setError(false); });
+    connect(m_input->lineEdit(), &QLineEdit::returnPressed, this, &InputNumberDialog::save);
+
+    if (!listValues.isEmpty()) {
+        auto* caption = new QLabel(texts.modalInputNumberValoresAdicionados(), card);
+        caption->setObjectName(u"inputNumberValuesCaption"_s);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
+        column->addWidget(caption);
+        m_values = new QLabel(valuesText(listValues), card);
+        m_values->setObjectName(u"inputNumberValues"_s);
+        m_values->setWordWrap(true);
+        m_values->setTextFormat(Qt::PlainText);
+        m_values->setFont(KitMetrics::font(KitMetrics::fontSize(context, 12)));
+        m_values->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primaryDark)));
+        column->addWidget(m_values);
+    }
+
+    m_cancel = textButton(texts.modalBotaoCancelarSair(), QColor(0x75, 0x75, 0x75), card, context);
+    m_cancel->setObjectName(u"inputNumberCancel"_s);
+    m_save = textButton(texts.salvar(), AppColors::primary, card, context);
+    m_save->setObjectName(u"inputNumberSave"_s);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(m_save, &QPushButton::clicked, this, &InputNumberDialog::save);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_save);
+    column->addSpacing(8);
+    column->addLayout(buttons);
+
+    setPanel(card, kMaxWidth, 24, false);
+}
+
+void InputNumberDialog::save()
+{
+    const QString text = m_text->text().trimmed();
+    if (text.isEmpty()) {
+        done(QDialog::Rejected);
+        return;
+    }
+    // A lone separator reads as no number at all: it is not saved as 0.
+    if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
+        m_input->setError(true);
+        m_input->lineEdit()->setFocus();
+        return;
+    }
+    m_value = AppString::toDoubleReplace(text);
+    done(QDialog::Accepted);
+}
+
+QCoro::Task<std::optional<double>> modalInputNumber(QWidget* context, const QString& label, const QString& title,
+                                                     std::optional<Qt::InputMethodHints> keyboardType,
+                                                     QList<double> listValues, std::optional<QString> subTitle)
+{
+    QPointer<QWidget> owner(context);
+    QPointer<InputNumberDialog> dialog =
+        new InputNumberDialog(context, label, title, keyboardType, listValues, subTitle);
+    co_await OverlayDialog::run(dialog);
+    std::optional<double> value;
+    if (dialog) {
+        value = dialog->value();
+        dialog->deleteLater();
+    }
+    if (owner)
+        SelectPicker::releaseFocus();
+    co_return value;
+}

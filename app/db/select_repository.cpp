@@ -289,7 +289,8 @@ PickerList<SolicitanteApi> SelectRepository::selectSolicitante(const RecordArgs&
                                     PickerForm::solicitante);
     for (const SolicitanteApi& s : solicitantes) {
         std::optional<QString> subtitle;
-        if (!s.funcao.isNull())
+        // The record reads an absent function as the empty text.
+        if (!s.funcao.isEmpty())
             subtitle = s.funcao + u"\n"_s + s.registro;
         out.items.append(row<SolicitanteApi>(idText(s.id), nameOrDash(s.nome), subtitle, s));
     }

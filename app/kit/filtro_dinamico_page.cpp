@@ -88,7 +88,7 @@ PaginaFiltroDinamico::PaginaFiltroDinamico(QList<ConfiguracaoCampoFiltroDinamico
     m_limpar->setCursor(Qt::PointingHandCursor);
     m_limpar->setMinimumHeight(44);
     m_limpar->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: 8px;"
-                            " padding: 0 16px; font-weight: 600; }"
+                            " padding: 0 16px; min-height: 44px; font-weight: 600; }"
                             "QPushButton:pressed { background: rgba(35,175,80,0.10); }"
                             "QPushButton:focus { border: 2px solid %1; }"_s.arg(KitMetrics::css(AppColors::primary)));
     m_aplicar = new QPushButton(body);
@@ -96,7 +96,7 @@ PaginaFiltroDinamico::PaginaFiltroDinamico(QList<ConfiguracaoCampoFiltroDinamico
     m_aplicar->setCursor(Qt::PointingHandCursor);
     m_aplicar->setMinimumHeight(44);
     m_aplicar->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                             " padding: 0 16px; font-weight: 600; }"
+                             " padding: 0 16px; min-height: 44px; font-weight: 600; }"
                              "QPushButton:pressed { background: %2; }"
                              "QPushButton:focus { border: 2px solid rgba(0,0,0,0.25); }"_s.arg(
                                  KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::primaryDark)));
@@ -126,7 +126,7 @@ QPushButton* PaginaFiltroDinamico::makeDateBox(const char* objectName)
     box->setIconSize(QSize(20, 20));
     box->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14)));
     box->setStyleSheet(u"QPushButton { background: white; color: #424242; border: 1px solid #BDBDBD;"
-                       " border-radius: 8px; padding: 0 12px; text-align: left; font-weight: 400; }"
+                       " border-radius: 8px; padding: 0 12px; min-height: 46px; text-align: left; font-weight: 400; }"
                        "QPushButton:hover { border-color: #9E9E9E; background: #FAFAFA; }"
                        "QPushButton:pressed { background: #F0F0F0; }"
                        "QPushButton:focus { border: 2px solid %1; }"_s.arg(KitMetrics::css(AppColors::primary)));

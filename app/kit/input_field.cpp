@@ -72,8 +72,10 @@ void InputField::setError(bool error) { m_underline->setError(error); }
 
 bool InputField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        m_underline->setFocused(event->type() == QEvent::FocusIn);
         placeLabel();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -124,7 +126,9 @@ void InputField::placeLabel()
     const QFont text = m_edit->font();
     const int editHeight = QFontMetrics(text).height() + 6;
     const int top = m_box->height() - editHeight;
-    m_edit->setGeometry(0, top, m_box->width(), editHeight);
+    // The line edit keeps a margin of its own before the text: the text lines
+    // up with the caption.
+    m_edit->setGeometry(-2, top, m_box->width() + 2, editHeight);
     const bool floating = m_edit->hasFocus() || !m_edit->text().isEmpty();
     const QFont labelFont =
         KitMetrics::font(floating ? text.pixelSize() * kFloatingScale : text.pixelSize(), QFont::DemiBold);

@@ -15,7 +15,7 @@ namespace InputStyle {
 Underline::Underline(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("inputUnderline"));
-    setFixedHeight(1);
+    setFixedHeight(2);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -27,12 +27,22 @@ void Underline::setError(bool error)
     update();
 }
 
+void Underline::setFocused(bool focused)
+{
+    if (focused == m_focused)
+        return;
+    m_focused = focused;
+    update();
+}
+
 void Underline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QColor color = m_error ? AppColors::red : AppColors::primary;
-    color.setAlphaF(m_error ? 1.0 : 0.5);
-    p.fillRect(rect(), color);
+    const bool strong = m_error || m_focused;
+    color.setAlphaF(strong ? 1.0 : 0.5);
+    // The resting line is one pixel, at the bottom of the two it takes.
+    p.fillRect(strong ? rect() : QRect(0, height() - 1, width(), 1), color);
 }
 
 namespace {

@@ -10,19 +10,22 @@ namespace InputStyle {
 // Captions and second lines.
 inline const QColor labelGrey = QColor::fromRgb(0x9E, 0x9E, 0x9E);
 
-// The 1-pixel line under a field: the primary colour at 50 % (red while the
-// field shows an error).
+// The 1-pixel line under a field: the primary colour at 50 % (2 pixels of the
+// full colour while the field is edited, red while it shows an error).
 class Underline : public QWidget {
 public:
     explicit Underline(QWidget* parent = nullptr);
     void setError(bool error);
     bool isError() const { return m_error; }
+    // The field being edited: the line in the full primary colour.
+    void setFocused(bool focused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_error = false;
+    bool m_focused = false;
 };
 
 // A click outside the focused text field takes the focus away from it (its

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
 #include <QScreen>
 #include <QWidget>
 
@@ -16,6 +17,9 @@ QSize windowSize(const QWidget* widget)
 {
     if (widget) {
         const QWidget* w = widget->window();
+        // A dialog lies over the window that opened it: sizes follow that one.
+        while (w && qobject_cast<const QDialog*>(w) && w->parentWidget())
+            w = w->parentWidget()->window();
         if (w && w->width() > 0 && w->height() > 0)
             return w->size();
     }

@@ -31,7 +31,7 @@ SelectMultiItemDialog::SelectMultiItemDialog(QWidget* context, QList<PickerRow> 
     m_confirm->setMinimumHeight(44);
     m_confirm->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14), QFont::Medium));
     m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                            " border-radius: 4px; padding: 0 48px; }"
+                                            " border-radius: 4px; padding: 0 48px; min-height: 44px; min-width: 160px; }"
                                             "QPushButton:pressed { background: %2; }")
                                  .arg(KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::primaryDark)));
     connect(m_confirm, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

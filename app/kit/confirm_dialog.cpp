@@ -1,33 +1,13 @@
 #include "kit/confirm_dialog.h"
 
 #include "common/start_flags.h"
+#include "kit/dialog_card.h"
 #include "kit/kit_metrics.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A white card with rounded corners.
-class Card : public QWidget {
-public:
-    Card(QWidget* parent, int radius) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("dialogCard"));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("QWidget#dialogCard { background: white; border-radius: %1px; }").arg(radius));
-        auto* shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(24);
-        shadow->setOffset(0, 4);
-        shadow->setColor(QColor(0, 0, 0, 90));
-        setGraphicsEffect(shadow);
-    }
-};
-
-} // namespace
 
 ConfirmDialog::ConfirmDialog(QWidget* context, const Look& look, const QString& title, const QString& subtitle,
                              const QString& cancelText, const QString& actionText)
@@ -35,7 +15,7 @@ ConfirmDialog::ConfirmDialog(QWidget* context, const Look& look, const QString& 
 {
     setObjectName(QStringLiteral("confirmDialog"));
     const bool desktop = StartFlags::isDesktop;
-    auto* card = new Card(this, 16);
+    QWidget* card = makeDialogCard(this, 16, QStringLiteral("dialogCard"));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);

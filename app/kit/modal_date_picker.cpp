@@ -1,11 +1,11 @@
 #include "kit/modal_date_picker.h"
 
 #include "common/app_colors.h"
+#include "kit/dialog_card.h"
 #include "kit/kit_metrics.h"
 #include "l10n/localizations.h"
 
 #include <QCalendarWidget>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -16,35 +16,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton* dialogTextButton(const QString& text, const QColor& color, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(KitMetrics::font(15, QFont::DemiBold));
-    b->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; border-radius: 4px;"
-                     " padding: 0 16px; min-height: 38px; }"
-                     "QPushButton:hover { background: rgba(0,0,0,0.05); }"
-                     "QPushButton:pressed { background: rgba(0,0,0,0.10); }"_s.arg(KitMetrics::css(color)));
-    return b;
-}
-
-} // namespace
-
 DatePickerDialog::DatePickerDialog(QWidget* context, QDate initial, QDate first, QDate last) : OverlayDialog(context)
 {
     setObjectName(u"datePickerDialog"_s);
-    auto* card = new QWidget(this);
-    card->setObjectName(u"datePickerCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"QWidget#datePickerCard { background: white; border-radius: 16px; }"_s);
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    card->setGraphicsEffect(shadow);
+    QWidget* card = makeDialogCard(this, 16, u"datePickerCard"_s);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 8);
     column->setSpacing(8);
@@ -75,9 +50,9 @@ DatePickerDialog::DatePickerDialog(QWidget* context, QDate initial, QDate first,
     column->addWidget(m_calendar, 1);
 
     const AppLocalizations& texts = t();
-    m_cancel = dialogTextButton(texts.modalBotaoCancelar(), QColor(0x61, 0x61, 0x61), card);
+    m_cancel = makeDialogTextButton(texts.modalBotaoCancelar(), QColor(0x61, 0x61, 0x61), 15, card);
     m_cancel->setObjectName(u"datePickerCancel"_s);
-    m_select = dialogTextButton(texts.filtroDinamicoSelecionar(), AppColors::primary, card);
+    m_select = makeDialogTextButton(texts.filtroDinamicoSelecionar(), AppColors::primary, 15, card);
     m_select->setObjectName(u"datePickerSelect"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_select, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

@@ -5,11 +5,11 @@
 #include "common/double_format.h"
 #include "common/text_editing_controller.h"
 #include "db/ui/select_picker.h"
+#include "kit/dialog_card.h"
 #include "kit/input_number.h"
 #include "kit/kit_metrics.h"
 #include "l10n/localizations.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,20 +24,6 @@ namespace {
 
 constexpr int kMaxWidth = 420;
 constexpr int kInputWidth = 100;
-
-QPushButton* textButton(const QString& text, const QColor& color, QWidget* parent, const QWidget* sizeContext)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(KitMetrics::font(KitMetrics::fontSize(sizeContext, 14), QFont::Bold));
-    b->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; border-radius: 4px;"
-                     " padding: 0 12px; min-height: 36px; }"
-                     "QPushButton:hover { background: rgba(0,0,0,0.05); }"
-                     "QPushButton:pressed { background: rgba(0,0,0,0.10); }"
-                     "QPushButton:focus { background: rgba(0,0,0,0.07); }"_s.arg(KitMetrics::css(color)));
-    return b;
-}
 
 } // namespace
 
@@ -56,15 +42,7 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
 {
     setObjectName(u"inputNumberDialog"_s);
     const AppLocalizations& texts = t();
-    auto* card = new QWidget(this);
-    card->setObjectName(u"inputNumberCard"_s);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"QWidget#inputNumberCard { background: white; border-radius: 16px; }"_s);
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    card->setGraphicsEffect(shadow);
+    QWidget* card = makeDialogCard(this, 16, u"inputNumberCard"_s);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(24, 20, 16, 12);
     column->setSpacing(8);
@@ -110,9 +88,10 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
         column->addWidget(m_values);
     }
 
-    m_cancel = textButton(texts.modalBotaoCancelarSair(), QColor(0x75, 0x75, 0x75), card, context);
+    const double buttonPx = KitMetrics::fontSize(context, 14);
+    m_cancel = makeDialogTextButton(texts.modalBotaoCancelarSair(), QColor(0x75, 0x75, 0x75), buttonPx, card);
     m_cancel->setObjectName(u"inputNumberCancel"_s);
-    m_save = textButton(texts.salvar(), AppColors::primary, card, context);
+    m_save = makeDialogTextButton(texts.salvar(), AppColors::primary, buttonPx, card);
     m_save->setObjectName(u"inputNumberSave"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_save, &QPushButton::clicked, this, &InputNumberDialog::save);

@@ -1,0 +1,36 @@
+#include "kit/dialog_card.h"
+
+#include "kit/kit_metrics.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPushButton>
+#include <QWidget>
+
+QWidget* makeDialogCard(QWidget* parent, int radius, const QString& objectName)
+{
+    auto* card = new QWidget(parent);
+    card->setObjectName(objectName);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; border-radius: %2px; }").arg(objectName).arg(radius));
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    card->setGraphicsEffect(shadow);
+    return card;
+}
+
+QPushButton* makeDialogTextButton(const QString& text, const QColor& color, double fontPx, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(KitMetrics::font(fontPx, QFont::Bold));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-radius: 4px;"
+                                    " padding: 0 12px; min-height: 36px; }"
+                                    "QPushButton:hover { background: rgba(0,0,0,0.05); }"
+                                    "QPushButton:pressed { background: rgba(0,0,0,0.10); }"
+                                    "QPushButton:focus { background: rgba(0,0,0,0.07); }")
+                         .arg(KitMetrics::css(color)));
+    return b;
+}

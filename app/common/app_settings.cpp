@@ -14,6 +14,8 @@ QString AppSettings::supportPhone() { return value("SUPPORT_PHONE", QStringLiter
 
 QString AppSettings::downloadsUrl() { return value("DOWNLOADS_URL", QStringLiteral("https://glebora.app/downloads")); }
 
+QString AppSettings::pixKey() { return value("PIX_KEY", QStringLiteral("pix@glebora.app")); }
+
 QString AppSettings::privacyPolicyUrl()
 {
     return value("PRIVACY_POLICY_URL", QStringLiteral("https://glebora.app/privacidade"));

@@ -20,6 +20,9 @@ public:
     // Messaging link; "{phone}" and "{text}" are replaced (the text percent-encoded).
     static QString messagingUrlTemplate();
 
+    // The maker's instant-payment (PIX) key that the about page copies.
+    static QString pixKey();
+
     // GLEBORA_DEVELOPER_NAME: the developer's name on the about page; the catalogue's
     // sobreNomeDesenvolvedor answers it, falling back to its own text.
 

@@ -6,6 +6,8 @@ inline constexpr const char* kFilePicker = "glebora/file_picker";
 inline constexpr const char* kFileSelector = "glebora/file_selector";
 inline constexpr const char* kScanner = "glebora/scanner";
 inline constexpr const char* kInAppReview = "glebora/in_app_review";
+// A mobile store's in-app update; the desktop host registers nobody for it.
+inline constexpr const char* kInAppUpdate = "glebora/in_app_update";
 inline constexpr const char* kLocation = "glebora/location";
 inline constexpr const char* kOpenFile = "glebora/open_file";
 inline constexpr const char* kPackageInfo = "glebora/package_info";

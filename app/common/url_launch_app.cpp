@@ -60,4 +60,6 @@ void UrlLaunchApp::whatsApp(const QString& message) { launch(whatsAppLink(messag
 
 void UrlLaunchApp::searchWeb(const QString& term) { launch(searchWebLink(term)); }
 
+void UrlLaunchApp::openUrl(const QString& address) { launch(address); }
+
 void UrlLaunchApp::launch(const QString& link) { Async::start(launchNow(link)); }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Opens the messaging link to the support contact and web searches with the
+// Opens the messaging link to the support contact, web searches and web pages with the
 // platform's default handler. Neither waits for the outcome nor fails towards
 // its caller: a link that cannot be built or opened is only logged.
 class UrlLaunchApp {
@@ -11,6 +11,8 @@ public:
 
     void whatsApp(const QString& message);
     void searchWeb(const QString& term);
+    // Any web address, in the external browser (the downloads page).
+    void openUrl(const QString& address);
 
     // The links themselves, as they are handed to the platform.
     QString whatsAppLink(const QString& message) const;

@@ -1,7 +1,9 @@
 #include "kit/snack_bar_app.h"
 
+#include "common/app_colors.h"
 #include "common/ui/navigator.h"
 #include "kit/kit_metrics.h"
+#include "kit/pix_mark.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -25,15 +27,28 @@ void removeMessages(QWidget* host)
 }
 } // namespace
 
+namespace {
+SnackMessage::Look lookOf(Status status)
+{
+    const StatusStyle style = statusStyle(status);
+    return {style.background, style.foreground, MaterialIcon::pixmap(style.icon, 24, style.foreground), true,
+            QFont::DemiBold};
+}
+} // namespace
+
 SnackMessage::SnackMessage(QWidget* host, const QString& text, int seconds, Status status)
+    : SnackMessage(host, text, seconds, status, lookOf(status))
+{
+}
+
+SnackMessage::SnackMessage(QWidget* host, const QString& text, int seconds, Status status, const Look& look)
     : QFrame(host), m_host(host), m_status(status)
 {
     setObjectName(QStringLiteral("snackMessage"));
-    const StatusStyle style = statusStyle(status);
     setStyleSheet(QStringLiteral("QFrame#snackMessage { background: %1; border: 1px solid white; border-radius: 8px; }"
                                  "QLabel { background: transparent; border: none; color: %2; }"
                                  "QToolButton { background: transparent; border: none; }")
-                      .arg(KitMetrics::css(style.background), KitMetrics::css(style.foreground)));
+                      .arg(KitMetrics::css(look.background), KitMetrics::css(look.foreground)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 3);
@@ -42,33 +57,34 @@ SnackMessage::SnackMessage(QWidget* host, const QString& text, int seconds, Stat
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("snackIcon"));
-    icon->setPixmap(MaterialIcon::pixmap(style.icon, 24, style.foreground));
-    icon->setFixedSize(24, 24);
+    icon->setPixmap(look.leading);
+    icon->setFixedSize(look.leading.deviceIndependentSize().toSize());
 
     m_text = new QLabel(text, this);
     m_text->setObjectName(QStringLiteral("snackText"));
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setFont(KitMetrics::font(KitMetrics::fontSize(host, 13), QFont::DemiBold));
+    m_text->setFont(KitMetrics::font(KitMetrics::fontSize(host, 13), look.weight));
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    m_close = new QToolButton(this);
-    m_close->setObjectName(QStringLiteral("snackClose"));
-    m_close->setIcon(MaterialIcon::icon(MaterialIcon::close, 20, style.foreground));
-    m_close->setIconSize(QSize(20, 20));
-    m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(m_close, &QToolButton::clicked, this, [this] {
-        if (m_host)
-            removeMessages(m_host);
-    });
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 10, 12);
     row->setSpacing(12);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(m_text, 1);
-    row->addWidget(m_close, 0, Qt::AlignVCenter);
+    if (look.closable) {
+        m_close = new QToolButton(this);
+        m_close->setObjectName(QStringLiteral("snackClose"));
+        m_close->setIcon(MaterialIcon::icon(MaterialIcon::close, 20, look.foreground));
+        m_close->setIconSize(QSize(20, 20));
+        m_close->setCursor(Qt::PointingHandCursor);
+        m_close->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(m_close, &QToolButton::clicked, this, [this] {
+            if (m_host)
+                removeMessages(m_host);
+        });
+        row->addWidget(m_close, 0, Qt::AlignVCenter);
+    }
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -153,4 +169,18 @@ void SnackBarApp::show(QWidget* context, const QString& text, int seconds, Statu
 void SnackBarApp::show(QWidget* context, const QString& text, Status status, int seconds)
 {
     show(context, text, seconds, status);
+}
+
+void SnackBarApp::pix(QWidget* context, const QString& text)
+{
+    QWidget* host = hostOf(context);
+    if (!host)
+        return;
+    SnackMessage::Look look;
+    look.background = AppColors::primary;
+    look.foreground = Qt::white;
+    look.leading = PixMark::pixmap(30, Qt::white);
+    look.closable = false;
+    look.weight = QFont::Normal;
+    new SnackMessage(host, text, 8, Status::success, look);
 }

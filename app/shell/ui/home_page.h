@@ -1,24 +1,22 @@
 #pragma once
 
-#include "kit/scaffold_app.h"
+#include <QWidget>
 
-#include <qcoro/qcorotask.h>
+class HomeController;
+class HomeDesktop;
 
-class QLabel;
-
-// Where a signed-in user lands. A plain stand-in of the home screen: the
-// title, the signed-in user and the way out (logout).
-class HomePage : public ScaffoldApp {
+// The hub of the application, opened after every sign-in. Each new home
+// screen has a new controller, whose checks (version, review prompt, in-app
+// update) run again.
+class HomePage : public QWidget {
     Q_OBJECT
 public:
     explicit HomePage(QWidget* parent = nullptr);
 
-    QLabel* userLabel() const { return m_user; }
+    HomeController* controller() const { return m_controller; }
+    HomeDesktop* desktop() const { return m_desktop; }
 
 private:
-    QCoro::Task<> showUser();
-    void retranslate();
-
-    QLabel* m_user;
-    QToolButton* m_logout = nullptr;
+    HomeController* m_controller;
+    HomeDesktop* m_desktop;
 };

@@ -10,6 +10,7 @@
 #include "shell/app_info.h"
 #include "shell/ui/app_controller.h"
 #include "shell/ui/app_page.h"
+#include "shell/ui/feature_destinations.h"
 #include "shell/ui/first_paint_probe.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/root_host.h"
@@ -76,6 +77,9 @@ QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholde
     // 9. and 10. The error hooks.
     ErrorRoutes::installToolkitHook();
     ErrorRoutes::installDispatcherHook();
+
+    // The features' pages, for the home screen and the side menu.
+    registerFeatureDestinations();
 
     // 11. The application root in place of the placeholder.
     if (host)

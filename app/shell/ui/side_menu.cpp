@@ -1,0 +1,188 @@
+#include "shell/ui/side_menu.h"
+
+#include "common/app_assets.h"
+#include "common/app_colors.h"
+#include "kit/kit_metrics.h"
+#include "l10n/localizations.h"
+#include "shell/ui/side_menu_entry.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Text = QString (AppLocalizations::*)() const;
+
+struct Row {
+    enum Kind { entry, divider, section } kind;
+    SideMenu::Entry which = SideMenu::Entry::sobre;
+    Text text = nullptr;
+    MaterialIcon::Code icon = 0;
+    QRgb color = 0;
+};
+
+constexpr QRgb kBlue = 0xFF1E88E5;
+constexpr QRgb kRed = 0xFFE53935;
+constexpr QRgb kPurple = 0xFF8E24AA;
+constexpr QRgb kGreen = 0xFF23AF50;
+constexpr QRgb kBrown = 0xFF8D6E63;
+constexpr QRgb kTeal = 0xFF00897B;
+
+const QList<Row>& rows()
+{
+    using E = SideMenu::Entry;
+    static const QList<Row> list{
+        {Row::entry, E::sobre, &AppLocalizations::sobreTitulo, 0xe88e /* info */, kBlue},
+        {Row::entry, E::reportarBugs, &AppLocalizations::homeDesktopSidebarReportarBugs, 0xe868 /* bug_report */, kRed},
+        {Row::entry, E::tenhoUmaDuvida, &AppLocalizations::homeDesktopSidebarTenhoUmaDuvida,
+         0xe8fd /* help_outline */, kPurple},
+        {Row::divider},
+        {Row::entry, E::configurarRelatorio, &AppLocalizations::homeDesktopSidebarConfigurarRelatorio,
+         0xe873 /* description */, kTeal},
+        {Row::entry, E::backup, &AppLocalizations::homeDesktopSidebarBackup, 0xe864 /* backup */, kTeal},
+        {Row::section, E::sobre, &AppLocalizations::homeDesktopSidebarCadastros},
+        {Row::entry, E::culturas, &AppLocalizations::selectTituloCulturas, 0xe3ea /* grain */, kGreen},
+        {Row::entry, E::proprietarios, &AppLocalizations::homeDesktopSidebarProprietariosClientes,
+         0xe7fd /* person */, kGreen},
+        {Row::entry, E::propriedades, &AppLocalizations::homeDesktopSidebarPropriedadesFazendas,
+         0xea09 /* home_work */, kGreen},
+        {Row::entry, E::solicitantes, &AppLocalizations::homeDesktopSidebarSolicitantes, 0xea67 /* badge */, kGreen},
+        {Row::entry, E::campos, &AppLocalizations::homeDesktopSidebarCampos, 0xe55b /* map */, kGreen},
+        {Row::divider},
+        {Row::section, E::sobre, &AppLocalizations::homeDesktopSidebarConfiguracoes},
+        {Row::entry, E::calcarios, &AppLocalizations::homeDesktopSidebarCalcarios, 0xe3f7 /* landscape */, kBrown},
+        {Row::entry, E::adubosSimplesMineral, &AppLocalizations::homeDesktopSidebarAdubosSimplesMineral,
+         0xea4b /* science */, kBrown},
+        {Row::entry, E::adubosSimplesOrganico, &AppLocalizations::homeDesktopSidebarAdubosSimplesOrganico,
+         0xea35 /* eco */, kBrown},
+        {Row::entry, E::formulacoes, &AppLocalizations::homeDesktopSidebarFormulacoesNPK, 0xe1a1 /* inventory_2 */,
+         kBrown},
+        {Row::entry, E::reposicaoNutrientes, &AppLocalizations::homeDesktopSidebarReposicaoNutrientes,
+         0xe798 /* water_drop */, kBrown},
+        {Row::entry, E::tabelasInterpretacao, &AppLocalizations::homeDesktopSidebarTabelasInterpretacao,
+         0xe265 /* table_chart */, kBrown},
+    };
+    return list;
+}
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(u"background: #E6E6E6; border: none;"_s);
+    return line;
+}
+
+} // namespace
+
+SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"sideMenu"_s);
+    setFixedWidth(kWidth);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"QWidget#sideMenu { background: white; border-right: 1px solid #E6E6E6; }"_s);
+    AppAssets::ensureLoaded();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 18, 16, 18);
+    headerRow->setSpacing(12);
+    auto* logo = new QLabel(header);
+    const qreal dpr = devicePixelRatioF();
+    QPixmap icon = QPixmap(u":/assets/icon/icon-sem-fundo.png"_s)
+                       .scaled(QSize(35, 35) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    icon.setDevicePixelRatio(dpr);
+    logo->setPixmap(icon);
+    logo->setFixedSize(35, 35);
+    headerRow->addWidget(logo);
+    m_title = new QLabel(header);
+    m_title->setObjectName(u"sideMenuTitle"_s);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(KitMetrics::font(22, QFont::Bold));
+    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primaryDark)));
+    headerRow->addWidget(m_title, 1);
+    column->addWidget(header);
+    column->addWidget(divider(this));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea { background: white; }"_s);
+    auto* list = new QWidget;
+    list->setObjectName(u"sideMenuList"_s);
+    list->setStyleSheet(u"QWidget#sideMenuList { background: white; }"_s);
+    auto* entries = new QVBoxLayout(list);
+    entries->setContentsMargins(10, 8, 10, 8);
+    entries->setSpacing(1);
+    for (const Row& row : rows()) {
+        if (row.kind == Row::divider) {
+            entries->addSpacing(6);
+            entries->addWidget(divider(list));
+            entries->addSpacing(6);
+            continue;
+        }
+        if (row.kind == Row::section) {
+            auto* section = new QLabel(list);
+            section->setTextFormat(Qt::PlainText);
+            section->setFont(KitMetrics::font(12, QFont::Bold));
+            section->setStyleSheet(u"color: %1; padding: 12px 10px 4px 10px;"_s.arg(KitMetrics::css(AppColors::primary)));
+            entries->addWidget(section);
+            m_sections << section;
+            m_order << section;
+            continue;
+        }
+        auto* entry = new SideMenuEntry(row.icon, QColor::fromRgba(row.color), list);
+        const Entry which = row.which;
+        connect(entry, &SideMenuEntry::tapped, this, [this, which] { emit entryTapped(which); });
+        m_entries.insert(which, entry);
+        m_order << entry;
+        entries->addWidget(entry);
+    }
+    entries->addStretch(1);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+
+    column->addWidget(divider(this));
+    m_version = new QLabel(this);
+    m_version->setObjectName(u"sideMenuVersao"_s);
+    m_version->setTextFormat(Qt::PlainText);
+    m_version->setFont(KitMetrics::font(12));
+    m_version->setStyleSheet(u"color: #9E9E9E; padding: 10px 20px 12px 20px;"_s);
+    m_version->setMinimumHeight(36);
+    column->addWidget(m_version);
+}
+
+void SideMenu::retranslate(const AppLocalizations& texts)
+{
+    m_title->setText(texts.splashTituloApp());
+    int section = 0;
+    for (const Row& row : rows()) {
+        if (row.kind == Row::entry)
+            m_entries.value(row.which)->setTitle((texts.*row.text)());
+        else if (row.kind == Row::section)
+            m_sections[section++]->setText((texts.*row.text)());
+    }
+}
+
+void SideMenu::setVersion(const std::optional<QString>& versao) { m_version->setText(versao.value_or(QString())); }
+
+QStringList SideMenu::titles() const
+{
+    QStringList out;
+    for (QWidget* w : m_order) {
+        if (auto* entry = qobject_cast<SideMenuEntry*>(w))
+            out << entry->title();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            out << label->text();
+    }
+    return out;
+}

@@ -1,0 +1,66 @@
+#include "shell/ui/side_menu_entry.h"
+
+#include "kit/kit_metrics.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr MaterialIcon::Code kChevronRight = 0xe5cc;
+}
+
+SideMenuEntry::SideMenuEntry(MaterialIcon::Code icon, const QColor& color, QWidget* parent)
+    : TapTarget(parent), m_icon(icon), m_color(color)
+{
+    setObjectName(u"sideMenuEntry"_s);
+    setAttribute(Qt::WA_Hover);
+    setStyleSheet(u"SideMenuEntry { background: transparent; border: none; border-radius: 8px; }"
+                  "SideMenuEntry:hover { background: #F1F8F3; }"
+                  "SideMenuEntry:focus { background: #E8F5E9; }"
+                  "QLabel { background: transparent; }"_s);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 7, 8, 7);
+    row->setSpacing(12);
+    m_square = new QLabel(this);
+    m_square->setFixedSize(32, 32);
+    m_square->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_square);
+    m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(KitMetrics::font(14, QFont::Medium));
+    row->addWidget(m_title, 1);
+    m_chevron = new QLabel(this);
+    m_chevron->setFixedSize(18, 18);
+    row->addWidget(m_chevron);
+    paintIcons();
+}
+
+void SideMenuEntry::setTitle(const QString& title)
+{
+    m_title->setText(title);
+    setToolTip(title);
+}
+
+QString SideMenuEntry::title() const { return m_title->text(); }
+
+void SideMenuEntry::changeEvent(QEvent* event)
+{
+    TapTarget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        paintIcons();
+}
+
+void SideMenuEntry::paintIcons()
+{
+    const bool on = isEnabled();
+    const QColor color = on ? m_color : QColor::fromRgba(0xFFBDBDBD);
+    QColor tint = color;
+    tint.setAlphaF(0.12);
+    m_square->setStyleSheet(u"background: %1; border-radius: 8px;"_s.arg(KitMetrics::css(tint)));
+    m_square->setPixmap(MaterialIcon::pixmap(m_icon, 18, color));
+    m_title->setStyleSheet(u"color: %1;"_s.arg(on ? u"#37474F"_s : u"#BDBDBD"_s));
+    m_chevron->setPixmap(MaterialIcon::pixmap(kChevronRight, 18, on ? QColor::fromRgba(0xFF9E9E9E) : color));
+}

@@ -1,0 +1,249 @@
+#include "shell/ui/versao_page.h"
+
+#include "common/app_assets.h"
+#include "common/app_colors.h"
+#include "common/app_settings.h"
+#include "common/url_launch_app.h"
+#include "kit/kit_metrics.h"
+#include "kit/material_icon.h"
+#include "shell/ui/texts_of.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr MaterialIcon::Code kUpdate = 0xe923;      // update
+constexpr MaterialIcon::Code kLaptop = 0xe31e;      // laptop
+constexpr MaterialIcon::Code kNewRelease = 0xe031;  // new_releases
+constexpr MaterialIcon::Code kDownload = 0xf090;    // download
+const QColor kGreen = QColor::fromRgba(0xFF4CAF50);
+const QColor kGreenDark = QColor::fromRgba(0xFF2E7D32);
+const QColor kGreyText = QColor::fromRgba(0xFF616161);
+const QColor kBlue = QColor::fromRgba(0xFF1976D2);
+
+QLabel* plainLabel(QWidget* parent, const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(color)));
+    return label;
+}
+
+QLabel* iconLabel(QWidget* parent, MaterialIcon::Code icon, int size, const QColor& color)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(MaterialIcon::pixmap(icon, size, color));
+    label->setFixedSize(size, size);
+    label->setStyleSheet(u"background: transparent;"_s);
+    return label;
+}
+
+QFont monoFont(int pixelSize)
+{
+    QFont f = KitMetrics::font(pixelSize, QFont::Bold);
+    f.setFamilies({u"Roboto Mono"_s, u"RobotoMono"_s, u"DejaVu Sans Mono"_s});
+    f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+// The application's icon on a white disc.
+class IconDisc : public QWidget {
+public:
+    explicit IconDisc(QWidget* parent) : QWidget(parent)
+    {
+        AppAssets::ensureLoaded();
+        m_icon = QPixmap(u":/assets/icon/icon.png"_s);
+        setFixedSize(120, 120);
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(24);
+        shadow->setOffset(0, 4);
+        shadow->setColor(QColor(0, 0, 0, 50));
+        setGraphicsEffect(shadow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(rect().adjusted(2, 2, -2, -2));
+        const QRect inner = rect().adjusted(22, 22, -22, -22);
+        p.drawPixmap(inner, m_icon);
+    }
+
+private:
+    QPixmap m_icon;
+};
+
+} // namespace
+
+VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* parent)
+    : QWidget(parent), m_versaoLocal(std::move(versaoLocal)), m_versaoOnline(std::move(versaoOnline))
+{
+    setObjectName(u"versaoPage"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(u"QWidget#versaoPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E8F5E9, "
+                  "stop:1 #FFFFFF); }"_s);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    auto* viewport = new QWidget;
+    auto* centring = new QHBoxLayout(viewport);
+    centring->setContentsMargins(24, 32, 24, 32);
+    auto* content = new QWidget(viewport);
+    content->setMaximumWidth(500);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    centring->addStretch(0);
+    centring->addWidget(content, 1, Qt::AlignVCenter);
+    centring->addStretch(0);
+    scroll->setWidget(viewport);
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(new IconDisc(content), 0, Qt::AlignHCenter);
+    m_title = plainLabel(content, KitMetrics::font(26, QFont::Bold), kGreenDark, Qt::AlignCenter);
+    m_subtitle = plainLabel(content, KitMetrics::font(15), kGreyText, Qt::AlignCenter);
+    column->addWidget(m_title);
+    column->addWidget(m_subtitle);
+    column->addSpacing(8);
+
+    auto* card = new QFrame(content);
+    card->setObjectName(u"versaoCard"_s);
+    card->setStyleSheet(u"QFrame#versaoCard { background: white; border-radius: 16px; }"_s);
+    auto* cardShadow = new QGraphicsDropShadowEffect(card);
+    cardShadow->setBlurRadius(28);
+    cardShadow->setOffset(0, 6);
+    cardShadow->setColor(QColor(0, 0, 0, 40));
+    card->setGraphicsEffect(cardShadow);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(24, 24, 24, 24);
+    cardColumn->setSpacing(16);
+
+    auto* badge = new QFrame(card);
+    badge->setObjectName(u"versaoBadge"_s);
+    badge->setStyleSheet(u"QFrame#versaoBadge { background: %1; border-radius: 16px; }"_s.arg(KitMetrics::css(kGreen)));
+    auto* badgeRow = new QHBoxLayout(badge);
+    badgeRow->setContentsMargins(14, 6, 16, 6);
+    badgeRow->setSpacing(8);
+    badgeRow->addWidget(iconLabel(badge, kUpdate, 18, Qt::white));
+    m_badge = plainLabel(badge, KitMetrics::font(13, QFont::DemiBold), Qt::white);
+    m_badge->setWordWrap(false);
+    badgeRow->addWidget(m_badge);
+    cardColumn->addWidget(badge, 0, Qt::AlignHCenter);
+
+    QWidget* installed = buildVersionCard(kLaptop, kGreyText, {}, m_versaoLocal);
+    m_installedLabel = installed->findChild<QLabel*>(u"versionCardLabel"_s);
+    installed->setObjectName(u"versaoInstaladaCard"_s);
+    cardColumn->addWidget(installed);
+    QWidget* fresh = buildVersionCard(kNewRelease, kGreen, {}, m_versaoOnline, true);
+    m_newLabel = fresh->findChild<QLabel*>(u"versionCardLabel"_s);
+    fresh->setObjectName(u"versaoNovaCard"_s);
+    cardColumn->addWidget(fresh);
+
+    auto* notice = new QFrame(card);
+    notice->setObjectName(u"versaoAviso"_s);
+    notice->setStyleSheet(u"QFrame#versaoAviso { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 10px; }"_s);
+    auto* noticeRow = new QHBoxLayout(notice);
+    noticeRow->setContentsMargins(14, 12, 14, 12);
+    noticeRow->setSpacing(12);
+    noticeRow->addWidget(iconLabel(notice, MaterialIcon::infoOutline, 24, kBlue), 0, Qt::AlignTop);
+    auto* noticeTexts = new QVBoxLayout;
+    noticeTexts->setSpacing(4);
+    m_noticeTitle = plainLabel(notice, KitMetrics::font(14, QFont::Bold), kBlue);
+    m_noticeText = plainLabel(notice, KitMetrics::font(13), QColor::fromRgba(0xFF0D47A1));
+    noticeTexts->addWidget(m_noticeTitle);
+    noticeTexts->addWidget(m_noticeText);
+    noticeRow->addLayout(noticeTexts, 1);
+    cardColumn->addWidget(notice);
+
+    m_download = new QPushButton(card);
+    m_download->setObjectName(u"versaoBaixar"_s);
+    m_download->setCursor(Qt::PointingHandCursor);
+    m_download->setIcon(MaterialIcon::icon(kDownload, 22, Qt::white));
+    m_download->setIconSize(QSize(22, 22));
+    m_download->setMinimumHeight(52);
+    m_download->setFont(KitMetrics::font(16, QFont::DemiBold));
+    m_download->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 12px; "
+                              "padding: 0 16px; } QPushButton:hover { background: %2; }"_s
+                                  .arg(KitMetrics::css(kGreen), KitMetrics::css(kGreenDark)));
+    connect(m_download, &QPushButton::clicked, this,
+            [] { UrlLaunchApp::instance().openUrl(AppSettings::downloadsUrl()); });
+    cardColumn->addWidget(m_download);
+
+    column->addWidget(card);
+    column->addStretch(1);
+
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &VersaoPage::retranslate);
+    retranslate();
+}
+
+QWidget* VersaoPage::buildVersionCard(char16_t icon, const QColor& color, const QString& label, const QString& value,
+                                      bool isHighlighted)
+{
+    auto* card = new QFrame;
+    card->setObjectName(u"versionCard"_s);
+    const QString border = isHighlighted ? u"2px solid %1"_s.arg(KitMetrics::css(color)) : u"1px solid #E0E0E0"_s;
+    card->setStyleSheet(u"QFrame#versionCard { background: white; border: %1; border-radius: 12px; }"_s.arg(border));
+    if (isHighlighted) {
+        auto* glow = new QGraphicsDropShadowEffect(card);
+        glow->setBlurRadius(20);
+        glow->setOffset(0, 4);
+        QColor shadow = color;
+        shadow.setAlpha(70);
+        glow->setColor(shadow);
+        card->setGraphicsEffect(glow);
+    }
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 14);
+    column->setSpacing(6);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(iconLabel(card, icon, 20, color));
+    QLabel* labelText = plainLabel(card, KitMetrics::font(13, QFont::Medium), kGreyText);
+    labelText->setObjectName(u"versionCardLabel"_s);
+    labelText->setText(label);
+    row->addWidget(labelText, 1);
+    column->addLayout(row);
+    QLabel* valueText = plainLabel(card, monoFont(26), color);
+    valueText->setObjectName(u"versionCardValue"_s);
+    valueText->setText(value);
+    column->addWidget(valueText);
+    return card;
+}
+
+void VersaoPage::retranslate()
+{
+    const AppLocalizations* texts = textsOf(this);
+    if (!texts)
+        return;
+    m_title->setText(texts->versaoAtualizacaoDisponivel());
+    m_subtitle->setText(texts->versaoNovaDisponivel());
+    m_badge->setText(texts->versaoAtualizacaoNecessaria());
+    m_installedLabel->setText(texts->versaoInstalada());
+    m_newLabel->setText(texts->versaoNovaVersao());
+    m_noticeTitle->setText(texts->versaoImportante());
+    m_noticeText->setText(texts->versaoParaContinuarAtualize());
+    m_download->setText(texts->versaoBaixarNovaVersao());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/destination.h"
 #include "common/item_modal.h"
 
 #include <QList>
@@ -7,21 +8,11 @@
 
 #include <optional>
 
-// The record form a picker's add button opens (a new, empty record). The
-// pages register themselves in PickerDestinations (db/ui); a form that is not
-// registered has no add button.
-enum class PickerForm {
-    cultura,
-    proprietario,
-    propriedade,
-    solicitante,
-    campo,
-    calcario,
-    aduboSimples,
-    formulacaoAdubo,
-    culturaExportacao,
-    grupoInterpretacao,
-};
+// The record form a picker's add button opens (a new, empty record): one of
+// the record forms of the destinations table. The pages register themselves
+// there (Destinations, PickerDestinations); a form that is not registered has
+// no add button.
+using PickerForm = Destination;
 
 // Everything a one-item picker shows, as SelectRepository builds it: the
 // dialog's title, the rows in the order shown, the id of the row marked as

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::chrono::milliseconds& pause()
+std::chrono::milliseconds& reviewDelay()
 {
     static std::chrono::milliseconds value{4000};
     return value;
@@ -18,9 +18,9 @@ std::chrono::milliseconds& pause()
 
 MyInAppReview::MyInAppReview(Storage storage, InAppReview review) : m_storage(storage), m_review(review) {}
 
-std::chrono::milliseconds MyInAppReview::delay() { return pause(); }
+std::chrono::milliseconds MyInAppReview::delay() { return reviewDelay(); }
 
-void MyInAppReview::setDelay(std::chrono::milliseconds delay) { pause() = delay; }
+void MyInAppReview::setDelay(std::chrono::milliseconds delay) { reviewDelay() = delay; }
 
 qint64 MyInAppReview::elapsedWholeDays(const QDateTime& since, const QDateTime& now)
 {
@@ -45,7 +45,7 @@ QCoro::Task<bool> MyInAppReview::openReview()
 {
     if (!co_await m_review.isAvailable())
         co_return false;
-    co_await QCoro::sleepFor(pause());
+    co_await QCoro::sleepFor(reviewDelay());
     co_await m_review.requestReview();
     co_return true;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "common/ui/navigator.h"
+#include "kit/popup_menu_button_app.h"
 #include "kit/snack_bar_app.h"
+#include "shell/app_info.h"
 #include "shell/app_locale.h"
 #include "shell/auth/ui/account_form.h"
 #include "shell/locale_notifier.h"
 #include "shell/ui/app_page.h"
+#include "shell/ui/home_desktop.h"
+#include "shell/ui/home_page.h"
 #include "support/account_fixture.h"
+#include "support/temp_database.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -25,6 +31,8 @@ protected:
         LocaleNotifier::instance().setValue(std::nullopt);
         AppLocale::setSystemLocaleForTests(QLocale(QLocale::Portuguese, QLocale::Brazil));
         AccountForm::setPause(std::chrono::milliseconds(0));
+        // As the start-up does: the home screen compares the installed build.
+        await(AppInfo::instance().getInfo());
         window.resize(1000, 700);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -38,6 +46,7 @@ protected:
         pumpEvents(20);
         AccountForm::setPause(std::chrono::milliseconds(1000));
         AppLocale::setSystemLocaleForTests(std::nullopt);
+        AppInfo::instance().clearForTests();
     }
 
     // Starts (or restarts) the application root, as a new run of the program does.
@@ -78,6 +87,12 @@ protected:
         return top<P>();
     }
 
+    // Signs out through the home screen's user menu.
+    static void logoutFromHome(HomePage* home)
+    {
+        home->desktop()->userMenu()->popupMenu()->actions().first()->trigger();
+    }
+
     // The message the window shows, or an empty text.
     QString snackText() const
     {
@@ -101,6 +116,7 @@ protected:
             QTest::keyClicks(field, text);
     }
 
+    TempDatabase database;
     QWidget window;
     QPointer<AppPage> root;
 };

@@ -62,7 +62,8 @@ TEST_F(AccountPagesTest, RegisterSignInRestartAndLogout)
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(nav()->pages().first(), login) << "the login page stays below the home page";
     EXPECT_FALSE(login->isLoading());
-    EXPECT_TRUE(waitUntil([&] { return home->userLabel()->text().contains(u"Ana Souza"_s); }));
+    // The home screen asked the service for the current version: the same build.
+    EXPECT_TRUE(waitUntil([&] { return home->desktop()->sideMenu()->versionLabel()->text() == u"1.0.2+2"_s; }));
 
     // The next start signs in by itself.
     startApp();
@@ -71,7 +72,7 @@ TEST_F(AccountPagesTest, RegisterSignInRestartAndLogout)
     EXPECT_EQ(service.issuedTokens().size(), 2);
 
     // Logout: back to the login page, nothing kept.
-    home->findChild<QToolButton*>(u"homeSair"_s)->click();
+    logoutFromHome(home);
     login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
     pumpEvents(20);

@@ -58,7 +58,7 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
     service.setResponseDelay(0);
 
     // Login, filled in, and after a refused sign-in.
-    home->findChild<QToolButton*>(u"homeSair"_s)->click();
+    logoutFromHome(home);
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
     pumpEvents(50);

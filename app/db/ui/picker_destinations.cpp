@@ -1,32 +1,16 @@
 #include "db/ui/picker_destinations.h"
 
+#include "common/ui/destinations.h"
 #include "common/ui/nav.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
-namespace {
+void PickerDestinations::set(PickerForm form, PageFactory newPage) { Destinations::setPage(form, std::move(newPage)); }
 
-QHash<PickerForm, PickerDestinations::PageFactory>& table()
-{
-    static QHash<PickerForm, PickerDestinations::PageFactory> destinations;
-    return destinations;
-}
+void PickerDestinations::remove(PickerForm form) { Destinations::setPage(form, {}); }
 
-} // namespace
-
-void PickerDestinations::set(PickerForm form, PageFactory newPage)
-{
-    if (newPage)
-        table().insert(form, std::move(newPage));
-    else
-        table().remove(form);
-}
-
-void PickerDestinations::remove(PickerForm form) { table().remove(form); }
-
-bool PickerDestinations::has(PickerForm form) { return table().contains(form); }
+bool PickerDestinations::has(PickerForm form) { return Destinations::hasPage(form); }
 
 PickerInsert PickerDestinations::insertAction(QWidget* context, std::optional<PickerForm> form,
                                               std::function<void()> afterClose)
@@ -37,10 +21,7 @@ PickerInsert PickerDestinations::insertAction(QWidget* context, std::optional<Pi
     QPointer<QWidget> owner(context);
     return [owner, which, afterClose]() -> QCoro::Task<> {
         // Looked up again: the page maker in force when the button is pressed.
-        const PageFactory newPage = table().value(which);
-        if (!owner || !newPage)
-            co_return;
-        QWidget* page = newPage();
+        QWidget* page = owner ? Destinations::makePage(which) : nullptr;
         if (!page)
             co_return;
         co_await Nav::push(owner.data(), page);

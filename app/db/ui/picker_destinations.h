@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// The one table of the form pages that pickers' add buttons open: each record
-// form registers a maker of its empty page (a new record) under its
-// PickerForm, usually at start-up. A picker whose form is not registered
+// The pickers' side of the destinations table (common/ui/destinations.h):
+// each record form registers a maker of its empty page (a new record) under
+// its PickerForm, usually at start-up. A picker whose form is not registered
 // offers no add button.
 class PickerDestinations {
 public:

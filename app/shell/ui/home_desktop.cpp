@@ -20,7 +20,9 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>

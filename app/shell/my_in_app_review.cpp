@@ -37,13 +37,16 @@ QCoro::Task<> MyInAppReview::validateOpenReview()
     const qint64 days = elapsedWholeDays(since, QDateTime::currentDateTime());
     if (!(analises > 1 && days > 90))
         co_return;
-    if (co_await openReview())
+    // Awaited into named values: GCC 12 mishandles co_await inside a condition.
+    const bool requested = co_await openReview();
+    if (requested)
         co_await m_storage.writeDate(StorageKey::LAST_REVIEW, QDateTime::currentDateTime());
 }
 
 QCoro::Task<bool> MyInAppReview::openReview()
 {
-    if (!co_await m_review.isAvailable())
+    const bool available = co_await m_review.isAvailable();
+    if (!available)
         co_return false;
     co_await QCoro::sleepFor(reviewDelay());
     co_await m_review.requestReview();

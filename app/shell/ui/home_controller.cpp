@@ -92,7 +92,8 @@ QCoro::Task<> HomeController::openUpdate()
     if (again.immediateUpdateAllowed) {
         co_await service.performImmediateUpdate();
     } else if (again.flexibleUpdateAllowed) {
-        if (co_await service.startFlexibleUpdate() == AppUpdateResult::success)
+        const AppUpdateResult started = co_await service.startFlexibleUpdate();
+        if (started == AppUpdateResult::success)
             co_await service.completeFlexibleUpdate();
     }
 }

@@ -350,8 +350,9 @@ TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
         EXPECT_TRUE(message->text().startsWith(c.message)) << c.name << ": " << message->text().toStdString();
         EXPECT_EQ(message->status(), Status::error) << c.name;
         EXPECT_EQ(nav->top(), page) << c.name << ": the page stays";
-        if (!c.asksPassword)
+        if (!c.asksPassword) {
             EXPECT_EQ(passwordDialog(), nullptr) << c.name << ": no password is asked";
+        }
         EXPECT_EQ(log.count(u"app.exceptions"_s, u"Erro ao importar backup"_s), c.logsError ? 1 : 0) << c.name;
         ASSERT_TRUE(DatabaseManager::instance().isOpen()) << c.name;
         EXPECT_EQ(userOwners(), QStringList{u"Dado atual"_s}) << c.name;

@@ -13,6 +13,7 @@
 #include "db/sql_service.h"
 #include "l10n/localizations.h"
 
+#include "support/column_maps.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
@@ -36,24 +37,6 @@ protected:
 };
 
 const QDateTime kCriacao = QDateTime(QDate(2024, 3, 9), QTime(8, 30, 15, 250), Qt::LocalTime);
-
-// The column maps of the written record and of the one read back agree in
-// every column but the change time, which each write sets anew.
-void expectSameColumns(QVariantMap written, QVariantMap readBack, const char* label)
-{
-    written.remove(u"data_alteracao"_s);
-    readBack.remove(u"data_alteracao"_s);
-    EXPECT_EQ(written.keys(), readBack.keys()) << label;
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        const QVariant a = it.value(), b = readBack.value(it.key());
-        if (a.isNull() || b.isNull())
-            EXPECT_EQ(a.isNull(), b.isNull()) << label << " " << it.key().toStdString();
-        else if (a.metaType().id() == QMetaType::Double || b.metaType().id() == QMetaType::Double)
-            EXPECT_DOUBLE_EQ(a.toDouble(), b.toDouble()) << label << " " << it.key().toStdString();
-        else
-            EXPECT_EQ(a.toString(), b.toString()) << label << " " << it.key().toStdString();
-    }
-}
 
 QVariantMap storedRow(const QString& table, qint64 id)
 {

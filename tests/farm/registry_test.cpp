@@ -8,6 +8,7 @@
 #include "farm/proprietario_repository.h"
 #include "farm/solicitante_repository.h"
 
+#include "support/column_maps.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
@@ -32,22 +33,6 @@ protected:
     TempDatabase temp;
     TestLocale locale{u"pt"_s};
 };
-
-void expectSameColumns(QVariantMap written, QVariantMap readBack, const char* label)
-{
-    written.remove(u"data_alteracao"_s);
-    readBack.remove(u"data_alteracao"_s);
-    EXPECT_EQ(written.keys(), readBack.keys()) << label;
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        const QVariant a = it.value(), b = readBack.value(it.key());
-        if (a.isNull() || b.isNull())
-            EXPECT_EQ(a.isNull(), b.isNull()) << label << " " << it.key().toStdString();
-        else if (a.metaType().id() == QMetaType::Double || b.metaType().id() == QMetaType::Double)
-            EXPECT_DOUBLE_EQ(a.toDouble(), b.toDouble()) << label << " " << it.key().toStdString();
-        else
-            EXPECT_EQ(a.toString(), b.toString()) << label << " " << it.key().toStdString();
-    }
-}
 
 qint64 count(const QString& table, const QString& where = u"1=1"_s)
 {

@@ -151,17 +151,6 @@ TEST(FiltroDinamico, FieldValuesThatAreNoOptionShowAll)
 
 class FiltroPageTest : public KitFixture {
 protected:
-    template<typename D>
-    D* next()
-    {
-        for (int i = 0; i < 60; ++i) {
-            for (D* d : window->findChildren<D*>())
-                if (d->isVisible())
-                    return d;
-            pumpEvents(5);
-        }
-        return nullptr;
-    }
     void tap(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 };
 
@@ -185,7 +174,7 @@ TEST_F(FiltroPageTest, ApplyingAnswersTheChosenFilter)
 
     // The period: "Mês".
     tap(page->periodoInput());
-    auto* picker = next<SelectOneItemDialog>();
+    auto* picker = openDialog<SelectOneItemDialog>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->appBar()->title(), u"Tipo de data"_s);
     picker->choose(3);
@@ -197,7 +186,7 @@ TEST_F(FiltroPageTest, ApplyingAnswersTheChosenFilter)
 
     // Its reference date.
     QTest::mouseClick(page->dataReferenciaBox(), Qt::LeftButton);
-    auto* calendar = next<DatePickerDialog>();
+    auto* calendar = openDialog<DatePickerDialog>();
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->calendar()->minimumDate(), QDate(2000, 1, 1));
     EXPECT_EQ(calendar->calendar()->maximumDate(), QDate(QDate::currentDate().year() + 10, 1, 1));
@@ -211,7 +200,7 @@ TEST_F(FiltroPageTest, ApplyingAnswersTheChosenFilter)
 
     // A producer.
     tap(page->campoInputs().at(0));
-    picker = next<SelectOneItemDialog>();
+    picker = openDialog<SelectOneItemDialog>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->appBar()->title(), u"Produtor"_s);
     picker->choose(1);

@@ -40,18 +40,6 @@ QString shotsDir() { return qEnvironmentVariable("GLEBORA_SHOTS_DIR"); }
 
 void save(QWidget* w, const QString& name) { w->grab().save(QDir(shotsDir()).filePath(name)); }
 
-template<typename D>
-D* visible(QWidget* window)
-{
-    for (int i = 0; i < 100; ++i) {
-        for (D* d : window->findChildren<D*>())
-            if (d->isVisible())
-                return d;
-        pumpEvents(5);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class InputScreenshots : public KitFixture {
@@ -127,7 +115,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
 
     auto* date = body->findChild<InputDate*>();
     auto sheetTask = date->openSheet();
-    auto* sheet = visible<DateWheelSheet>(window);
+    auto* sheet = openDialog<DateWheelSheet>();
     ASSERT_NE(sheet, nullptr);
     pumpEvents(100);
     save(sheet, u"date_sheet.png"_s);
@@ -136,7 +124,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
 
     auto number = modalInputNumber(page, u"Peso (g)"_s, u"Bandeja 4"_s, std::nullopt, {1200, 12.5, 980.25},
                                    u"Informe o peso coletado na bandeja"_s);
-    auto* numberDialog = visible<InputNumberDialog>(window);
+    auto* numberDialog = openDialog<InputNumberDialog>();
     ASSERT_NE(numberDialog, nullptr);
     QTest::keyClicks(numberDialog->input()->lineEdit(), u"15,75"_s);
     pumpEvents(100);
@@ -149,7 +137,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
         if (item.title == u"Milho"_s || item.title == u"Soja"_s)
             escolhidas << item.value;
     auto many = pickMany(page, SelectRepository::selectMultiCultura(escolhidas));
-    auto* multi = visible<SelectMultiItemDialog>(window);
+    auto* multi = openDialog<SelectMultiItemDialog>();
     ASSERT_NE(multi, nullptr);
     pumpEvents(100);
     save(multi, u"multi_picker.png"_s);
@@ -157,7 +145,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     await(std::move(many));
 
     auto limes = pickOne(page, SelectRepository::selectCalcario({.selected = 1}));
-    auto* one = visible<SelectOneItemDialog>(window);
+    auto* one = openDialog<SelectOneItemDialog>();
     ASSERT_NE(one, nullptr);
     pumpEvents(100);
     save(one, u"picker_calcario.png"_s);
@@ -186,7 +174,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     pumpEvents(50);
     save(window, u"filter_interval.png"_s);
     QTest::mouseClick(filtro->dataFinalBox(), Qt::LeftButton);
-    auto* calendar = visible<DatePickerDialog>(window);
+    auto* calendar = openDialog<DatePickerDialog>();
     ASSERT_NE(calendar, nullptr);
     pumpEvents(100);
     save(calendar, u"filter_calendar.png"_s);

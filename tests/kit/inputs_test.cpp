@@ -238,13 +238,7 @@ TEST_F(InputsTest, NutrientExtractorLineOpensTheExtractorPicker)
     EXPECT_FALSE(chosen);
 
     QTest::mouseClick(input->extractorInput(), Qt::LeftButton, {}, input->extractorInput()->rect().center());
-    d = nullptr;
-    for (int i = 0; i < 50 && !d; ++i) {
-        for (auto* open : window->findChildren<SelectOneItemDialog*>())
-            if (open->isVisible())
-                d = open;
-        pumpEvents(5);
-    }
+    d = openDialog<SelectOneItemDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->visibleRows().size(), 3);
     d->choose(2);
@@ -373,13 +367,7 @@ TEST_F(InputNumberDialogTest, ALoneSeparatorIsNotSavedAsZero)
     EXPECT_EQ(await(std::move(task)), 5.0);
 
     auto cancelled = modalInputNumber(root, u"pH"_s, u"pH tampão"_s);
-    d = nullptr;
-    for (int i = 0; i < 50 && !d; ++i) {
-        for (auto* open : window->findChildren<InputNumberDialog*>())
-            if (open->isVisible())
-                d = open;
-        pumpEvents(5);
-    }
+    d = openDialog<InputNumberDialog>();
     ASSERT_NE(d, nullptr);
     QTest::keyClicks(d->input()->lineEdit(), u"7"_s);
     QTest::mouseClick(d->cancelButton(), Qt::LeftButton);

@@ -46,7 +46,7 @@ protected:
     template<typename D>
     D* openDialog()
     {
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 100; ++i) {
             for (D* d : window->findChildren<D*>())
                 if (d->isVisible())
                     return d;

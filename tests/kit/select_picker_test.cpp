@@ -156,13 +156,7 @@ TEST_F(SelectPickerTest, AddOpensTheRegisteredFormAndTheNextListHasTheRecord)
     form->save();
     pumpEvents(30);
 
-    d = nullptr;
-    for (int i = 0; i < 50 && !d; ++i) {
-        for (auto* open : window->findChildren<SelectOneItemDialog*>())
-            if (open->isVisible())
-                d = open;
-        pumpEvents(5);
-    }
+    d = openDialog<SelectOneItemDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->visibleRows().size(), 3);
     clickRow(d->list(), 2);
@@ -237,13 +231,7 @@ TEST_F(SelectPickerTest, SeveralItemsDismissedKeepTheTicksOrAnswerNothing)
     // Everything unticked: no confirm button, and nothing.
     QList<CulturaApi> one{SelectRepository::selectCultura().items.at(0).value};
     auto second = pickMany(root, SelectRepository::selectMultiCultura(one));
-    d = nullptr;
-    for (int i = 0; i < 50 && !d; ++i) {
-        for (auto* open : window->findChildren<SelectMultiItemDialog*>())
-            if (open->isVisible())
-                d = open;
-        pumpEvents(5);
-    }
+    d = openDialog<SelectMultiItemDialog>();
     ASSERT_NE(d, nullptr);
     clickRow(d->pickerPanel()->list(), 0);
     EXPECT_FALSE(d->confirmButton()->isVisible());

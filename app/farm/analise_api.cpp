@@ -34,7 +34,8 @@ std::optional<double> soma(std::initializer_list<std::optional<Nutriente>> parts
             return std::nullopt;
         total += *v;
     }
-    return total;
+    // Values past the largest double add up to infinity, which is no CTC.
+    return finiteOrNone(total);
 }
 
 std::optional<double> cmolc(const std::optional<Nutriente>& slot)

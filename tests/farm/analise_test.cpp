@@ -132,6 +132,13 @@ TEST(AnaliseApi, NoValueWhereTheArithmeticHasNoNumber)
     EXPECT_FALSE(halMg.pHAl());
     expectNear(halMg.getCTCE(), 3.8, "CTCe");
     expectNear(halMg.getRelCaMg(), 2, "Ca/Mg");
+
+    // Values whose sum passes the largest double: the sum is no number either.
+    const AnaliseApi enorme = cmolcAnalysis(1e308, 1e308, 1e308, 0.3, 0);
+    EXPECT_FALSE(enorme.getCTC());
+    EXPECT_FALSE(enorme.getCTCE()) << "Ca + Mg";
+    EXPECT_FALSE(enorme.getV());
+    EXPECT_FALSE(enorme.pK());
 }
 
 TEST(AnaliseApi, TextureClassClayTitleAndDescription)

@@ -1,9 +1,9 @@
 #include "catalogs/cultura_repository.h"
 
 #include "common/repository_guard.h"
-#include "common/write_transaction.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
+#include "farm/registry_delete.h"
 
 #include <algorithm>
 
@@ -43,11 +43,7 @@ bool CulturaRepository::deleteFromAllRegister(const CulturaApi& cultura) const
     return RepositoryGuard::run(u"Erro ao excluir cultura"_s, false, [&] {
         if (!cultura.id)
             return false;
-        WriteTransaction tx;
-        SqlService::deleteFromAllTables(u"idCultura"_s, *cultura.id);
-        SqlService::deleteFromAllTables(u"id_cultura"_s, *cultura.id);
-        SqlService::deleteById(m_table, *cultura.id);
-        tx.commit();
+        RegistryDelete::run(m_table, u"idCultura"_s, u"id_cultura"_s, *cultura.id);
         return true;
     });
 }

@@ -162,17 +162,6 @@ void sortOldestCreatedFirst(QList<R>& records)
     });
 }
 
-PickerList<double> doubleList(const QList<double>& values, std::optional<double> selected, const QString& title)
-{
-    auto out = list<double>(title, selected ? std::optional<QString>(SelectRepository::realId(*selected))
-                                            : std::nullopt,
-                            true);
-    for (double v : values)
-        out.items.append(row<double>(SelectRepository::realId(v), DoubleFormat::toFormatWithFixedOneDecimal(v),
-                                     std::nullopt, v));
-    return out;
-}
-
 ItemModal<CulturaApi> culturaRow(const CulturaApi& c)
 {
     return row<CulturaApi>(idText(c.id), nameOrDash(c.nome), c.nomeCientifico, c);
@@ -192,8 +181,8 @@ QString SelectRepository::realId(double value)
 
 PickerList<ExtratorApi> SelectRepository::selectExtrator()
 {
-    QList<ExtratorApi> extratores = ExtratorRepository(u"tb_extrator"_s).select();
-    sortByText(extratores, [](const ExtratorApi& e) { return e.nome; });
+    // The repository orders them by name.
+    const QList<ExtratorApi> extratores = ExtratorRepository(u"tb_extrator"_s).select();
     auto out = list<ExtratorApi>(t().selectTituloExtrator(), std::nullopt, false);
     for (const ExtratorApi& e : extratores)
         out.items.append(row<ExtratorApi>(idText(e.id), e.nome, e.descricao, e));
@@ -333,8 +322,8 @@ PickerList<SelectCalcarioTipoOption> SelectRepository::selectTipoCalcario(const 
 
 PickerList<CulturaApi> SelectRepository::selectCultura(const RecordArgs& args)
 {
-    QList<CulturaApi> culturas = CulturaRepository(u"tb_cultura"_s).select();
-    sortByText(culturas, [](const CulturaApi& c) { return c.nome; });
+    // The repository orders them by name.
+    const QList<CulturaApi> culturas = CulturaRepository(u"tb_cultura"_s).select();
     auto out = list<CulturaApi>(t().selectTituloCulturas(), selectedId(args.idSelected), args.isList,
                                 PickerForm::cultura);
     for (const CulturaApi& c : culturas)
@@ -447,13 +436,16 @@ PickerList<QString> SelectRepository::selectCulturaCalagem(const std::optional<Q
 
 PickerList<double> SelectRepository::selectpHdesejado(std::optional<double> selected)
 {
-    return doubleList({5.5, 6.0, 6.5}, selected, t().selectTituloPhDesejado());
+    return selectDoubleList({5.5, 6.0, 6.5}, selected, t().selectTituloPhDesejado());
 }
 
 PickerList<double> SelectRepository::selectDoubleList(const QList<double>& values, std::optional<double> selected,
                                                       const QString& title)
 {
-    return doubleList(values, selected, title);
+    auto out = list<double>(title, selected ? std::optional<QString>(realId(*selected)) : std::nullopt, true);
+    for (double v : values)
+        out.items.append(row<double>(realId(v), DoubleFormat::toFormatWithFixedOneDecimal(v), std::nullopt, v));
+    return out;
 }
 
 PickerList<UsaBufferPhCalibrationProfile> SelectRepository::selectUsaBufferCalibrationProfile(
@@ -482,8 +474,7 @@ PickerList<AnaliseApi> SelectRepository::selectAnaliseSolo(std::optional<qint64>
 
 PickerList<MetodoGessagem> SelectRepository::selectMetodoGessagem(std::optional<int> selected)
 {
-    auto out = list<MetodoGessagem>(t().selectTituloMetodoGessagem(),
-                                    selected ? std::optional<QString>(QString::number(*selected)) : std::nullopt, true);
+    auto out = list<MetodoGessagem>(t().selectTituloMetodoGessagem(), selectedId(selected), true);
     for (const MetodoGessagem& m : MetodoGessagem::metodos())
         out.items.append(row<MetodoGessagem>(QString::number(m.idMetodoGessagem), m.nome, m.referencia, m));
     return out;
@@ -563,7 +554,7 @@ PickerList<QString> SelectRepository::selectFabricanteSemeadoras(const std::opti
 PickerList<int> SelectRepository::selectIntList(const QList<int>& values, std::optional<int> selected,
                                                 const QString& title)
 {
-    auto out = list<int>(title, selected ? std::optional<QString>(QString::number(*selected)) : std::nullopt, true);
+    auto out = list<int>(title, selectedId(selected), true);
     for (int v : values)
         out.items.append(row<int>(QString::number(v), QString::number(v), std::nullopt, v));
     return out;

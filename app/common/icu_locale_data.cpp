@@ -6,6 +6,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
@@ -78,7 +79,8 @@ QString formatDecimal(double value, const char* pattern, const QString& localeNa
         return QString::number(value, 'f', 2);
     icu::UnicodeString out;
     format->format(value, out);
-    if (value < 0) {
+    // signbit, not "< 0": a negative zero (0 * -x) formats as "-0,00" too.
+    if (std::signbit(value)) {
         // A negative value that rounds to zero is written as zero, never "-0,00".
         icu::UnicodeString zero;
         format->format(0.0, zero);

@@ -56,6 +56,9 @@ TEST(DoubleFormat, WorkedExamplesInEveryPattern)
         // A small negative value that rounds to zero is zero, never "-0".
         {"pt", -0.001, DoubleFormat::toFormatWithFixedTwoDecimals, "0,00"},
         {"pt", -0.4, DoubleFormat::toFormatWithZeroDecimal, "0"},
+        // So is a negative zero (a product such as 0 * -1.5).
+        {"pt", -0.0, DoubleFormat::toFormatWithFixedTwoDecimals, "0,00"},
+        {"en", -0.0, DoubleFormat::toFormatWithTwoDecimals, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.format(c.value, QString::fromLatin1(c.locale)), QString::fromUtf8(c.expected))

@@ -49,8 +49,13 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 void derive(const QString& password, const QByteArray& salt, SecretBytes<kKeySize>& key)
 {
     WipedBuffer passphrase;
-    // Built here, used once and wiped: the passphrase never leaves this frame.
-    passphrase.bytes = (AppSettings::prefixoSenhaBackup() + password).toUtf8();
+    {
+        // Built here, used once and wiped: the passphrase never leaves this
+        // frame, neither as UTF-8 nor as the UTF-16 text it is made from.
+        QString text = AppSettings::prefixoSenhaBackup() + password;
+        passphrase.bytes = text.toUtf8();
+        OPENSSL_cleanse(text.data(), size_t(text.size()) * sizeof(QChar));
+    }
     // Detach before handing the buffer out, so the wipe reaches the bytes used.
     passphrase.bytes.detach();
     if (PKCS5_PBKDF2_HMAC(passphrase.bytes.constData(), int(passphrase.bytes.size()),

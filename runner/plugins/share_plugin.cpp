@@ -8,8 +8,29 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
+
+namespace {
+bool copyWhole(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), chunk.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return out.commit();
+        if (out.write(chunk.constData(), got) != got)
+            return false;
+    }
+}
+} // namespace
 
 void SharePlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
 {
@@ -31,16 +52,10 @@ void SharePlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
             return result.success(QStringLiteral("dismissed"));
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())
             return result.success(QStringLiteral("success"));
-        // Write beside the target first so a failed copy never leaves half a file in its place.
-        const QString partial = target + QStringLiteral(".part");
-        QFile::remove(partial);
-        if (!QFile::copy(source, partial))
+        // Written beside the target and renamed over it in one step: a failed or
+        // interrupted copy leaves whatever file was there untouched.
+        if (!copyWhole(source, target))
             return result.error(QStringLiteral("io"), QStringLiteral("The copy could not be written."));
-        QFile::remove(target);
-        if (!QFile::rename(partial, target)) {
-            QFile::remove(partial);
-            return result.error(QStringLiteral("io"), QStringLiteral("The copy could not be written."));
-        }
         result.success(QStringLiteral("success"));
     });
 }

@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
   # run time: platform plug-ins, fonts
   qt6-qpa-plugins libqt6sql6-sqlite libsecret-1-0
+  # image readers beyond png/jpeg/gif/bmp (the logo picker offers webp)
+  qt6-image-formats-plugins
   fonts-noto-core fonts-roboto fonts-material-design-icons-iconfont fonts-dejavu-core
   # the toolkit's own texts (context menus, standard buttons) in the interface's language
   qt6-translations-l10n

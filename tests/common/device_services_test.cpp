@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -132,6 +133,10 @@ TEST(ImagePickerApp, GalleryOpensAnImagePanel)
     EXPECT_TRUE(extensions.contains(u"png"_s));
     EXPECT_TRUE(extensions.contains(u"jpg"_s));
     EXPECT_FALSE(extensions.contains(u"pdf"_s));
+    // Every kind the panel offers must be readable, or the crop that follows fails.
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    for (const QString& extension : extensions)
+        EXPECT_TRUE(readable.contains(extension.toLatin1())) << "no image reader for " << extension.toStdString();
 
     answerWith(platform, PlatformChannels::kFileSelector, QVariant());
     EXPECT_EQ(await(ImagePickerApp::gallery()), std::nullopt);

@@ -7,8 +7,6 @@
 
 class QIODevice;
 
-// A backup that cannot be made or read: the description says why, in words
-// the user is shown after "Erro ao importar backup: ".
 // A failure of a backup step. The reason is what a person is told; the
 // message is the technical detail for the developer log.
 class BackupError : public AppError {

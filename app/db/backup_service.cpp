@@ -108,6 +108,14 @@ void removeIfThere(const QString& path)
         QFile::remove(path);
 }
 
+// SQLite's files beside a database: a journal left beside one file would be
+// applied to whatever file takes its name next.
+void removeJournals(const QString& databasePath)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeIfThere(databasePath + QLatin1String(suffix));
+}
+
 // Decrypts the chosen file into the staged file and checks it there. Runs on a worker.
 QString stage(const QString& chosenPath, const QString& stagedPath, const QString& password)
 {
@@ -119,8 +127,7 @@ QString stage(const QString& chosenPath, const QString& stagedPath, const QStrin
         checkDatabase(stagedPath);
     } catch (...) {
         removeIfThere(stagedPath);
-        for (const char* suffix : {"-journal", "-wal", "-shm"})
-            removeIfThere(stagedPath + QLatin1String(suffix));
+        removeJournals(stagedPath);
         throw;
     }
     return stagedPath;
@@ -197,9 +204,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
         throw BackupError(BackupError::Reason::FalhaInterna, u"the database file could not be replaced: "_s + reason);
     }
     syncFolder(QFileInfo(databasePath).absolutePath());
-    // A journal left beside the old file would be applied to the new one.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        removeIfThere(databasePath + QLatin1String(suffix));
+    removeJournals(databasePath);
 
     std::exception_ptr failure;
     try {
@@ -224,8 +229,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
     } else {
         removeIfThere(databasePath);
     }
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        removeIfThere(databasePath + QLatin1String(suffix));
+    removeJournals(databasePath);
     co_await manager.database();
     std::rethrow_exception(failure);
 }

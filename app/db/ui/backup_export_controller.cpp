@@ -17,9 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The catalogue has no sentence of its own for a failed export: the word
-// "error" of the user's language, then what went wrong.
-
 // Where a share sheet would be anchored: the page's area in window
 // coordinates, or a 1 × 1 square at the origin when the page has no size.
 QRectF anchorOf(QWidget* page)

@@ -1,6 +1,7 @@
 #include "common/error_routes.h"
 #include "common/platform_channels.h"
 #include "db/database_manager.h"
+#include "l10n/localizations.h"
 #include "shell/app_info.h"
 #include "shell/ui/app_page.h"
 #include "shell/ui/placeholder_page.h"
@@ -116,7 +117,13 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedLeavesThePlaceholderWithAnErrorLi
     start();
     auto* placeholder = host.findChild<PlaceholderPage*>();
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_FALSE(placeholder->errorText().isEmpty());
+    // The line comes from the catalogue, in the system's language or English.
+    const QString english = lookupAppLocalizations(QLocale(QLocale::English))->inicializacaoErroBancoDados();
+    const QString system = isSupportedLocale(QLocale::system())
+                               ? lookupAppLocalizations(QLocale::system())->inicializacaoErroBancoDados()
+                               : english;
+    EXPECT_TRUE(placeholder->errorText() == english || placeholder->errorText() == system)
+        << placeholder->errorText().toStdString();
     EXPECT_EQ(host.findChild<AppPage*>(), nullptr);
     EXPECT_EQ(log.count(u"app.exceptions"_s), 1) << log.all().toStdString();
     EXPECT_EQ(log.count(u"app.exceptions"_s, ErrorRoutes::kGuardedLabel), 1);

@@ -86,8 +86,6 @@ QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholde
         RootHost::show(host, rootFactory()());
 }
 
-} // namespace
-
 // Nothing of the root exists yet, so the text comes straight from the system's language.
 QString startupErrorText()
 {
@@ -95,6 +93,8 @@ QString startupErrorText()
     const auto catalogue = lookupAppLocalizations(isSupportedLocale(system) ? system : QLocale(QLocale::English));
     return catalogue->inicializacaoErroBancoDados();
 }
+
+} // namespace
 
 void setRootFactory(RootFactory factory) { rootFactory() = std::move(factory); }
 
@@ -107,7 +107,7 @@ QCoro::Task<> buildFlavor(QWidget* host)
     } catch (...) {
         ErrorRoutes::reportGuarded(std::current_exception());
         if (placeholder)
-            placeholder->showError(u"Glebora could not open its database. See the log for details."_s);
+            placeholder->showError(startupErrorText());
     }
 }
 

@@ -48,14 +48,14 @@ InputField::InputField(TextEditingController* controller, const QString& label, 
     m_bottomSpace = new QWidget(this);
     column->addWidget(m_bottomSpace);
 
-    if (m_controller)
+    if (m_controller) {
         m_edit->setText(m_controller->text());
-    if (m_controller)
         connect(m_controller, &TextEditingController::textChanged, this, [this](const QString& text) {
             if (m_edit->text() != text)
                 m_edit->setText(text);
             placeLabel();
         });
+    }
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_controller)
             m_controller->setText(text);

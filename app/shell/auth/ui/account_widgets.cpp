@@ -60,6 +60,28 @@ protected:
     }
 };
 
+// The logo and the title under it.
+QWidget* makeAccountHeader(QLabel*& title, QWidget* parent)
+{
+    auto* header = new QWidget(parent);
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* logo = new QLabel(header);
+    logo->setObjectName(u"accountLogo"_s);
+    const QPixmap image(u":/assets/icon/icon-sem-fundo.png"_s);
+    logo->setPixmap(image.scaledToWidth(100, Qt::SmoothTransformation));
+    logo->setAlignment(Qt::AlignCenter);
+    column->addWidget(logo);
+    title = new QLabel(header);
+    title->setObjectName(u"accountTitle"_s);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(KitMetrics::font(24 * TextScale::current(), QFont::Medium));
+    title->setStyleSheet(u"color: #000000;"_s);
+    column->addWidget(title);
+    return header;
+}
+
 } // namespace
 
 const QColor AccountFrame::kBackground = QColor::fromRgba(0xFFEEEEEE);
@@ -84,6 +106,16 @@ AccountFrame::AccountFrame(QWidget* parent) : ScaffoldApp(parent)
     rows->addLayout(centre);
     rows->addStretch(1);
     setBody(body);
+}
+
+QVBoxLayout* AccountFrame::startColumn(QLabel*& title)
+{
+    auto* column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeAccountHeader(title, m_column));
+    column->addSpacing(32);
+    return column;
 }
 
 void AccountFrame::paintEvent(QPaintEvent* event)
@@ -258,25 +290,4 @@ void BackBox::paintEvent(QPaintEvent*)
     const QPixmap icon = MaterialIcon::pixmap(MaterialIcon::arrowBack, 24, AppColors::black);
     const QSizeF s = QSizeF(icon.size()) / icon.devicePixelRatio();
     p.drawPixmap(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), icon);
-}
-
-QWidget* makeAccountHeader(QLabel*& title, QWidget* parent)
-{
-    auto* header = new QWidget(parent);
-    auto* column = new QVBoxLayout(header);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    auto* logo = new QLabel(header);
-    logo->setObjectName(u"accountLogo"_s);
-    const QPixmap image(u":/assets/icon/icon-sem-fundo.png"_s);
-    logo->setPixmap(image.scaledToWidth(100, Qt::SmoothTransformation));
-    logo->setAlignment(Qt::AlignCenter);
-    column->addWidget(logo);
-    title = new QLabel(header);
-    title->setObjectName(u"accountTitle"_s);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(KitMetrics::font(24 * TextScale::current(), QFont::Medium));
-    title->setStyleSheet(u"color: #000000;"_s);
-    column->addWidget(title);
-    return header;
 }

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 // Icons of the account screens.
 namespace AccountIcon {
@@ -34,6 +35,9 @@ public:
     QWidget* column() const { return m_column; }
 
 protected:
+    // The column's layout, holding the logo "icon-sem-fundo" 100 wide, the
+    // title (24, weight 500) under it and the gap of 32 below them.
+    QVBoxLayout* startColumn(QLabel*& title);
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -112,6 +116,3 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
-
-// The logo "icon-sem-fundo" 100 wide and a title (24, weight 500) under it.
-QWidget* makeAccountHeader(QLabel*& title, QWidget* parent);

@@ -14,11 +14,7 @@ using namespace Qt::StringLiterals;
 
 LoginPage::LoginPage(QWidget* parent) : AccountFrame(parent), m_controller(new LoginController(this))
 {
-    auto* column = new QVBoxLayout(this->column());
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(makeAccountHeader(m_title, this->column()));
-    column->addSpacing(32);
+    QVBoxLayout* column = startColumn(m_title);
 
     m_email = new InputLogin(AccountIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
                              [this](const QString& text) { m_controller->setEmail(text); });

@@ -17,11 +17,7 @@ using namespace Qt::StringLiterals;
 
 RegisterPage::RegisterPage(QWidget* parent) : AccountFrame(parent), m_controller(new RegisterController(this))
 {
-    auto* column = new QVBoxLayout(this->column());
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(makeAccountHeader(m_title, this->column()));
-    column->addSpacing(32);
+    QVBoxLayout* column = startColumn(m_title);
 
     m_nome = new InputLogin(AccountIcon::person, InputLogin::Keyboard::name, {}, false,
                             [this](const QString& text) { m_controller->nome = text; });
@@ -73,11 +69,7 @@ void RegisterPage::refresh() { setLoading(m_controller->loading()); }
 ForgotPage::ForgotPage(const QString& email, QWidget* parent)
     : AccountFrame(parent), m_controller(new ForgotController(this))
 {
-    auto* column = new QVBoxLayout(this->column());
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(makeAccountHeader(m_title, this->column()));
-    column->addSpacing(32);
+    QVBoxLayout* column = startColumn(m_title);
 
     m_email = new InputLogin(AccountIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
                              [this](const QString& text) { m_controller->email = text; });

@@ -324,8 +324,9 @@ TEST_F(AccountPagesTest, SplashOpensTheLoginPageWhenTheSessionCannotSignInAgain)
         LoginPage* login = waitForTop<LoginPage>(1);
         ASSERT_NE(login, nullptr) << c.name;
         EXPECT_EQ(log.count(u"app.exceptions"_s), 0) << c.name;
-        if (!c.storePassword)
+        if (!c.storePassword) {
             EXPECT_TRUE(service.requests().isEmpty()) << c.name;
+        }
     }
     service.reset();
 }

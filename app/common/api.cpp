@@ -390,7 +390,7 @@ ApiResult Api::handleRequestError(const ApiFailure& failure)
         result.error = statusMessage(code, body);
         return result;
     }
-    qCWarning(lcHttp).noquote() << (body ? body->textForm() : u"null"_s);
+    qCWarning(lcHttp).noquote() << (body ? body->textForm(maskedMembers(), mask()) : u"null"_s);
     if (body && body->isString()) {
         result.error = u"Erro: "_s + body->text;
         return result;

@@ -513,7 +513,7 @@ QString JsonNode::toIndentedJson(const QSet<QString>& masked, const QString& mas
     return out;
 }
 
-QString JsonNode::textForm() const
+QString JsonNode::textForm(const QSet<QString>& masked, const QString& mask) const
 {
     switch (kind) {
     case Kind::Null:
@@ -533,13 +533,13 @@ QString JsonNode::textForm() const
     case Kind::Array: {
         QStringList parts;
         for (const JsonNode& item : items)
-            parts << item.textForm();
+            parts << item.textForm(masked, mask);
         return u'[' + parts.join(u", "_s) + u']';
     }
     case Kind::Object: {
         QStringList parts;
         for (qsizetype i = 0; i < items.size(); ++i)
-            parts << keys.at(i) + u": "_s + items.at(i).textForm();
+            parts << keys.at(i) + u": "_s + (masked.contains(keys.at(i)) ? mask : items.at(i).textForm(masked, mask));
         return u'{' + parts.join(u", "_s) + u'}';
     }
     }

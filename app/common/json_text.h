@@ -41,7 +41,8 @@ struct JsonNode {
     QString toIndentedJson(const QSet<QString>& masked = {}, const QString& mask = {}) const;
     // The plain text form of a value: {name: value, ...}, [a, b], texts without
     // quotes, whole reals with ".0", null as "null".
-    QString textForm() const;
+    // Members named in `masked` show `mask` in place of their value, at any depth.
+    QString textForm(const QSet<QString>& masked = {}, const QString& mask = {}) const;
 };
 
 // The text form of a value built in code (see JsonNode::textForm).

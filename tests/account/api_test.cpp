@@ -159,6 +159,14 @@ TEST_F(ApiTest, ResponseLogMasksTokenAndSenhaAtAnyDepth)
     EXPECT_FALSE(log.contains(u"S3NHA"_s));
     EXPECT_FALSE(log.contains(u"T2"_s));
 
+    // An error reply that is not an object is logged in its text form, masked too.
+    log.clear();
+    service.scriptReply("/probe", {418, R"([{"token":"T3","senha":"S4"},"x"])"});
+    EXPECT_TRUE(post(service.baseUrl() + u"/probe"_s).error.has_value());
+    EXPECT_EQ(log.count(u"app.http"_s, u"[{token: %1, senha: %1}, x]"_s.arg(Api::mask())), 1) << log.all().toStdString();
+    EXPECT_FALSE(log.contains(u"T3"_s));
+    EXPECT_FALSE(log.contains(u"S4"_s));
+
     // GET writes neither line.
     log.clear();
     get(service.baseUrl() + u"/probe"_s);

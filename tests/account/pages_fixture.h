@@ -67,19 +67,6 @@ protected:
         return nav() ? qobject_cast<P*>(nav()->top()) : nullptr;
     }
 
-    // Lets events run until the condition holds (at most five seconds).
-    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition()) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            pumpEvents(5);
-        }
-        return true;
-    }
-
     template<typename P>
     P* waitForTop(int depth = -1)
     {

@@ -7,6 +7,7 @@
 #include "shell/auth/ui/register_page.h"
 #include "shell/ui/home_page.h"
 #include "shell/ui/splash_page.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,19 +18,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-QString shotsDir() { return qEnvironmentVariable("GLEBORA_SHOTS_DIR"); }
-
-void save(QWidget* w, const QString& name)
-{
-    w->grab().save(QDir(shotsDir()).filePath(name));
-    if (QGuiApplication::platformName() == u"xcb"_s)
-        QProcess::execute(u"import"_s, {u"-window"_s, u"root"_s, QDir(shotsDir()).filePath(u"screen_"_s + name)});
-}
-
-} // namespace
 
 using AccountScreenshots = AccountPagesTest;
 
@@ -50,11 +38,11 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
     ASSERT_NE(splash, nullptr);
     splash->iconMove()->animation()->setCurrentTime(1300);
     pumpEvents(20);
-    save(&window, u"splash.png"_s);
+    saveShot(&window, u"splash.png"_s);
     HomePage* home = waitForTop<HomePage>(1);
     ASSERT_NE(home, nullptr);
     pumpEvents(50);
-    save(&window, u"home.png"_s);
+    saveShot(&window, u"home.png"_s);
     service.setResponseDelay(0);
 
     // Login, filled in, and after a refused sign-in.
@@ -62,13 +50,13 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
     pumpEvents(50);
-    save(&window, u"login.png"_s);
+    saveShot(&window, u"login.png"_s);
     type(login->emailInput()->field(), u"ana@exemplo.com"_s);
     type(login->senhaInput()->field(), u"errada"_s);
     login->signInButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !snackText().isEmpty() && !login->isLoading(); }));
     pumpEvents(300);
-    save(&window, u"login_error.png"_s);
+    saveShot(&window, u"login_error.png"_s);
     SnackBarApp::hideCurrent(nav());
 
     // The busy layer.
@@ -78,7 +66,7 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
         login->signInButton()->click();
         ASSERT_TRUE(waitUntil([&] { return login->isLoading(); }));
         pumpEvents(100);
-        save(&window, u"login_busy.png"_s);
+        saveShot(&window, u"login_busy.png"_s);
         ASSERT_TRUE(waitUntil([&] { return !login->isLoading(); }));
     }
     service.setBehaviour(StandInService::Behaviour::Normal);
@@ -88,12 +76,12 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
     RegisterPage* reg = waitForTop<RegisterPage>(2);
     ASSERT_NE(reg, nullptr);
     pumpEvents(50);
-    save(&window, u"register.png"_s);
+    saveShot(&window, u"register.png"_s);
     type(reg->nomeInput()->field(), u"Bruno Lima"_s);
     type(reg->emailInput()->field(), u"bruno@exemplo.com"_s);
     type(reg->senhaInput()->field(), u"outra-senha"_s);
     pumpEvents(20);
-    save(&window, u"register_filled.png"_s);
+    saveShot(&window, u"register_filled.png"_s);
     reg->backToLogin()->click();
     login = waitForTop<LoginPage>(1);
 
@@ -101,5 +89,5 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
     ForgotPage* forgot = waitForTop<ForgotPage>(2);
     ASSERT_NE(forgot, nullptr);
     pumpEvents(50);
-    save(&window, u"forgot.png"_s);
+    saveShot(&window, u"forgot.png"_s);
 }

@@ -17,6 +17,7 @@
 #include "kit/kit_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,19 +46,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-template<typename Predicate>
-bool waitUntil(Predicate done, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        pumpEvents(5);
-    }
-    return true;
 }
 
 class BackupPageTest : public KitFixture {
@@ -108,7 +96,7 @@ protected:
     SnackMessage* messageWhenDone(BackupPage* page)
     {
         QPointer<BackupPage> guard(page);
-        EXPECT_TRUE(waitUntil([&] { return !guard || !guard->busyLayer()->isVisible(); }));
+        EXPECT_TRUE(waitUntil([&] { return !guard || !guard->busyLayer()->isVisible(); }, 10000));
         return SnackBarApp::current(root);
     }
 
@@ -208,7 +196,7 @@ TEST_F(BackupPageTest, ExportAsksForAPasswordSharesTheFileAndClosesThePage)
     EXPECT_EQ(message->text(), u"Backup exportado com sucesso!"_s);
     EXPECT_EQ(message->status(), Status::info);
     EXPECT_EQ(message->durationMs(), 5000);
-    ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; })) << "the page is closed";
+    ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }, 10000)) << "the page is closed";
 
     const auto calls = platform.calls(PlatformChannels::kShare);
     ASSERT_EQ(calls.size(), 1);
@@ -258,7 +246,7 @@ TEST_F(BackupPageTest, AFailedExportClearsTheBusyLayerAndSaysSo)
         EXPECT_FALSE(page->busyLayer()->isVisible()) << c.name;
         EXPECT_EQ(nav->top(), page) << c.name;
         Nav::pop(page);
-        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }, 10000));
     }
     QDir().rmpath(temp.path() + u".backup"_s);
 }
@@ -289,7 +277,7 @@ TEST_F(BackupPageTest, ImportReplacesTheDatabaseAndClosesThePage)
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), u"Backup importado com sucesso!"_s);
     EXPECT_EQ(message->status(), Status::info);
-    ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }, 10000));
     EXPECT_EQ(userOwners(), QStringList{u"Do backup"_s});
     EXPECT_EQ(log.count(u"app"_s, u"Backup importado com sucesso!"_s), 1);
     const auto picks = platform.calls(PlatformChannels::kFilePicker);
@@ -358,7 +346,7 @@ TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
         EXPECT_EQ(userOwners(), QStringList{u"Dado atual"_s}) << c.name;
         EXPECT_TRUE(readFile(temp.path()) == before) << c.name << ": the database changed";
         Nav::pop(page);
-        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }, 10000));
     }
 }
 
@@ -378,25 +366,25 @@ TEST_F(BackupPageTest, TheBusyLayerTakesTheClicksAndBackIsRefused)
 // without it the test is skipped.
 TEST_F(BackupPageTest, Pictures)
 {
-    const QString dir = qEnvironmentVariable("GLEBORA_SHOTS_DIR");
+    const QString dir = shotsDir();
     if (dir.isEmpty())
         GTEST_SKIP() << "GLEBORA_SHOTS_DIR is not set";
     BackupPage* page = openPage();
-    window->grab().save(QDir(dir).filePath(u"backup_page.png"_s));
+    saveShot(window, u"backup_page.png"_s);
     QTest::mouseClick(page->exportCard(), Qt::LeftButton);
     PasswordDialog* dialog = passwordDialog();
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     pumpEvents(50);
-    dialog->grab().save(QDir(dir).filePath(u"backup_password_empty.png"_s));
+    saveShot(dialog, u"backup_password_empty.png"_s);
     dialog->field()->setText(u"segredo"_s);
     pumpEvents(20);
-    dialog->grab().save(QDir(dir).filePath(u"backup_password.png"_s));
+    saveShot(dialog, u"backup_password.png"_s);
     cancelPassword();
     messageWhenDone(page);
     page->exportController()->setLoading(true);
     pumpEvents(50);
-    window->grab().save(QDir(dir).filePath(u"backup_busy.png"_s));
+    saveShot(window, u"backup_busy.png"_s);
     page->exportController()->setLoading(false);
-    window->grab().save(QDir(dir).filePath(u"backup_message.png"_s));
+    saveShot(window, u"backup_message.png"_s);
 }

@@ -129,15 +129,6 @@ void expectKept(Database& db, const Snapshot& before, const QStringList& changed
     }
 }
 
-// How many times the São Paulo seed finished: it logs the line "end".
-int seedRuns(const LogCapture& log)
-{
-    int n = 0;
-    for (const LogCapture::Entry& e : log.inCategory(u"app.db"_s))
-        n += e.message == u"end"_s ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 class UpgradeFromEveryVersion : public ::testing::TestWithParam<int> {};

@@ -22,6 +22,7 @@
 
 #include "common/async.h"
 #include "common/ui/nav.h"
+#include "support/shots.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -36,22 +37,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        pumpEvents(5);
-    }
-    return true;
-}
-
-} // namespace
 
 // The home screen in a 1000 × 700 window with a page stack, in Portuguese,
 // talking to the stand-in of the maker's service.
@@ -315,22 +300,22 @@ TEST_F(HomeTest, ReviewIsRequestedForTwoAnalysesAfterNinetyWholeDays)
 // to a folder and run this test; without it the test is skipped.
 TEST_F(HomeTest, Pictures)
 {
-    const QString dir = qEnvironmentVariable("GLEBORA_SHOTS_DIR");
+    const QString dir = shotsDir();
     if (dir.isEmpty())
         GTEST_SKIP() << "GLEBORA_SHOTS_DIR is not set";
     QDir().mkpath(dir);
     HomePage* home = openHome();
     ASSERT_TRUE(waitUntil([&] { return !home->controller()->versaoLocal().value_or(QString()).isEmpty(); }));
     pumpEvents(50);
-    window->grab().save(QDir(dir).filePath(u"home_pt.png"_s));
+    saveShot(window, u"home_pt.png"_s);
     AppLocale::setSystemLocaleForTests(AppLocale::SystemLocale{{u"en-US"_s}, u"US"_s});
     LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
     pumpEvents(50);
-    window->grab().save(QDir(dir).filePath(u"home_en.png"_s));
+    saveShot(window, u"home_en.png"_s);
     auto* sobre = new SobrePage;
     Async::start(Nav::push(home, sobre));
     ASSERT_TRUE(waitUntil([&] { return nav->top() == sobre && !nav->isFading(); }));
     QTest::mouseClick(sobre->donationArea(), Qt::LeftButton);
     pumpEvents(50);
-    window->grab().save(QDir(dir).filePath(u"sobre_en.png"_s));
+    saveShot(window, u"sobre_en.png"_s);
 }

@@ -24,6 +24,7 @@
 
 #include "kit_fixture.h"
 #include "support/temp_database.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,14 +34,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString shotsDir() { return qEnvironmentVariable("GLEBORA_SHOTS_DIR"); }
-
-void save(QWidget* w, const QString& name) { w->grab().save(QDir(shotsDir()).filePath(name)); }
-
-} // namespace
 
 class InputScreenshots : public KitFixture {
 protected:
@@ -105,20 +98,20 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     page->setBody(scroll);
     auto task = Nav::push(root, page);
     pumpEvents(300);
-    save(window, u"form.png"_s);
+    saveShot(window, u"form.png"_s);
     // The area field focused: its caption floats.
     auto* areaInput = body->findChildren<InputNumber*>().at(0);
     areaInput->lineEdit()->setFocus();
     QTest::keyClicks(areaInput->lineEdit(), u"12.5"_s);
     pumpEvents(50);
-    save(window, u"form_typing.png"_s);
+    saveShot(window, u"form_typing.png"_s);
 
     auto* date = body->findChild<InputDate*>();
     auto sheetTask = date->openSheet();
     auto* sheet = openDialog<DateWheelSheet>();
     ASSERT_NE(sheet, nullptr);
     pumpEvents(100);
-    save(sheet, u"date_sheet.png"_s);
+    saveShot(sheet, u"date_sheet.png"_s);
     sheet->reject();
     await(std::move(sheetTask));
 
@@ -128,7 +121,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     ASSERT_NE(numberDialog, nullptr);
     QTest::keyClicks(numberDialog->input()->lineEdit(), u"15,75"_s);
     pumpEvents(100);
-    save(numberDialog, u"input_number.png"_s);
+    saveShot(numberDialog, u"input_number.png"_s);
     numberDialog->reject();
     await(std::move(number));
 
@@ -140,7 +133,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     auto* multi = openDialog<SelectMultiItemDialog>();
     ASSERT_NE(multi, nullptr);
     pumpEvents(100);
-    save(multi, u"multi_picker.png"_s);
+    saveShot(multi, u"multi_picker.png"_s);
     multi->reject();
     await(std::move(many));
 
@@ -148,7 +141,7 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     auto* one = openDialog<SelectOneItemDialog>();
     ASSERT_NE(one, nullptr);
     pumpEvents(100);
-    save(one, u"picker_calcario.png"_s);
+    saveShot(one, u"picker_calcario.png"_s);
     one->reject();
     await(std::move(limes));
 
@@ -168,16 +161,16 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     auto* filtro = new PaginaFiltroDinamico(campos, u"Filtrar análises"_s, inicial);
     auto filterTask = Nav::push<ResultadoFiltroDinamico>(root, filtro);
     pumpEvents(300);
-    save(window, u"filter.png"_s);
+    saveShot(window, u"filter.png"_s);
     filtro->controlador()->definirTipoData(TipoFiltroDataDinamico::intervaloPersonalizado);
     filtro->controlador()->definirDataInicial(QDate(2024, 1, 1));
     pumpEvents(50);
-    save(window, u"filter_interval.png"_s);
+    saveShot(window, u"filter_interval.png"_s);
     QTest::mouseClick(filtro->dataFinalBox(), Qt::LeftButton);
     auto* calendar = openDialog<DatePickerDialog>();
     ASSERT_NE(calendar, nullptr);
     pumpEvents(100);
-    save(calendar, u"filter_calendar.png"_s);
+    saveShot(calendar, u"filter_calendar.png"_s);
     calendar->reject();
     pumpEvents(50);
     filtro->aplicar();

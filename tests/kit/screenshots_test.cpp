@@ -17,6 +17,7 @@
 #include "shell/ui/app_theme.h"
 
 #include "kit_fixture.h"
+#include "support/shots.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,16 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString shotsDir() { return qEnvironmentVariable("GLEBORA_SHOTS_DIR"); }
-
-void save(QWidget* w, const QString& name)
-{
-    w->grab().save(QDir(shotsDir()).filePath(name));
-    // Under a real X server, also what the screen shows.
-    if (QGuiApplication::platformName() == u"xcb"_s)
-        QProcess::execute(u"import"_s, {u"-window"_s, u"root"_s, QDir(shotsDir()).filePath(u"screen_"_s + name)});
-}
 
 QWidget* card(const QString& title, const QString& subtitle)
 {
@@ -95,13 +86,13 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
 
     SnackBarApp::show(page, u"Registro salvo com sucesso!"_s);
     pumpEvents(50);
-    save(window, u"scaffold_snack_success.png"_s);
+    saveShot(window, u"scaffold_snack_success.png"_s);
     SnackBarApp::show(page, u"Informe o pH desejado."_s, Status::warning);
     pumpEvents(50);
-    save(window, u"scaffold_snack_warning.png"_s);
+    saveShot(window, u"scaffold_snack_warning.png"_s);
     SnackBarApp::show(page, u"Não foi possível salvar a análise."_s, Status::error);
     pumpEvents(50);
-    save(window, u"scaffold_snack_error.png"_s);
+    saveShot(window, u"scaffold_snack_error.png"_s);
     SnackBarApp::hideCurrent(page);
 
     auto* empty = new ScaffoldApp;
@@ -110,11 +101,11 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
     empty->setFloatingActionButton(new FloatingActionButtonApp);
     auto emptyTask = Nav::push(page, empty);
     pumpEvents(300);
-    save(window, u"empty_list.png"_s);
+    saveShot(window, u"empty_list.png"_s);
     page->setLoading(true);
     Nav::pop(empty);
     pumpEvents(300);
-    save(window, u"scaffold_busy.png"_s);
+    saveShot(window, u"scaffold_busy.png"_s);
     page->setLoading(false);
 
     QList<ItemModal<int>> items;
@@ -132,11 +123,11 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
     pumpEvents(200);
     auto* d = window->findChild<SelectOneItemDialog*>();
     ASSERT_NE(d, nullptr);
-    save(d, u"picker.png"_s);
+    saveShot(d, u"picker.png"_s);
     d->controller()->setSearch(true);
     d->searchField()->setText(u"calc"_s);
     pumpEvents(50);
-    save(d, u"picker_search.png"_s);
+    saveShot(d, u"picker_search.png"_s);
     d->reject();
     await(std::move(pick));
 
@@ -147,7 +138,7 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
         if (c->isVisible())
             d = c;
     ASSERT_NE(d, nullptr);
-    save(d, u"picker_empty.png"_s);
+    saveShot(d, u"picker_empty.png"_s);
     d->reject();
     await(std::move(pickEmpty));
 
@@ -155,14 +146,14 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
     pumpEvents(200);
     ConfirmDialog* c = openDialog<ConfirmDialog>();
     ASSERT_NE(c, nullptr);
-    save(c, u"confirm_delete.png"_s);
+    saveShot(c, u"confirm_delete.png"_s);
     c->reject();
     await(std::move(ask));
     auto ask2 = ModalConfirmAction::confirm(page, QString(), u"Falar com o desenvolvedor"_s);
     pumpEvents(200);
     c = openDialog<ConfirmDialog>();
     ASSERT_NE(c, nullptr);
-    save(c, u"confirm.png"_s);
+    saveShot(c, u"confirm.png"_s);
     c->reject();
     await(std::move(ask2));
 
@@ -172,7 +163,7 @@ TEST_F(Screenshots, ScaffoldWithSnackAndPicker)
                               "atual e da desejada, corrigida pelo PRNT do calcário."_s,
                               u"Saturação por bases"_s, AppColors::primary);
     pumpEvents(200);
-    save(info, u"info.png"_s);
+    saveShot(info, u"info.png"_s);
     info->reject();
     pumpEvents(20);
 

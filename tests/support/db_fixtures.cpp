@@ -1,9 +1,13 @@
 #include "support/db_fixtures.h"
 
+#include "support/log_capture.h"
+
 #include "db/factory_db.h"
 #include "db/migration.h"
 #include "db/objetc_migration1.h"
 #include "db/sqlite_database.h"
+
+using namespace Qt::StringLiterals;
 
 void makeDatabaseAtVersion(const QString& path, int version)
 {
@@ -60,4 +64,12 @@ qint64 rowCount(Database& db, const QString& table)
         .first()
         .value(QStringLiteral("n"))
         .toLongLong();
+}
+
+int seedRuns(const LogCapture& log)
+{
+    int n = 0;
+    for (const LogCapture::Entry& e : log.inCategory(u"app.db"_s))
+        n += e.message == u"end"_s ? 1 : 0;
+    return n;
 }

@@ -19,6 +19,7 @@ void makeDatabaseAtVersion(const QString& path, int version, bool withSaoPaulo);
 #include <QVariantMap>
 
 class Database;
+class LogCapture;
 
 // The tables of the file (SQLite's own left out), by name.
 QStringList tableNames(Database& db);
@@ -29,3 +30,7 @@ QList<QVariantMap> tableInfo(Database& db, const QString& table);
 // Every row of a table, in id order.
 QList<QVariantMap> tableRows(Database& db, const QString& table);
 qint64 rowCount(Database& db, const QString& table);
+
+// How many times the São Paulo seed finished while `log` listened: it logs
+// the line "end".
+int seedRuns(const LogCapture& log);

@@ -47,6 +47,7 @@ private:
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <functional>
 #include <optional>
 template<typename T>
 T await(QCoro::Task<T>&& task)
@@ -80,3 +81,5 @@ inline void await(QCoro::Task<>&& task)
 
 // Lets queued events run for a moment.
 void pumpEvents(int milliseconds = 0);
+// Lets events run until the condition holds; false after `timeoutMs`.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -1,0 +1,18 @@
+#include "support/shots.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+QString shotsDir() { return qEnvironmentVariable("GLEBORA_SHOTS_DIR"); }
+
+void saveShot(QWidget* widget, const QString& name)
+{
+    widget->grab().save(QDir(shotsDir()).filePath(name));
+    if (QGuiApplication::platformName() == u"xcb"_s)
+        QProcess::execute(u"import"_s, {u"-window"_s, u"root"_s, QDir(shotsDir()).filePath(u"screen_"_s + name)});
+}

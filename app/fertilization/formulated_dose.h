@@ -1,0 +1,17 @@
+#pragma once
+
+// The dose of a planting formula sized on phosphorus, with what it delivers
+// of the other two nutrients.
+struct FormulatedDose {
+    // kg/ha of product; 0 when it has no finite value.
+    double qtdFormulado = 0.0;
+    // N and K2O delivered, % of the planting need; 0 when not finite.
+    double percentualN = 0.0;
+    double percentualP = 100.0;
+    double percentualK = 0.0;
+    // The planting percentage at which the formula's N (K2O) would exactly
+    // meet the planting share: delivered % of the total need. Not finite when
+    // the total need is 0; callers show such a value as no value.
+    double ajusteN = 0.0;
+    double ajusteK = 0.0;
+};

@@ -1,0 +1,334 @@
+#include "fertilization/adubacao_completa_formula.h"
+
+#include "fertilization_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using namespace FertilizationFixtures;
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+void expectDose(const std::optional<double>& dose, double expected, const char* what)
+{
+    if (std::isnan(expected)) {
+        EXPECT_FALSE(dose) << what;
+        return;
+    }
+    ASSERT_TRUE(dose) << what;
+    EXPECT_TRUE(std::isfinite(*dose)) << what;
+    EXPECT_NEAR(*dose, expected, 0.005) << what;
+}
+
+} // namespace
+
+TEST(AdubacaoCompletaApi, DefaultsOfANewRecord)
+{
+    const AdubacaoCompletaApi a;
+    EXPECT_FALSE(a.correcao || a.producao || a.aplicacaoCova || a.aplicacaoLinha || a.aplicacaoLanco);
+    EXPECT_EQ(a.unidadeFosforoSolo, u"mg/dmsup(3)"_s);
+    EXPECT_EQ(a.unidadeFosforoDesejado, u"mg/dmsup(3)"_s);
+    EXPECT_EQ(a.unidadePotassioSolo, u"cmolinf(c)/dmsup(3)"_s);
+    EXPECT_EQ(a.unidadePotassioDesejado, u"cmolinf(c)/dmsup(3)"_s);
+    EXPECT_EQ(a.unidadeProducaoEstimada, u"kg/ha"_s);
+    for (const QString& u : {a.unidadeExportacaoNitrogenio, a.unidadeExportacaoFosforo, a.unidadeExportacaoPotassio})
+        EXPECT_EQ(u, u"kg/t"_s);
+    EXPECT_EQ(a.plantioPorcentoNitrogenio, 100.0);
+    EXPECT_EQ(a.plantioPorcentoFosforo, 100.0);
+    EXPECT_EQ(a.plantioPorcentoPotassio, 100.0);
+    EXPECT_EQ(a.lancoPorcentoNitrogenio, 0.0);
+    EXPECT_EQ(a.lancoPorcentoFosforo, 0.0);
+    EXPECT_EQ(a.lancoPorcentoPotassio, 0.0);
+    EXPECT_TRUE(a.plantioAplicarN && a.plantioAplicarP && a.plantioAplicarK);
+    EXPECT_TRUE(a.lancoAplicarN && a.lancoAplicarP && a.lancoAplicarK);
+    EXPECT_FALSE(a.qtdNitrogenio || a.plantioTotalFonteNitrogenio || a.covaPopulacao);
+}
+
+TEST(AdubacaoCompletaApi, YieldRowMetresAndShares)
+{
+    struct Yield {
+        std::optional<double> valor;
+        QString unidade;
+        double kgHa;
+    };
+    const Yield yields[] = {{50, u"sc 60kg/ha"_s, 3000}, {200, u"arrobas/ha"_s, 3000}, {3000, u"kg/ha"_s, 3000},
+                            {3000, u"t/ha"_s, 3000},      {std::nullopt, u"sc 60kg/ha"_s, 0}};
+    for (const Yield& y : yields) {
+        AdubacaoCompletaApi a;
+        a.producaoEstimada = y.valor;
+        a.unidadeProducaoEstimada = y.unidade;
+        EXPECT_DOUBLE_EQ(a.getProducaoEstimada(), y.kgHa) << y.unidade.toStdString();
+    }
+
+    const std::pair<std::optional<double>, double> rows[] = {
+        {45, 22222.222222}, {50, 20000}, {0, 0}, {std::nullopt, 0}};
+    for (const auto& [espacamento, metros] : rows) {
+        AdubacaoCompletaApi a;
+        a.linhaEspacamento = espacamento;
+        EXPECT_NEAR(a.getMetrosLineares(), metros, 1e-6);
+    }
+
+    AdubacaoCompletaApi a;
+    a.qtdNitrogenio = 40;
+    a.qtdFosforo = 80;
+    a.qtdPotassio = 60;
+    a.plantioPorcentoNitrogenio = 25;
+    a.plantioPorcentoFosforo.reset(); // absent counts 0
+    a.lancoPorcentoNitrogenio = 75;
+    a.lancoPorcentoPotassio = 50;
+    a.plantioAplicarN = false; // flags play no part in the shares
+    EXPECT_DOUBLE_EQ(a.getNitrogenioPlantio(), 10);
+    EXPECT_DOUBLE_EQ(a.getFosforoPlantio(), 0);
+    EXPECT_DOUBLE_EQ(a.getPotassioPlantio(), 60);
+    EXPECT_DOUBLE_EQ(a.getNitrogenioLanco(), 30);
+    EXPECT_DOUBLE_EQ(a.getFosforoLanco(), 0);
+    EXPECT_DOUBLE_EQ(a.getPotassioLanco(), 30);
+}
+
+TEST(AdubacaoCompletaApi, FormulaProportions)
+{
+    struct Case {
+        const char* what;
+        double n, p, k;
+        bool aplicarN, aplicarP, aplicarK;
+        NpkProportion plantio;
+    };
+    const Case cases[] = {
+        {"30, 60, 90", 30, 60, 90, true, true, true, {1, 2, 3}},
+        {"0, 40, 20", 0, 40, 20, true, true, true, {0, 2, 1}},
+        {"all needs 0", 0, 0, 0, true, true, true, {0, 0, 0}},
+        {"only N on", 20, 40, 60, true, false, false, {1, 0, 0}},
+        {"every flag off", 20, 40, 60, false, false, false, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = c.n;
+        a.qtdFosforo = c.p;
+        a.qtdPotassio = c.k;
+        a.plantioAplicarN = a.lancoAplicarN = c.aplicarN;
+        a.plantioAplicarP = a.lancoAplicarP = c.aplicarP;
+        a.plantioAplicarK = a.lancoAplicarK = c.aplicarK;
+        a.lancoPorcentoNitrogenio = a.lancoPorcentoFosforo = a.lancoPorcentoPotassio = 100.0;
+        for (const NpkProportion& got : {a.getProporcaoFormuladoPlantio(), a.getProporcaoFormuladoLanco()}) {
+            EXPECT_DOUBLE_EQ(got.n, c.plantio.n) << c.what;
+            EXPECT_DOUBLE_EQ(got.p, c.plantio.p) << c.what;
+            EXPECT_DOUBLE_EQ(got.k, c.plantio.k) << c.what;
+        }
+    }
+}
+
+TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
+{
+    AdubacaoCompletaApi a;
+    a.qtdNitrogenio = 40;
+    a.qtdFosforo = 80;
+    a.qtdPotassio = 60;
+    a.plantioFormuladoN = 4;
+    a.plantioFormuladoP = 14;
+    a.plantioFormuladoK = 8;
+    FormulatedDose d = a.getQtdFormuladoPlantio();
+    EXPECT_NEAR(d.qtdFormulado, 571.43, 0.005);
+    EXPECT_NEAR(d.percentualN, 57.14, 0.005);
+    EXPECT_EQ(d.percentualP, 100);
+    EXPECT_NEAR(d.percentualK, 76.19, 0.005);
+    EXPECT_NEAR(d.ajusteN, 57.14, 0.005);
+    EXPECT_NEAR(d.ajusteK, 76.19, 0.005);
+
+    // Half the N at planting: the formula covers more of that share, the
+    // adjustment stays a share of the total.
+    a.plantioPorcentoNitrogenio = 50;
+    d = a.getQtdFormuladoPlantio();
+    EXPECT_NEAR(d.percentualN, 114.29, 0.005);
+    EXPECT_NEAR(d.ajusteN, 57.14, 0.005);
+
+    // No P grade: no dose and no percentages; the adjustments are as computed.
+    a.plantioFormuladoP.reset();
+    d = a.getQtdFormuladoPlantio();
+    EXPECT_EQ(d.qtdFormulado, 0);
+    EXPECT_EQ(d.percentualN, 0);
+    EXPECT_EQ(d.percentualK, 0);
+    EXPECT_FALSE(std::isfinite(d.ajusteN));
+
+    // No N need at all: the N adjustment has no finite value.
+    a.plantioFormuladoP = 14;
+    a.qtdNitrogenio = 0;
+    d = a.getQtdFormuladoPlantio();
+    EXPECT_EQ(d.percentualN, 0);
+    EXPECT_FALSE(std::isfinite(d.ajusteN));
+    EXPECT_NEAR(d.ajusteK, 76.19, 0.005);
+}
+
+TEST(AdubacaoCompletaApi, SoilContentsInMgDm3)
+{
+    struct Case {
+        std::optional<double> valor;
+        QString unidade;
+        double massa;
+        double mg; // kNone: no value
+    };
+    const Case cases[] = {
+        {2, u"mmolinf(c)/dmsup(3)"_s, 39.0983, 78.1966}, {0.2, u"cmolinf(c)/dmsup(3)"_s, 39.0983, 78.1966},
+        {0.15, u"cmolinf(c)/dmsup(3)"_s, 39.0983, 58.64745}, {0.08, u"g/dmsup(3)"_s, 39.0983, 80},
+        {8, u"mg/dmsup(3)"_s, 30.973762, 8}, {8, u"ppm"_s, 30.973762, 8},
+        {std::nullopt, u"mg/dmsup(3)"_s, 30.973762, kNone},
+    };
+    for (const Case& c : cases) {
+        const auto got = AdubacaoCompletaApi::getValormgdm3(c.valor, c.unidade, c.massa);
+        if (std::isnan(c.mg)) {
+            EXPECT_FALSE(got);
+            continue;
+        }
+        ASSERT_TRUE(got) << c.unidade.toStdString();
+        EXPECT_NEAR(*got, c.mg, 1e-9) << c.unidade.toStdString();
+    }
+}
+
+TEST(AdubacaoCompletaFormula, CorrectionProductionAndTotals)
+{
+    AdubacaoCompletaApi a;
+    a.correcao = true;
+    a.producao = true;
+    a.teorFosforoSolo = 8;
+    a.teorFosforoDesejado = 15;
+    a.teorPotassioSolo = 0.15;
+    a.teorPotassioDesejado = 0.30;
+    a.producaoEstimada = 3600;
+    a.exportacaoNitrogenio = 56.9; // soybean, kg/t
+    a.exportacaoFosforo = 10;
+    a.unidadeExportacaoFosforo = u"g/kg"_s;
+    a.exportacaoPotassio = 20;
+    a.unidadeExportacaoPotassio = u"t/ha"_s; // unknown unit: no production need
+    a.qtdNitrogenioCorrecao = 5;                // never computed, never touched
+    AdubacaoCompletaFormula::calculaNecessidades(a);
+    EXPECT_NEAR(*a.qtdFosforoCorrecao, 32.08, 0.005);
+    EXPECT_NEAR(*a.qtdPotassioCorrecao, 141.29, 0.005);
+    EXPECT_NEAR(*a.qtdNitrogenioManutencao, 204.84, 1e-9);
+    EXPECT_NEAR(*a.qtdFosforoManutencao, 36, 1e-9);
+    EXPECT_EQ(a.qtdPotassioManutencao, 0);
+    EXPECT_NEAR(*a.qtdNitrogenio, 204.84, 1e-9);
+    EXPECT_NEAR(*a.qtdFosforo, 32.08 + 36, 0.005);
+    EXPECT_NEAR(*a.qtdPotassio, 141.29, 0.005);
+    EXPECT_EQ(a.qtdNitrogenioCorrecao, 5);
+
+    // A desired content below the soil's gives no correction; both modes off
+    // give zeros everywhere.
+    a.teorFosforoDesejado = 5;
+    AdubacaoCompletaFormula::calculaNecessidades(a);
+    EXPECT_EQ(a.qtdFosforoCorrecao, 0);
+    a.correcao = a.producao = false;
+    AdubacaoCompletaFormula::calculaNecessidades(a);
+    for (const auto& v : {a.qtdFosforoCorrecao, a.qtdPotassioCorrecao, a.qtdNitrogenioManutencao,
+                          a.qtdFosforoManutencao, a.qtdPotassioManutencao, a.qtdNitrogenio, a.qtdFosforo,
+                          a.qtdPotassio})
+        EXPECT_EQ(v, 0);
+}
+
+TEST(AdubacaoCompletaFormula, ExportByUnit)
+{
+    const std::pair<QString, double> units[] = {
+        {u"kg/t"_s, 36}, {u"g/kg"_s, 36}, {u"mg/kg"_s, 0.036}, {u"g/t"_s, 0.036}, {u"kg/ha"_s, 0}};
+    for (const auto& [unidade, need] : units)
+        EXPECT_NEAR(AdubacaoCompletaFormula::calculaNitrogenio(unidade, 12, 3000), need, 1e-12)
+            << unidade.toStdString();
+    EXPECT_EQ(AdubacaoCompletaFormula::calculaNitrogenio(u"kg/t"_s, std::nullopt, 3000), 0);
+}
+
+// The complete kind's solver: every dose it stores is a finite number or none.
+TEST(AdubacaoCompletaFormula, SolverCases)
+{
+    struct Case {
+        const char* what;
+        std::optional<AduboSimplesApi> fN, fP, fK;
+        std::optional<double> n, p, k;
+        double qN, qP, qK; // kNone: not set
+    };
+    const auto npk = fonte(10, 10, 10);
+    const Case cases[] = {
+        {"urea alone", ureia(), std::nullopt, std::nullopt, 92, 0, 0, 200, kNone, kNone},
+        {"urea, superphosphate, potassium chloride", ureia(), superfosfatoSimples(), cloretoPotassio(), 90, 90, 60,
+         195.65, 500, 100},
+        {"MAP's N counted against urea", ureia(), map(), cloretoPotassio(), 40, 96, 60, 47.83, 200, 100},
+        {"no source", std::nullopt, std::nullopt, std::nullopt, 90, 90, 60, kNone, kNone, kNone},
+        {"urea alone without an N need", ureia(), std::nullopt, std::nullopt, std::nullopt, 90, 0, 0, kNone, kNone},
+        {"a lone K source with no content of K", std::nullopt, std::nullopt, superfosfatoSimples(), 0, 0, 60, kNone,
+         kNone, 0},
+        {"two sources and no need", ureia(), superfosfatoSimples(), std::nullopt, 0, 0, std::nullopt, kNone, kNone,
+         kNone},
+        {"one need whose nutrient has no source", ureia(), superfosfatoSimples(), std::nullopt, 0, 0, 60, kNone,
+         kNone, 0},
+        {"one need with its source", ureia(), superfosfatoSimples(), cloretoPotassio(), 0, 90, 0, kNone, 500, kNone},
+        {"P and K only: N not served", std::nullopt, map(), cloretoPotassio(), 40, 96, 60, kNone, 200, 100},
+        {"N and K only", ureia(), std::nullopt, cloretoPotassio(), 92, 90, 60, 200, kNone, 100},
+        {"N and P only", ureia(), map(), std::nullopt, 40, 96, 60, 47.83, 200, kNone},
+        {"the same product twice: zero pivot", std::nullopt, npk, npk, 0, 50, 60, kNone, 0, 0},
+        {"a chosen source without contents counts 0", std::nullopt, fonte(std::nullopt, std::nullopt, std::nullopt),
+         cloretoPotassio(), 0, 50, 60, kNone, 0, 0},
+    };
+    for (const Case& c : cases) {
+        AdubacaoApi carrier;
+        carrier.aduboFonteN = c.fN;
+        carrier.aduboFonteP = c.fP;
+        carrier.aduboFonteK = c.fK;
+        carrier.n = c.n;
+        carrier.p = c.p;
+        carrier.k = c.k;
+        AdubacaoCompletaFormula::calcularDoseAdubos(carrier);
+        expectDose(carrier.qtdAduboFonteN, c.qN, c.what);
+        expectDose(carrier.qtdAduboFonteP, c.qP, c.what);
+        expectDose(carrier.qtdAduboFonteK, c.qK, c.what);
+    }
+}
+
+TEST(AdubacaoCompletaFormula, PlantingAndBroadcastDoses)
+{
+    AdubacaoCompletaApi a;
+    a.producao = true;
+    a.producaoEstimada = 3000;
+    a.exportacaoNitrogenio = 30;
+    a.exportacaoFosforo = 32;
+    a.exportacaoPotassio = 20;
+    a.aplicacaoLinha = true;
+    a.plantioPorcentoNitrogenio = 50;
+    a.plantioFonteN = ureia();
+    a.plantioFonteP = map();
+    a.plantioFonteK = cloretoPotassio();
+    a.aplicacaoLanco = true;
+    a.lancoPorcentoNitrogenio = 50;
+    a.lancoAplicarP = false;
+    a.lancoAplicarK = false;
+    a.lancoFonteN = ureia();
+    AdubacaoCompletaFormula::calculaNecessidades(a);
+    // Needs 90 N, 96 P2O5, 60 K2O; planting takes 45 N and all the P and K.
+    expectDose(a.plantioTotalFonteNitrogenio, (45 - 18) / 0.46, "planting N");
+    expectDose(a.plantioTotalFonteFosforo, 200, "planting P");
+    expectDose(a.plantioTotalFontePotassio, 100, "planting K");
+    expectDose(a.lancoTotalFonteNitrogenio, 45 / 0.46, "broadcast N");
+    expectDose(a.lancoTotalFonteFosforo, kNone, "broadcast P");
+
+    // Broadcast off keeps its doses; on again recomputes them.
+    a.aplicacaoLanco = false;
+    a.exportacaoNitrogenio = 40;
+    AdubacaoCompletaFormula::calculaNecessidades(a);
+    expectDose(a.lancoTotalFonteNitrogenio, 45 / 0.46, "broadcast off");
+    expectDose(a.plantioTotalFonteNitrogenio, (60 - 18) / 0.46, "planting follows");
+    a.aplicacaoLanco = true;
+    AdubacaoCompletaFormula::calculaNecessidades(a);
+    expectDose(a.lancoTotalFonteNitrogenio, 60 / 0.46, "broadcast on again");
+
+    // Nothing requested: a single chosen source gets 0, two or more get none.
+    AdubacaoCompletaApi vazio;
+    vazio.aplicacaoCova = true;
+    vazio.plantioFonteN = ureia();
+    vazio.aplicacaoLanco = true;
+    vazio.lancoFonteN = ureia();
+    vazio.lancoFonteK = cloretoPotassio();
+    AdubacaoCompletaFormula::calculaNecessidades(vazio);
+    expectDose(vazio.plantioTotalFonteNitrogenio, 0, "single source");
+    expectDose(vazio.lancoTotalFonteNitrogenio, kNone, "two sources");
+    expectDose(vazio.lancoTotalFontePotassio, kNone, "two sources");
+}

@@ -1,5 +1,6 @@
 #include "fertilization/adubacao_completa_formula.h"
 
+#include "fertilization/correcao_solo.h"
 #include "fertilization/linear_system.h"
 
 #include <cmath>
@@ -11,19 +12,10 @@ namespace {
 
 constexpr double kMassaP = 30.973762;
 constexpr double kMassaK = 39.0983;
-constexpr double kFatorCamada = 2.0;
-constexpr double kPparaP2O5 = 2.29136;
-constexpr double kKparaK2O = 1.20458;
 
 double v(const std::optional<double>& value) { return value.value_or(0.0); }
 
 double finitoOuZero(double value) { return std::isfinite(value) ? value : 0.0; }
-
-double falta(double desejado, double solo)
-{
-    const double d = desejado - solo;
-    return d < 0 ? 0.0 : d;
-}
 
 struct Slot {
     const std::optional<AduboSimplesApi>* fonte;
@@ -47,8 +39,8 @@ void calculaCorrecao(AdubacaoCompletaApi& a)
     const double soloK = v(AdubacaoCompletaApi::getValormgdm3(a.teorPotassioSolo, a.unidadePotassioSolo, kMassaK));
     const double desejadoK =
         v(AdubacaoCompletaApi::getValormgdm3(a.teorPotassioDesejado, a.unidadePotassioDesejado, kMassaK));
-    a.qtdFosforoCorrecao = falta(desejadoP, soloP) * kFatorCamada * kPparaP2O5;
-    a.qtdPotassioCorrecao = falta(desejadoK, soloK) * kFatorCamada * kKparaK2O;
+    a.qtdFosforoCorrecao = CorrecaoSolo::p2o5(desejadoP, soloP);
+    a.qtdPotassioCorrecao = CorrecaoSolo::k2o(desejadoK, soloK);
 }
 
 void calculaManutencao(AdubacaoCompletaApi& a)

@@ -1,6 +1,7 @@
 #include "fertilization/adubacao_correcao_formula.h"
 
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
+#include "fertilization/correcao_solo.h"
 #include "fertilization/linear_system.h"
 
 #include <cmath>
@@ -15,18 +16,6 @@ using Reason = CalculationFailure::Reason;
 
 constexpr qint64 kIdFosforo = 2;
 constexpr qint64 kIdPotassio = 3;
-// mg/dm³ of the 0-20 cm layer to kg/ha of the element, then to the oxide.
-constexpr double kFatorCamada = 2.0;
-constexpr double kPparaP2O5 = 2.29136;
-constexpr double kKparaK2O = 1.20458;
-
-// The shortfall, never negative; a difference that is not a number stays one.
-double falta(double desejado, double solo)
-{
-    const double d = desejado - solo;
-    return d < 0 ? 0.0 : d;
-}
-
 std::optional<double> teor(const AduboSimplesApi& fonte, Nutrient nutrient)
 {
     switch (nutrient) {
@@ -107,8 +96,8 @@ AdubacaoCorrecaoFormula::calculaNecessidades(AdubacaoApi& adubacao,
     AdubacaoApi resultado = adubacao;
     resultado.desejadoP = desejadoP;
     resultado.desejadoK = desejadoK;
-    resultado.p = falta(*desejadoP, *soloP) * kFatorCamada * kPparaP2O5;
-    resultado.k = falta(*desejadoK, *soloK) * kFatorCamada * kKparaK2O;
+    resultado.p = CorrecaoSolo::p2o5(*desejadoP, *soloP);
+    resultado.k = CorrecaoSolo::k2o(*desejadoK, *soloK);
     // A formulated product keeps the doses the user gave it.
     const bool formulado = resultado.tipoAdubo && resultado.tipoAdubo->isFormulado();
     if (!formulado) {

@@ -10,7 +10,7 @@ packages=(
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-pdf-dev qt6-charts-dev qt6-positioning-dev
   qcoro-qt6-dev qtkeychain-qt6-dev
-  libsqlite3-dev sqlite3 libssl-dev openssl libcsv-dev libicu-dev
+  libsqlite3-dev sqlite3 libssl-dev openssl libcsv-dev libicu-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
   # run time: platform plug-ins, fonts
   qt6-qpa-plugins libqt6sql6-sqlite libsecret-1-0

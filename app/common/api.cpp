@@ -122,18 +122,15 @@ bool isJsonContentType(const QString& contentType)
 
 // The decoded body: JSON for a JSON content type (its text when it does not
 // parse), the text otherwise; absent when the reply has no body.
-std::optional<JsonNode> decodeBody(const QByteArray& raw, const QString& contentType)
+std::optional<JsonValue> decodeBody(const QByteArray& raw, const QString& contentType)
 {
     if (isJsonContentType(contentType)) {
         if (raw.trimmed().isEmpty())
             return std::nullopt;
-        if (auto node = JsonNode::parse(raw))
-            return node;
+        if (auto value = Json::parse(raw))
+            return value;
     }
-    JsonNode text;
-    text.kind = JsonNode::Kind::String;
-    text.text = QString::fromUtf8(raw);
-    return text;
+    return JsonValue(QString::fromUtf8(raw).toStdString());
 }
 
 } // namespace
@@ -154,7 +151,7 @@ bool Api::transportAllowed(const QUrl& url)
 
 namespace {
 
-QString statusMessage(int code, const std::optional<JsonNode>& body)
+QString statusMessage(int code, const std::optional<JsonValue>& body)
 {
     switch (code) {
     case 400:
@@ -170,7 +167,7 @@ QString statusMessage(int code, const std::optional<JsonNode>& body)
     default:
         if (!body)
             return u"Erro "_s + QString::number(code);
-        return u"Erro "_s + QString::number(code) + u": "_s + body->textForm();
+        return u"Erro "_s + QString::number(code) + u": "_s + Json::textForm(*body);
     }
 }
 
@@ -258,7 +255,7 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         if (body && body->isValid() && !body->isNull()) {
             const int type = body->metaType().id();
             if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash || type == QMetaType::QVariantList)
-                data = JsonNode::fromVariant(*body).toJson().toUtf8();
+                data = Json::compact(Json::fromVariant(*body)).toUtf8();
             else
                 data = body->toString().toUtf8();
         }
@@ -310,14 +307,14 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         const QNetworkReply::NetworkError networkError = reply->error();
 
         if (!fired && networkError == QNetworkReply::NoError && status >= 200 && status <= 299) {
-            const std::optional<JsonNode> decoded = decodeBody(raw, contentType);
+            const std::optional<JsonValue> decoded = decodeBody(raw, contentType);
             if (isPost) {
                 qCDebug(lcHttp).noquote() << u"Status Code: "_s + (statusAttribute.isValid() ? QString::number(status) : QString());
                 qCDebug(lcHttp).noquote() << u"response: \n"_s +
-                                                 capped(decoded ? decoded->toIndentedJson(maskedMembers(), mask()) : u"null"_s);
+                                                 capped(decoded ? Json::indented(*decoded, maskedMembers(), mask()) : u"null"_s);
             }
             ApiResult result;
-            result.data = decoded ? decoded->toVariant() : QVariant();
+            result.data = decoded ? Json::toVariant(*decoded) : QVariant();
             co_return result;
         }
 
@@ -329,7 +326,7 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
             failure.kind = ApiFailure::Kind::BadResponse;
             failure.statusCode = status;
             failure.body = decodeBody(raw, contentType);
-            if (failure.body && failure.body->isString() && failure.body->text.isEmpty())
+            if (failure.body && failure.body->is_string() && failure.body->get_ref<const std::string&>().empty())
                 failure.body.reset();
         } else {
             failure.kind = ApiFailure::Kind::Other;
@@ -378,25 +375,25 @@ ApiResult Api::handleRequestError(const ApiFailure& failure)
     }
 
     const int code = failure.statusCode;
-    const std::optional<JsonNode>& body = failure.body;
-    if (body && body->isObject()) {
+    const std::optional<JsonValue>& body = failure.body;
+    if (body && body->is_object()) {
         for (const QString& name : {u"message"_s, u"error"_s}) {
-            const JsonNode* member = body->member(name);
-            if (member && member->kind != JsonNode::Kind::Null) {
-                result.error = u"Erro: "_s + member->textForm();
+            const JsonValue* member = Json::member(*body, name);
+            if (member && !member->is_null()) {
+                result.error = u"Erro: "_s + Json::textForm(*member);
                 return result;
             }
         }
         result.error = statusMessage(code, body);
         return result;
     }
-    qCWarning(lcHttp).noquote() << (body ? body->textForm(maskedMembers(), mask()) : u"null"_s);
-    if (body && body->isString()) {
-        result.error = u"Erro: "_s + body->text;
+    qCWarning(lcHttp).noquote() << (body ? Json::textForm(*body, maskedMembers(), mask()) : u"null"_s);
+    if (body && body->is_string()) {
+        result.error = u"Erro: "_s + Json::text(*body);
         return result;
     }
     // No body, or a JSON value that is neither an object nor a text.
-    const bool absent = !body || body->kind == JsonNode::Kind::Null;
+    const bool absent = !body || body->is_null();
     result.error = statusMessage(code, absent ? std::nullopt : body);
     return result;
 }
@@ -411,9 +408,9 @@ QString CurlInterceptor::render(const QUrl& url, const ApiHeaders& headers, cons
     }
     if (body) {
         QString shown;
-        const std::optional<JsonNode> json = JsonNode::parse(*body);
-        if (json && (json->isObject() || json->kind == JsonNode::Kind::Array))
-            shown = json->toJson(maskedMembers(), Api::mask());
+        const std::optional<JsonValue> json = Json::parse(*body);
+        if (json && json->is_structured())
+            shown = Json::compact(*json, maskedMembers(), Api::mask());
         else
             shown = QString::fromUtf8(*body);
         text += continuation + u"--data '"_s + shellQuoted(capped(shown)) + u"'"_s;

@@ -46,7 +46,7 @@ struct ApiFailure {
     // BadResponse: the reply's status (0 when it had none) and its decoded
     // body (absent when it had none).
     int statusCode = 0;
-    std::optional<JsonNode> body;
+    std::optional<JsonValue> body;
     // For the log.
     QString description;
 };

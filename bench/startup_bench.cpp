@@ -1,10 +1,13 @@
-// Time from starting Runner to the first painted page, with a fresh data folder
-// (the database is created and seeded) and with an existing one.
+// Time from starting a process to its first painted page: Runner with a fresh
+// data folder (the database is created and seeded) and with an existing one,
+// beside a minimal Qt window started the same way (the floor), with the ratio
+// of each to the floor.
 //
 //   build/bin/startup_bench [runs]
 //
-// Runner writes one "app.perf" line when the placeholder and the root are first
-// painted; the clock runs from the process start to those lines.
+// Each program writes one "app.perf" line when a page is first painted (Runner:
+// the placeholder, then the first page of the root; the floor: its window); the
+// clock runs from the process start to those lines.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,16 +16,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
 
+// A run that paints nothing within this long is reported, never waited out.
+constexpr qint64 kLimitMs = 20000;
+
 struct Sample {
-    double placeholder = -1;
-    double root = -1;
+    std::optional<double> first; // the placeholder (Runner) or the window (floor)
+    std::optional<double> page;  // the first page of the root (Runner only)
 };
 
-Sample runOnce(const QString& home)
+Sample runOnce(const QString& program, const QString& home, const QByteArray& firstMark, const QByteArray& pageMark)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -36,32 +43,88 @@ Sample runOnce(const QString& home)
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
-    process.start(QStringLiteral(GLEBORA_BIN_DIR "/Runner"), {});
+    process.start(program, {});
     Sample sample;
     QByteArray output;
-    while (sample.root < 0 && clock.elapsed() < 20000) {
+    const bool wantsPage = !pageMark.isEmpty();
+    while (!(sample.first && (sample.page || !wantsPage)) && clock.elapsed() < kLimitMs &&
+           process.state() != QProcess::NotRunning) {
         if (!process.waitForReadyRead(100))
             continue;
         output += process.readAll();
-        if (sample.placeholder < 0 && output.contains("first paint: placeholder"))
-            sample.placeholder = clock.nsecsElapsed() / 1e6;
-        if (output.contains("first paint: root"))
-            sample.root = clock.nsecsElapsed() / 1e6;
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (!sample.first && output.contains(firstMark))
+            sample.first = now;
+        if (wantsPage && !sample.page && output.contains(pageMark))
+            sample.page = now;
     }
     process.kill();
     process.waitForFinished(3000);
     return sample;
 }
 
-void report(const char* name, std::vector<double> values)
+Sample runRunner(const QString& home)
 {
-    std::sort(values.begin(), values.end());
-    if (values.empty() || values.front() < 0) {
-        std::printf("%-34s no paint seen\n", name);
-        return;
+    return runOnce(QStringLiteral(GLEBORA_BIN_DIR "/Runner"), home, "first paint: placeholder", "first paint: first page");
+}
+
+Sample runFloor(const QString& home)
+{
+    return runOnce(QStringLiteral(GLEBORA_BIN_DIR "/startup_floor"), home, "first paint: window", {});
+}
+
+class Series {
+public:
+    explicit Series(const char* name) : m_name(name) {}
+
+    void add(const std::optional<double>& value)
+    {
+        if (value)
+            m_values.push_back(*value);
+        else
+            ++m_missed;
     }
-    std::printf("%-34s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs)\n", name, values[values.size() / 2],
-                values.front(), values.back(), values.size());
+
+    std::optional<double> median() const
+    {
+        if (m_values.empty())
+            return std::nullopt;
+        std::vector<double> sorted = m_values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+
+    void print() const
+    {
+        const std::optional<double> middle = median();
+        if (!middle) {
+            std::printf("%-30s no paint seen within %lld ms\n", m_name, static_cast<long long>(kLimitMs));
+            return;
+        }
+        const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
+        std::printf("%-30s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs", m_name, *middle, *low, *high,
+                    m_values.size());
+        if (m_missed > 0)
+            std::printf(", %d without a paint", m_missed);
+        std::printf(")\n");
+    }
+
+    const char* name() const { return m_name; }
+
+private:
+    const char* m_name;
+    std::vector<double> m_values;
+    int m_missed = 0;
+};
+
+void printRatio(const Series& page, const Series& floor)
+{
+    const std::optional<double> a = page.median();
+    const std::optional<double> b = floor.median();
+    if (a && b && *b > 0)
+        std::printf("%-30s %5.2f x the floor\n", page.name(), *a / *b);
+    else
+        std::printf("%-30s no ratio (a median is missing)\n", page.name());
 }
 
 } // namespace
@@ -71,22 +134,34 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
-    std::vector<double> freshPlaceholder, freshRoot, existingPlaceholder, existingRoot;
+    Series floor("floor: minimal Qt window");
+    Series freshPlaceholder("fresh data: placeholder");
+    Series freshPage("fresh data: first page");
+    Series existingPlaceholder("existing data: placeholder");
+    Series existingPage("existing data: first page");
+
     QTemporaryDir existing;
-    runOnce(existing.path()); // creates the database once
+    runRunner(existing.path()); // creates the database once
     for (int i = 0; i < runs; ++i) {
-        QTemporaryDir fresh;
-        const Sample f = runOnce(fresh.path());
-        freshPlaceholder.push_back(f.placeholder);
-        freshRoot.push_back(f.root);
-        const Sample e = runOnce(existing.path());
-        existingPlaceholder.push_back(e.placeholder);
-        existingRoot.push_back(e.root);
+        {
+            QTemporaryDir home;
+            floor.add(runFloor(home.path()).first);
+        }
+        {
+            QTemporaryDir fresh;
+            const Sample f = runRunner(fresh.path());
+            freshPlaceholder.add(f.first);
+            freshPage.add(f.page);
+        }
+        const Sample e = runRunner(existing.path());
+        existingPlaceholder.add(e.first);
+        existingPage.add(e.page);
     }
-    std::printf("Process start to first painted page (target: well within 250 ms)\n");
-    report("fresh data: placeholder", freshPlaceholder);
-    report("fresh data: first page", freshRoot);
-    report("existing data: placeholder", existingPlaceholder);
-    report("existing data: first page", existingRoot);
+    std::printf("Process start to first paint (target: well within 250 ms)\n");
+    for (const Series* series : {&floor, &freshPlaceholder, &freshPage, &existingPlaceholder, &existingPage})
+        series->print();
+    std::printf("Ratio of the medians to the floor\n");
+    printRatio(freshPage, floor);
+    printRatio(existingPage, floor);
     return 0;
 }

@@ -34,8 +34,9 @@ AppPage::AppPage(QWidget* parent) : QWidget(parent)
     applyLocale();
     connect(&localeNotifier(), &LocaleNotifier::changed, this, &AppPage::applyLocale);
 
-    m_navigator->setFirstPage(new SplashPage);
-    FirstPaintProbe::watch(this, "root");
+    auto* firstPage = new SplashPage;
+    m_navigator->setFirstPage(firstPage);
+    FirstPaintProbe::watch(firstPage, "first page");
 
     // The first frame is built in the system's language; the saved one, when
     // there is one, follows.

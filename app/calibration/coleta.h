@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calibration/valor_coleta.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class Calibracao;
+
+// One collection: a pass catching the output of some nozzles for a measured
+// time. Pages and repositories share one object through ColetaPtr, and the
+// readings through their own pointers, so an edit anywhere is seen everywhere.
+class Coleta {
+public:
+    Coleta();
+
+    std::optional<qint64> id;
+    QString uuid;
+    std::optional<qint64> idCalibracao;
+    QList<ValorColetaPtr> valores;
+    QDateTime dataCriacao;
+    QDateTime dataAlteracao;
+
+    // The mean rate in L/ha of the readings that have one; 0 when none has.
+    double getVazaoAtualLHa(const Calibracao& calibracao) const;
+    // The nozzle flows (L/min) of the readings that have one, in list order.
+    QList<double> vazoesBicosLMin() const;
+
+    // The row alone (the column ordem is never read or written); the
+    // repository loads the readings.
+    static Coleta fromMap(const QVariantMap& row);
+    QVariantMap toMap() const;
+};
+
+using ColetaPtr = std::shared_ptr<Coleta>;

@@ -1,18 +1,12 @@
 #include "calibration/calibracao.h"
 
 #include "common/record_values.h"
-#include "common/uuid_generate.h"
 
 #include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
-
-Calibracao::Calibracao()
-    : uuid(UuidGenerate::newUuidV4()), dataCriacao(QDateTime::currentDateTime()), dataAlteracao(dataCriacao)
-{
-}
 
 int Calibracao::numeroBicos() const
 {
@@ -41,10 +35,7 @@ ColetaPtr Calibracao::coletaAtual() const
 Calibracao Calibracao::fromMap(const QVariantMap& row)
 {
     Calibracao c;
-    c.id = readInt(row, u"id"_s);
-    const QString uuid = readText(row, u"uuid"_s);
-    if (!uuid.isEmpty())
-        c.uuid = uuid;
+    c.readIdentity(row);
     c.tipoCalibracao =
         EnumTipoCalibracaoOps::fromName(readText(row, u"tipoCalibracao"_s)).value_or(EnumTipoCalibracao::rapido);
     c.velocidade = std::make_shared<Velocidade>(Velocidade::fromMap(row));
@@ -55,20 +46,13 @@ Calibracao Calibracao::fromMap(const QVariantMap& row)
     c.constante = readReal(row, u"constante"_s);
     c.tipoConstante = EnumTipoPorporcionalConstanteOps::fromName(readText(row, u"tipoConstante"_s))
                           .value_or(EnumTipoPorporcionalConstante::inversa);
-    c.dataCriacao = readDate(row, u"dataCriacao"_s);
-    c.dataAlteracao = readDate(row, u"dataAlteracao"_s);
-    if (!c.dataCriacao.isValid())
-        c.dataCriacao = QDateTime::currentDateTime();
-    if (!c.dataAlteracao.isValid())
-        c.dataAlteracao = QDateTime::currentDateTime();
     return c;
 }
 
 QVariantMap Calibracao::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, uuid.isEmpty() ? UuidGenerate::newUuidV4() : uuid);
+    writeIdentity(m);
     m.insert(u"tipoCalibracao"_s, tipoCalibracao ? QVariant(EnumTipoCalibracaoOps::name(*tipoCalibracao)) : QVariant());
     m.insert(u"faixaAplicacao"_s, realValue(faixaAplicacao));
     m.insert(u"espacamento"_s, realValue(espacamento));
@@ -76,8 +60,6 @@ QVariantMap Calibracao::toMap() const
     m.insert(u"pressaoAtual"_s, realValue(pressaoAtual));
     m.insert(u"constante"_s, realValue(constante));
     m.insert(u"tipoConstante"_s, EnumTipoPorporcionalConstanteOps::name(tipoConstante));
-    m.insert(u"dataCriacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"dataAlteracao"_s, dateOrNow(dataAlteracao));
     if (velocidade)
         m.insert(velocidade->toMap());
     return m;

@@ -3,9 +3,9 @@
 #include "calibration/coleta.h"
 #include "calibration/enum_tipo_calibracao.h"
 #include "calibration/enum_tipo_porporcional_constante.h"
+#include "calibration/sprayer_record.h"
 #include "calibration/velocidade.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -16,12 +16,8 @@
 // One sprayer calibration. The history, the step pages, the result page and
 // the report all hold the same object (CalibracaoPtr) and the same collection
 // and reading objects, and the repository writes the row ids back into them.
-class Calibracao {
+class Calibracao : public SprayerRecord {
 public:
-    Calibracao();
-
-    std::optional<qint64> id;
-    QString uuid;
     std::optional<EnumTipoCalibracao> tipoCalibracao;
     std::shared_ptr<Velocidade> velocidade;
     std::optional<double> faixaAplicacao; // metres
@@ -31,8 +27,6 @@ public:
     std::optional<double> constante; // the flow meter's, automatic mode only
     EnumTipoPorporcionalConstante tipoConstante = EnumTipoPorporcionalConstante::inversa;
     QList<ColetaPtr> coletas;
-    QDateTime dataCriacao;
-    QDateTime dataAlteracao;
 
     // Nozzles on the boom: the band over the spacing, cut to a whole number;
     // 0 unless both are above zero.

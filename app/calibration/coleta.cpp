@@ -2,17 +2,11 @@
 
 #include "calibration/calibracao.h"
 #include "common/record_values.h"
-#include "common/uuid_generate.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
-
-Coleta::Coleta()
-    : uuid(UuidGenerate::newUuidV4()), dataCriacao(QDateTime::currentDateTime()), dataAlteracao(dataCriacao)
-{
-}
 
 double Coleta::getVazaoAtualLHa(const Calibracao& calibracao) const
 {
@@ -43,27 +37,15 @@ QList<double> Coleta::vazoesBicosLMin() const
 Coleta Coleta::fromMap(const QVariantMap& row)
 {
     Coleta c;
-    c.id = readInt(row, u"id"_s);
-    const QString uuid = readText(row, u"uuid"_s);
-    if (!uuid.isEmpty())
-        c.uuid = uuid;
+    c.readIdentity(row);
     c.idCalibracao = readInt(row, u"idCalibracao"_s);
-    c.dataCriacao = readDate(row, u"dataCriacao"_s);
-    c.dataAlteracao = readDate(row, u"dataAlteracao"_s);
-    if (!c.dataCriacao.isValid())
-        c.dataCriacao = QDateTime::currentDateTime();
-    if (!c.dataAlteracao.isValid())
-        c.dataAlteracao = QDateTime::currentDateTime();
     return c;
 }
 
 QVariantMap Coleta::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, uuid.isEmpty() ? UuidGenerate::newUuidV4() : uuid);
+    writeIdentity(m);
     m.insert(u"idCalibracao"_s, intValue(idCalibracao));
-    m.insert(u"dataCriacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"dataAlteracao"_s, dateOrNow(dataAlteracao));
     return m;
 }

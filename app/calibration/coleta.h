@@ -1,8 +1,8 @@
 #pragma once
 
+#include "calibration/sprayer_record.h"
 #include "calibration/valor_coleta.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -15,16 +15,10 @@ class Calibracao;
 // One collection: a pass catching the output of some nozzles for a measured
 // time. Pages and repositories share one object through ColetaPtr, and the
 // readings through their own pointers, so an edit anywhere is seen everywhere.
-class Coleta {
+class Coleta : public SprayerRecord {
 public:
-    Coleta();
-
-    std::optional<qint64> id;
-    QString uuid;
     std::optional<qint64> idCalibracao;
     QList<ValorColetaPtr> valores;
-    QDateTime dataCriacao;
-    QDateTime dataAlteracao;
 
     // The mean rate in L/ha of the readings that have one; 0 when none has.
     double getVazaoAtualLHa(const Calibracao& calibracao) const;

@@ -2,7 +2,6 @@
 
 #include "calibration/calibracao.h"
 #include "common/record_values.h"
-#include "common/uuid_generate.h"
 
 #include <cmath>
 
@@ -17,8 +16,7 @@ std::optional<double> ifFinite(double value)
 } // namespace
 
 ValorColeta::ValorColeta(int numeroBico, std::optional<double> quantidade, std::optional<double> tempo)
-    : uuid(UuidGenerate::newUuidV4()), numeroBico(numeroBico), quantidade(quantidade), tempo(tempo),
-      dataCriacao(QDateTime::currentDateTime()), dataAlteracao(dataCriacao)
+    : numeroBico(numeroBico), quantidade(quantidade), tempo(tempo)
 {
 }
 
@@ -51,30 +49,18 @@ ValorColeta ValorColeta::fromMap(const QVariantMap& row)
 {
     ValorColeta v(int(readInt(row, u"numeroBico"_s).value_or(0)), readReal(row, u"quantidade"_s),
                   readReal(row, u"tempo"_s));
-    v.id = readInt(row, u"id"_s);
-    const QString uuid = readText(row, u"uuid"_s);
-    if (!uuid.isEmpty())
-        v.uuid = uuid;
+    v.readIdentity(row);
     v.idColeta = readInt(row, u"idColeta"_s);
-    v.dataCriacao = readDate(row, u"dataCriacao"_s);
-    v.dataAlteracao = readDate(row, u"dataAlteracao"_s);
-    if (!v.dataCriacao.isValid())
-        v.dataCriacao = QDateTime::currentDateTime();
-    if (!v.dataAlteracao.isValid())
-        v.dataAlteracao = QDateTime::currentDateTime();
     return v;
 }
 
 QVariantMap ValorColeta::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, uuid.isEmpty() ? UuidGenerate::newUuidV4() : uuid);
+    writeIdentity(m);
     m.insert(u"idColeta"_s, intValue(idColeta));
     m.insert(u"numeroBico"_s, numeroBico);
     m.insert(u"quantidade"_s, realValue(quantidade));
     m.insert(u"tempo"_s, realValue(tempo));
-    m.insert(u"dataCriacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"dataAlteracao"_s, dateOrNow(dataAlteracao));
     return m;
 }

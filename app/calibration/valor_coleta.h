@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "calibration/sprayer_record.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <QVariantMap>
@@ -12,19 +13,15 @@ class Calibracao;
 
 // The reading of one nozzle in one collection: the volume caught in a timed
 // run. Pages and repositories share one object through ValorColetaPtr.
-class ValorColeta {
+class ValorColeta : public SprayerRecord {
 public:
     explicit ValorColeta(int numeroBico = 0, std::optional<double> quantidade = std::nullopt,
                          std::optional<double> tempo = std::nullopt);
 
-    std::optional<qint64> id;
-    QString uuid;
     int numeroBico = 0; // the nozzle slot, from 1
     std::optional<qint64> idColeta;
     std::optional<double> quantidade; // millilitres
     std::optional<double> tempo; // seconds
-    QDateTime dataCriacao;
-    QDateTime dataAlteracao;
 
     // The nozzle's flow in L/min times n nozzles; nothing unless both the
     // volume and the time are above zero.

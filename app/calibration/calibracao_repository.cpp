@@ -1,0 +1,154 @@
+#include "calibration/calibracao_repository.h"
+
+#include "calibration/coleta_repository.h"
+#include "calibration/id_set.h"
+#include "common/repository_guard.h"
+#include "common/write_transaction.h"
+#include "db/sql_service.h"
+
+#include <QHash>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The ids a save writes into the objects, taken before it starts, so a save
+// that fails leaves the objects pointing at the rows they pointed at before.
+class IdsBeforeSave {
+public:
+    explicit IdsBeforeSave(Calibracao& calibracao) : m_calibracao(calibracao), m_id(calibracao.id)
+    {
+        for (const ColetaPtr& coleta : calibracao.coletas) {
+            if (!coleta)
+                continue;
+            m_coletas.push_back({coleta, coleta->id, coleta->idCalibracao});
+            for (const ValorColetaPtr& valor : coleta->valores)
+                if (valor)
+                    m_valores.push_back({valor, valor->id, valor->idColeta});
+        }
+    }
+    ~IdsBeforeSave()
+    {
+        if (m_kept)
+            return;
+        m_calibracao.id = m_id;
+        for (const auto& c : m_coletas) {
+            c.coleta->id = c.id;
+            c.coleta->idCalibracao = c.idCalibracao;
+        }
+        for (const auto& v : m_valores) {
+            v.valor->id = v.id;
+            v.valor->idColeta = v.idColeta;
+        }
+    }
+    IdsBeforeSave(const IdsBeforeSave&) = delete;
+    IdsBeforeSave& operator=(const IdsBeforeSave&) = delete;
+
+    void keep() { m_kept = true; }
+
+private:
+    struct ColetaIds {
+        ColetaPtr coleta;
+        std::optional<qint64> id, idCalibracao;
+    };
+    struct ValorIds {
+        ValorColetaPtr valor;
+        std::optional<qint64> id, idColeta;
+    };
+    Calibracao& m_calibracao;
+    std::optional<qint64> m_id;
+    std::vector<ColetaIds> m_coletas;
+    std::vector<ValorIds> m_valores;
+    bool m_kept = false;
+};
+
+// The calibrations of these rows, each with its collections and readings,
+// in a fixed number of statements.
+QList<CalibracaoPtr> withCollections(const QList<QVariantMap>& rows)
+{
+    QList<CalibracaoPtr> calibracoes;
+    QHash<qint64, CalibracaoPtr> porId;
+    QList<qint64> ids;
+    for (const QVariantMap& row : rows) {
+        auto calibracao = std::make_shared<Calibracao>(Calibracao::fromMap(row));
+        calibracoes.append(calibracao);
+        if (calibracao->id) {
+            porId.insert(*calibracao->id, calibracao);
+            ids.append(*calibracao->id);
+        }
+    }
+    for (const ColetaPtr& coleta : ColetaRepository::loadByIdsCalibracao(ids))
+        if (const CalibracaoPtr dona = porId.value(coleta->idCalibracao.value_or(0)))
+            dona->coletas.append(coleta);
+    return calibracoes;
+}
+
+} // namespace
+
+bool CalibracaoRepository::save(Calibracao& calibracao) const
+{
+    IdsBeforeSave before(calibracao);
+    const bool saved = RepositoryGuard::run(u"Erro ao salvar calibração"_s, false, [&] {
+        WriteTransaction tx;
+        // A page may change the lists while the rows are written: walk copies.
+        const QList<ColetaPtr> coletas = calibracao.coletas;
+        calibracao.id = SqlService::insert(u"calibracao"_s, calibracao.toMap());
+        for (const ColetaPtr& coleta : coletas) {
+            if (!coleta)
+                continue;
+            coleta->idCalibracao = calibracao.id;
+            coleta->id = SqlService::insert(u"coleta"_s, coleta->toMap());
+            const QList<ValorColetaPtr> valores = coleta->valores;
+            for (const ValorColetaPtr& valor : valores) {
+                if (!valor)
+                    continue;
+                valor->idColeta = coleta->id;
+                valor->id = SqlService::insert(u"valor_coleta"_s, valor->toMap());
+            }
+        }
+        tx.commit();
+        return true;
+    });
+    if (saved)
+        before.keep();
+    return saved;
+}
+
+QList<CalibracaoPtr> CalibracaoRepository::getCalibracoes() const
+{
+    return RepositoryGuard::run(u"Erro ao ler calibrações"_s, QList<CalibracaoPtr>(), [] {
+        return withCollections(SqlService::select(u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, id DESC"_s));
+    });
+}
+
+CalibracaoPtr CalibracaoRepository::getById(qint64 id) const
+{
+    return RepositoryGuard::run(u"Erro ao ler calibração"_s, CalibracaoPtr(), [&] {
+        const QList<CalibracaoPtr> found = withCollections(SqlService::select(u"SELECT * FROM calibracao WHERE id = ?"_s, {id}));
+        return found.isEmpty() ? CalibracaoPtr() : found.first();
+    });
+}
+
+bool CalibracaoRepository::deleteCalibracao(std::optional<qint64> id) const
+{
+    if (!id)
+        return true;
+    return RepositoryGuard::run(u"Erro ao excluir calibração"_s, false, [&] {
+        WriteTransaction tx;
+        QList<qint64> coletas;
+        for (const QVariantMap& row : SqlService::select(u"SELECT id FROM coleta WHERE idCalibracao = ? ORDER BY id"_s, {*id}))
+            coletas.append(row.value(u"id"_s).toLongLong());
+        if (!coletas.isEmpty())
+            for (const QVariantMap& row : SqlService::select(
+                     u"SELECT id FROM valor_coleta WHERE idColeta IN "_s + IdSet::in() + u" ORDER BY id"_s,
+                     {IdSet::value(coletas)}))
+                SqlService::deleteById(u"valor_coleta"_s, row.value(u"id"_s).toLongLong());
+        for (qint64 coleta : coletas)
+            SqlService::deleteById(u"coleta"_s, coleta);
+        SqlService::deleteById(u"calibracao"_s, *id);
+        tx.commit();
+        return true;
+    });
+}

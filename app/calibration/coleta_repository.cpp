@@ -1,0 +1,40 @@
+#include "calibration/coleta_repository.h"
+
+#include "calibration/id_set.h"
+#include "calibration/valor_coleta_repository.h"
+#include "common/repository_guard.h"
+#include "db/sql_service.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+QList<ColetaPtr> ColetaRepository::selectByIdCalibracao(qint64 idCalibracao) const
+{
+    return RepositoryGuard::run(u"Erro ao ler coletas da calibração"_s, QList<ColetaPtr>(),
+                                [&] { return loadByIdsCalibracao({idCalibracao}); });
+}
+
+QList<ColetaPtr> ColetaRepository::loadByIdsCalibracao(const QList<qint64>& idsCalibracao)
+{
+    QList<ColetaPtr> coletas;
+    if (idsCalibracao.isEmpty())
+        return coletas;
+    const auto rows = SqlService::select(u"SELECT * FROM coleta WHERE idCalibracao IN "_s + IdSet::in() +
+                                             u" ORDER BY id"_s,
+                                         {IdSet::value(idsCalibracao)});
+    QHash<qint64, ColetaPtr> porId;
+    QList<qint64> ids;
+    for (const QVariantMap& row : rows) {
+        auto coleta = std::make_shared<Coleta>(Coleta::fromMap(row));
+        coletas.append(coleta);
+        if (coleta->id) {
+            porId.insert(*coleta->id, coleta);
+            ids.append(*coleta->id);
+        }
+    }
+    for (const ValorColetaPtr& valor : ValorColetaRepository::loadByIdsColeta(ids))
+        if (const ColetaPtr dona = porId.value(valor->idColeta.value_or(0)))
+            dona->valores.append(valor);
+    return coletas;
+}

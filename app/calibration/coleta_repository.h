@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calibration/coleta.h"
+
+#include <QList>
+
+// The collections of sprayer calibrations (coleta), with their readings.
+class ColetaRepository {
+public:
+    // The collections of one calibration, ascending id, each with its readings;
+    // empty when it fails (logged).
+    QList<ColetaPtr> selectByIdCalibracao(qint64 idCalibracao) const;
+    // The collections of all these calibrations with their readings, in two
+    // statements whatever their number, ascending id. Errors reach the caller.
+    static QList<ColetaPtr> loadByIdsCalibracao(const QList<qint64>& idsCalibracao);
+};

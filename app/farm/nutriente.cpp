@@ -45,3 +45,16 @@ std::optional<double> Nutriente::valormgdm3() const
         return finiteOrNone(v * 1000.0);
     return finiteOrNone(v);
 }
+
+std::optional<double> Nutriente::valorNaUnidade(double cmolc) const
+{
+    if (unidade == kMmolc)
+        return finiteOrNone(cmolc * 10.0);
+    if (unidade == kCmolc)
+        return finiteOrNone(cmolc);
+    if (unidade == kMgDm3)
+        return finiteOrNone(cmolc * fator(nutriente));
+    if (unidade == kGDm3)
+        return finiteOrNone(cmolc * fator(nutriente) / 1000.0);
+    return finiteOrNone(cmolc);
+}

@@ -34,4 +34,8 @@ public:
     // text outside the four analysis units passes the value unchanged.
     std::optional<double> valorCmolCdm3() const;
     std::optional<double> valormgdm3() const;
+    // The number that, stored in this nutrient's unit, means `cmolc`
+    // cmolc/dm³: the inverse of valorCmolCdm3. Nothing where that one has
+    // no conversion.
+    std::optional<double> valorNaUnidade(double cmolc) const;
 };

@@ -1,0 +1,5 @@
+#include "reference/praga_api.h"
+
+#include "common/app_string.h"
+
+QString PragaApi::nome() const { return AppString::toRemoveAccents(nomeComum.toLower()); }

@@ -16,6 +16,8 @@ QString AppSettings::downloadsUrl() { return value("DOWNLOADS_URL", QStringLiter
 
 QString AppSettings::pixKey() { return value("PIX_KEY", QStringLiteral("pix@glebora.app")); }
 
+QString AppSettings::fitoPortalUrl() { return value("FITO_PORTAL_URL", QStringLiteral("https://dados.agricultura.gov.br")); }
+
 QString AppSettings::privacyPolicyUrl()
 {
     return value("PRIVACY_POLICY_URL", QStringLiteral("https://glebora.app/privacidade"));

@@ -20,6 +20,10 @@ public:
     // Messaging link; "{phone}" and "{text}" are replaced (the text percent-encoded).
     static QString messagingUrlTemplate();
 
+    // Host of the government's open-data portal that serves the phytosanitary
+    // registry file (the file's path is appended).
+    static QString fitoPortalUrl();
+
     // The maker's instant-payment (PIX) key that the about page copies.
     static QString pixKey();
 

@@ -1,0 +1,159 @@
+#include "support/local_http_server.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+struct LocalHttpServer::Transfer {
+    Reply reply;
+    QByteArray request;
+    std::unique_ptr<QFile> file;
+    qint64 size = 0;
+    qint64 sent = 0;
+    bool answered = false;
+    bool waiting = false;
+};
+
+LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent), m_server(std::make_unique<QTcpServer>()) {}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    for (auto it = m_transfers.begin(); it != m_transfers.end(); ++it) {
+        it.key()->disconnect(this);
+        it.key()->abort();
+    }
+}
+
+bool LocalHttpServer::listen()
+{
+    if (!m_server->listen(QHostAddress::LocalHost, m_port))
+        return false;
+    m_port = m_server->serverPort();
+    connect(m_server.get(), &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection,
+            Qt::UniqueConnection);
+    return true;
+}
+
+QString LocalHttpServer::baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(m_port); }
+
+void LocalHttpServer::setReachable(bool reachable)
+{
+    if (reachable)
+        listen();
+    else
+        m_server->close();
+}
+
+void LocalHttpServer::route(const QByteArray& path, Reply reply) { m_routes.insert(path, std::move(reply)); }
+
+LocalHttpServer::Reply LocalHttpServer::redirect(const QString& location, int status)
+{
+    Reply reply;
+    reply.status = status;
+    reply.headers.append(qMakePair(QByteArray("Location"), location.toUtf8()));
+    reply.body = "moved";
+    return reply;
+}
+
+void LocalHttpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        m_transfers.insert(socket, std::make_shared<Transfer>());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { pump(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_transfers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void LocalHttpServer::onReadyRead(QTcpSocket* socket)
+{
+    auto transfer = m_transfers.value(socket);
+    if (!transfer || transfer->answered) {
+        socket->readAll();
+        return;
+    }
+    transfer->request += socket->readAll();
+    if (!transfer->request.contains("\r\n\r\n"))
+        return;
+    const QList<QByteArray> first = transfer->request.left(transfer->request.indexOf("\r\n")).split(' ');
+    QByteArray path = first.size() > 1 ? first.at(1) : QByteArray("/");
+    if (const qsizetype q = path.indexOf('?'); q >= 0)
+        path.truncate(q);
+    transfer->answered = true;
+    respond(socket, path);
+}
+
+void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
+{
+    auto transfer = m_transfers.value(socket);
+    ++m_requests[path];
+    Reply reply;
+    if (m_routes.contains(path)) {
+        reply = m_routes.value(path);
+    } else {
+        reply.status = 404;
+        reply.body = "<html><body>Not found</body></html>";
+        reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html")));
+    }
+    if (!reply.bodyFile.isEmpty()) {
+        transfer->file = std::make_unique<QFile>(reply.bodyFile);
+        if (!transfer->file->open(QIODevice::ReadOnly))
+            qFatal("local server: cannot read %s", qPrintable(reply.bodyFile));
+        transfer->size = transfer->file->size();
+    } else {
+        transfer->size = reply.body.size();
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+    for (const auto& [name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
+    if (reply.length == Reply::Length::Exact)
+        head += "Content-Length: " + QByteArray::number(transfer->size) + "\r\n";
+    else if (reply.length == Reply::Length::Longer)
+        head += "Content-Length: " + QByteArray::number(transfer->size + 1000) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    transfer->reply = std::move(reply);
+    socket->write(head);
+    pump(socket);
+}
+
+void LocalHttpServer::pump(QTcpSocket* socket)
+{
+    auto transfer = m_transfers.value(socket);
+    if (!transfer || !transfer->answered || transfer->waiting)
+        return;
+    const Reply& reply = transfer->reply;
+    const qint64 limit = reply.dropAfter >= 0 ? qMin(transfer->size, reply.dropAfter) : transfer->size;
+    // A few pieces in the socket's buffer at a time, never the whole body.
+    while (socket->bytesToWrite() < 4 * reply.pieceSize) {
+        if (transfer->sent >= limit) {
+            socket->disconnectFromHost();
+            return;
+        }
+        const qint64 n = qMin(reply.pieceSize, limit - transfer->sent);
+        const QByteArray piece = transfer->file ? transfer->file->read(n) : reply.body.mid(transfer->sent, n);
+        if (piece.isEmpty()) {
+            socket->abort();
+            return;
+        }
+        socket->write(piece);
+        transfer->sent += piece.size();
+        if (reply.pauseMs > 0) {
+            transfer->waiting = true;
+            QPointer<QTcpSocket> guard(socket);
+            QTimer::singleShot(reply.pauseMs, this, [this, guard, transfer] {
+                transfer->waiting = false;
+                if (guard)
+                    pump(guard);
+            });
+            return;
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A small HTTP/1.1 file server on 127.0.0.1 for download tests and benchmarks.
+// Each path answers a scripted reply: any status and headers (a redirect's
+// Location), a body from memory or streamed from a file, the Content-Length
+// announced, left out or larger than the body, a body that stops after some
+// bytes, or one sent slowly. Unknown paths answer 404. Every answer closes
+// its connection.
+class LocalHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Reply {
+        int status = 200;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QString bodyFile; // streamed instead of `body` when set
+        enum class Length { Exact, Missing, Longer } length = Length::Exact;
+        qint64 dropAfter = -1; // close the connection after this many body bytes
+        int pauseMs = 0;       // pause before each piece of the body
+        qint64 pieceSize = 64 * 1024;
+    };
+
+    explicit LocalHttpServer(QObject* parent = nullptr);
+    ~LocalHttpServer() override;
+
+    bool listen();
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+    QUrl url(const QString& path) const { return QUrl(baseUrl() + path); }
+    // Stops taking connections (the port then refuses them), or takes them again.
+    void setReachable(bool reachable);
+
+    void route(const QByteArray& path, Reply reply);
+    // A redirect answer to another address.
+    static Reply redirect(const QString& location, int status = 302);
+
+    // Requests received for a path.
+    int requests(const QByteArray& path) const { return m_requests.value(path); }
+
+private:
+    struct Transfer;
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void respond(QTcpSocket* socket, const QByteArray& path);
+    void pump(QTcpSocket* socket);
+
+    std::unique_ptr<QTcpServer> m_server;
+    quint16 m_port = 0;
+    QHash<QByteArray, Reply> m_routes;
+    QHash<QByteArray, int> m_requests;
+    QHash<QTcpSocket*, std::shared_ptr<Transfer>> m_transfers;
+};

@@ -171,8 +171,8 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
         EXPECT_TRUE(fileLeftovers().isEmpty()) << fileLeftovers().join(u' ').toStdString();
         server.setReachable(true);
     }
-    EXPECT_EQ(server.requests("/r6"), 1);
-    EXPECT_EQ(server.requests("/r7"), 0) << "a sixth redirect is not followed";
+    EXPECT_EQ(server.requests("/r5"), 1) << "five redirects are followed";
+    EXPECT_EQ(server.requests("/r6"), 0) << "a sixth is not";
 }
 
 TEST_F(FitossanitarioRefreshTest, ACancelInEitherPhaseKeepsThePreviousRows)

@@ -43,9 +43,9 @@ QString LocalHttpServer::baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(m
 
 void LocalHttpServer::setReachable(bool reachable)
 {
-    if (reachable)
+    if (reachable && !m_server->isListening())
         listen();
-    else
+    else if (!reachable)
         m_server->close();
 }
 

@@ -118,7 +118,9 @@ int main(int argc, char** argv)
         swap.push_back(result.swapMs);
         total.push_back(msSince(timer));
         QFile::remove(target);
-        rssAfterImport = std::max(rssAfterImport, peakRssMb());
+        // Before any query has run: the queries' rows are not the refresh's memory.
+        if (run == 0)
+            rssAfterImport = peakRssMb();
 
         const FitossanitarioRepository repo;
         const std::pair<const char*, std::function<qsizetype()>> cases[] = {
@@ -175,7 +177,7 @@ int main(int argc, char** argv)
     std::printf("  import / sqlite3 .import: %.2f\n", median(import) / median(shell));
     for (const auto& [name, times] : queries)
         std::printf("  %s: %.0f\n", name.c_str(), median(times));
-    std::printf("peak RSS after download and import: %.1f MB\n", rssAfterImport);
+    std::printf("peak RSS after generating the file, one download and one import: %.1f MB\n", rssAfterImport);
     std::printf("peak RSS after the queries too: %.1f MB\n", rssAfterQueries);
     return 0;
 }

@@ -68,6 +68,8 @@ void FitoDownload::request(const QUrl& url)
     qCInfo(lcHttp).noquote() << u"curl -X GET '"_s + url.toDisplayString() + u"'"_s;
     m_accepting = false;
     m_reply = m_client->get(req);
+    // The body goes to disk as it comes; never let a fast server fill memory.
+    m_reply->setReadBufferSize(4 * 1024 * 1024);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         m_accepting = status >= 200 && status < 300;

@@ -23,11 +23,20 @@ QString textOf(const QVariant& value)
 
 QString sortKey(const QString& text) { return AppString::toRemoveAccents(text.toLower()); }
 
+// Each key is computed once: on the full registry a comparison-time key costs more than the scan.
 template<typename T, typename Key>
 void accentFreeSort(QList<T>& items, Key key)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const T& a, const T& b) { return sortKey(key(a)) < sortKey(key(b)); });
+    QList<std::pair<QString, qsizetype>> order;
+    order.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        order.append({sortKey(key(items.at(i))), i});
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const auto& entry : order)
+        sorted.append(items.at(entry.second));
+    items = std::move(sorted);
 }
 
 template<typename T>
@@ -202,6 +211,6 @@ QList<PragaApi> FitossanitarioRepository::selectAllProblemas(const QString& nrRe
             pragas.append({cientifico, comum, cultura});
     }
     pragas.removeIf([](const PragaApi& p) { return p.nomeComum.isEmpty() || p.nomeCientifico.isEmpty(); });
-    std::stable_sort(pragas.begin(), pragas.end(), [](const PragaApi& a, const PragaApi& b) { return a.nome() < b.nome(); });
+    accentFreeSort(pragas, [](const PragaApi& p) { return p.nomeComum; }); // the key is PragaApi::nome()
     return unique(pragas);
 }

@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/logging.h"
+#include "common/redirect_guard.h"
 #include "common/stack_trace.h"
 #include "shell/auth/sessao_usuario.h"
 
@@ -31,8 +32,9 @@ const QSet<QString>& maskedMembers()
 
 const QString kUnexpected = u"Ocorreu um erro inesperado. Tente novamente mais tarde."_s;
 
-// Watches one reply and aborts it when a phase takes too long, remembering
-// which time-out fired.
+// Watches one reply and aborts it when a phase takes too long, when the whole
+// request outlasts its deadline or when the reply grows past its cap,
+// remembering which of them fired.
 class RequestWatch : public QObject {
 public:
     RequestWatch(QNetworkReply* reply, const ApiTimeouts& timeouts, qint64 bodySize)
@@ -40,6 +42,8 @@ public:
     {
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, &RequestWatch::expire);
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { stop(ApiFailure::Kind::Deadline); });
         connect(reply, &QNetworkReply::encrypted, this, &RequestWatch::connected);
         connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
             if (sent <= 0)
@@ -58,12 +62,17 @@ public:
         });
         connect(reply, &QNetworkReply::metaDataChanged, this, &RequestWatch::receiving);
         connect(reply, &QNetworkReply::readyRead, this, &RequestWatch::receiving);
-        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-            if (received > 0)
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            // The announced length counts too: a huge body is refused before it comes.
+            if (received > Api::kMaxReplyBytes || total > Api::kMaxReplyBytes)
+                stop(ApiFailure::Kind::TooLarge);
+            else if (received > 0)
                 receiving();
         });
         connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
+        connect(reply, &QNetworkReply::finished, &m_deadline, &QTimer::stop);
         m_timer.start(m_timeouts.connect);
+        m_deadline.start(m_timeouts.total);
     }
 
     std::optional<ApiFailure::Kind> fired() const { return m_fired; }
@@ -93,15 +102,25 @@ private:
     {
         switch (m_phase) {
         case Phase::Connecting:
-            m_fired = ApiFailure::Kind::ConnectTimeout;
+            stop(ApiFailure::Kind::ConnectTimeout);
             break;
         case Phase::Sending:
-            m_fired = ApiFailure::Kind::SendTimeout;
+            stop(ApiFailure::Kind::SendTimeout);
             break;
         case Phase::Receiving:
-            m_fired = ApiFailure::Kind::ReceiveTimeout;
+            stop(ApiFailure::Kind::ReceiveTimeout);
             break;
         }
+    }
+
+    // The first reason to stop is the one reported.
+    void stop(ApiFailure::Kind why)
+    {
+        if (m_fired)
+            return;
+        m_fired = why;
+        m_timer.stop();
+        m_deadline.stop();
         if (m_reply)
             m_reply->abort();
     }
@@ -110,6 +129,7 @@ private:
     ApiTimeouts m_timeouts;
     bool m_hasBody;
     QTimer m_timer;
+    QTimer m_deadline;
     Phase m_phase = Phase::Connecting;
     std::optional<ApiFailure::Kind> m_fired;
 };
@@ -197,8 +217,8 @@ QString shellQuoted(const QString& text)
 
 Api::Api() : m_client(std::make_unique<QNetworkAccessManager>())
 {
-    // A redirect never leads from HTTPS to plain HTTP.
-    m_client->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each request follows a redirect only when its RedirectGuard allows it.
+    m_client->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 Api::~Api()
@@ -266,6 +286,7 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         // HTTP/1.1 only: its "request sent" marks where the receive time-out begins.
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        RedirectGuard::prepare(request);
         if (url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0) {
             QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
             ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -292,11 +313,14 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
                                       : m_client->get(request);
         m_reply = reply;
         auto watch = std::make_unique<RequestWatch>(reply, currentTimeouts(), isPost ? data.value_or(QByteArray()).size() : 0);
+        auto redirects = std::make_unique<RedirectGuard>(reply, &Api::transportAllowed);
         // Peer verification failures are never ignored: the reply fails with them.
         if (!reply->isFinished())
             co_await qCoro(reply, &QNetworkReply::finished);
         const std::optional<ApiFailure::Kind> fired = watch->fired();
+        const QString redirectRefusal = redirects->refusal();
         watch.reset();
+        redirects.reset();
         m_reply = nullptr;
         reply->deleteLater();
 
@@ -306,7 +330,8 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         const QString contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
         const QNetworkReply::NetworkError networkError = reply->error();
 
-        if (!fired && networkError == QNetworkReply::NoError && status >= 200 && status <= 299) {
+        if (!fired && redirectRefusal.isEmpty() && networkError == QNetworkReply::NoError && status >= 200 &&
+            status <= 299) {
             const std::optional<JsonValue> decoded = decodeBody(raw, contentType);
             if (isPost) {
                 qCDebug(lcHttp).noquote() << u"Status Code: "_s + (statusAttribute.isValid() ? QString::number(status) : QString());
@@ -320,6 +345,8 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
 
         if (fired) {
             failure.kind = *fired;
+        } else if (!redirectRefusal.isEmpty()) {
+            failure.kind = ApiFailure::Kind::RedirectRefused;
         } else if (networkError == QNetworkReply::OperationCanceledError) {
             failure.kind = ApiFailure::Kind::Cancelled;
         } else if (statusAttribute.isValid() && (status < 200 || status > 299)) {
@@ -333,10 +360,14 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         }
         failure.description = reply->errorString();
         if (fired)
-            failure.description = (*fired == ApiFailure::Kind::ConnectTimeout  ? u"connect time-out: "_s
-                                   : *fired == ApiFailure::Kind::SendTimeout ? u"send time-out: "_s
-                                                                             : u"receive time-out: "_s) +
+            failure.description = (*fired == ApiFailure::Kind::ConnectTimeout   ? u"connect time-out: "_s
+                                   : *fired == ApiFailure::Kind::SendTimeout    ? u"send time-out: "_s
+                                   : *fired == ApiFailure::Kind::ReceiveTimeout ? u"receive time-out: "_s
+                                   : *fired == ApiFailure::Kind::Deadline       ? u"overall time-out: "_s
+                                                                                : u"reply too large: "_s) +
                                   failure.description;
+        else if (!redirectRefusal.isEmpty())
+            failure.description = redirectRefusal;
         qCWarning(lcHttp).noquote() << failureLogLine(verb, failure.description);
         co_return handleRequestError(failure);
     } catch (...) {
@@ -361,6 +392,7 @@ ApiResult Api::handleRequestError(const ApiFailure& failure)
         result.error = u"Tempo de conexão esgotado. Verifique sua internet e tente novamente."_s;
         return result;
     case ApiFailure::Kind::ReceiveTimeout:
+    case ApiFailure::Kind::Deadline:
         result.error = u"A resposta demorou muito para ser recebida. Tente novamente mais tarde."_s;
         return result;
     case ApiFailure::Kind::Cancelled:
@@ -369,6 +401,10 @@ ApiResult Api::handleRequestError(const ApiFailure& failure)
     case ApiFailure::Kind::SendTimeout:
     case ApiFailure::Kind::Other:
         result.error = u"Erro de conexão. Verifique sua internet e tente novamente."_s;
+        return result;
+    case ApiFailure::Kind::TooLarge:
+    case ApiFailure::Kind::RedirectRefused:
+        result.error = kUnexpected;
         return result;
     case ApiFailure::Kind::BadResponse:
         break;

@@ -36,11 +36,23 @@ struct ApiTimeouts {
     std::chrono::milliseconds connect{15000}; // until the connection (and its TLS handshake) is up
     std::chrono::milliseconds send{15000};    // between two pieces of the request going out
     std::chrono::milliseconds receive{15000}; // from the request sent, between two pieces of the reply
+    // The whole request, however steadily its pieces trickle in.
+    std::chrono::milliseconds total{60000};
 };
 
 // Why a request failed, as the client saw it.
 struct ApiFailure {
-    enum class Kind { ConnectTimeout, SendTimeout, ReceiveTimeout, Cancelled, BadResponse, Other };
+    enum class Kind {
+        ConnectTimeout,
+        SendTimeout,
+        ReceiveTimeout,
+        Deadline, // the overall time-out
+        Cancelled,
+        BadResponse,
+        TooLarge,        // a reply body past Api::kMaxReplyBytes
+        RedirectRefused, // to another origin, or off this machine in plain HTTP
+        Other
+    };
 
     Kind kind = Kind::Other;
     // BadResponse: the reply's status (0 when it had none) and its decoded
@@ -52,12 +64,17 @@ struct ApiFailure {
 };
 
 // The client of the maker's web service. Create one per request: each has its
-// own connection. JSON bodies, the session's bearer token, fixed time-outs, the
-// server's certificate and host name always verified (a failed verification
-// fails the request; nothing ever ignores it), and a replayable log line of
-// every request with its secrets masked. Nothing here throws.
+// own connection. JSON bodies, the session's bearer token, fixed time-outs and
+// an overall deadline, a cap on the reply's size, redirects only within the
+// request's own origin, the server's certificate and host name always verified
+// (a failed verification fails the request; nothing ever ignores it), and a
+// replayable log line of every request with its secrets masked. Nothing here
+// throws.
 class Api {
 public:
+    // The largest reply body taken; a larger one fails the request.
+    static constexpr qint64 kMaxReplyBytes = 4 * 1024 * 1024;
+
     Api();
     ~Api();
     Api(const Api&) = delete;

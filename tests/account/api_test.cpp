@@ -240,6 +240,68 @@ TEST_F(ApiTest, CancelledRequestSaysSo)
     EXPECT_EQ(result.error, u"Requisição cancelada."_s);
 }
 
+// A redirect is followed only within the stand-in's own origin: the token and
+// the password never reach another server, nor cross a network in the clear.
+TEST_F(ApiTest, RedirectsLeaveNeitherTheOriginNorThisMachine)
+{
+    StandInService other;
+    ASSERT_TRUE(other.listen());
+    await(SessaoUsuario{Usuario{1, {}, u"ana@x.com"_s, u"Ana"_s}, u"tok-123"_s}.save());
+    const auto redirect = [](int status, const QString& to) {
+        return StandInService::Reply{status, {}, {}, {{"Location", to.toUtf8()}}};
+    };
+    const QString elsewhere = other.baseUrl() + u"/login"_s;
+    struct Case {
+        const char* name;
+        QList<std::pair<QByteArray, StandInService::Reply>> script; // first path first
+        int hopsServed;
+    };
+    const QList<Case> cases{
+        {"to another origin, body kept", {{"/a", redirect(307, elsewhere)}}, 1},
+        {"to another origin, as a GET", {{"/a", redirect(302, elsewhere)}}, 1},
+        {"to plain HTTP off this machine", {{"/a", redirect(308, u"http://glebora.invalid/login"_s)}}, 1},
+        {"a chain that leaves on its second hop",
+         {{"/a", redirect(302, service.baseUrl() + u"/b"_s)}, {"/b", redirect(307, elsewhere)}}, 2},
+    };
+    for (const Case& c : cases) {
+        service.reset();
+        for (const auto& [path, reply] : c.script)
+            service.scriptReply(path, reply);
+        LogCapture log;
+        const ApiResult result = post(service.baseUrl() + u"/a"_s, body({{u"email"_s, u"a@b.com"_s}, {u"senha"_s, u"s3gr3d0"_s}}));
+        EXPECT_EQ(result.error, u"Ocorreu um erro inesperado. Tente novamente mais tarde."_s) << c.name;
+        EXPECT_EQ(service.requests().size(), c.hopsServed) << c.name;
+        EXPECT_TRUE(other.requests().isEmpty()) << c.name;
+        EXPECT_EQ(log.count(u"app.http"_s, u"redirecionamento"_s), 1) << c.name << log.all().toStdString();
+    }
+
+    // Within the origin a redirect is followed, the body with it on a 308.
+    service.reset();
+    service.scriptReply("/a", redirect(308, u"/b"_s));
+    service.scriptReply("/b", {200, R"({"ok":true})"});
+    const ApiResult followed = post(service.baseUrl() + u"/a"_s, body({{u"email"_s, u"a@b.com"_s}}));
+    ASSERT_FALSE(followed.error.has_value()) << followed.error->toStdString();
+    EXPECT_TRUE(followed.data.toMap().value(u"ok"_s).toBool());
+    ASSERT_EQ(service.requests().size(), 2);
+    EXPECT_EQ(service.requests().at(1).body, R"({"email":"a@b.com"})");
+}
+
+TEST_F(ApiTest, AHugeReplyAndATricklingReplyEndWithTheMessage)
+{
+    ScopedApiTimeouts timeouts({2s, 2s, 1s, 1500ms});
+    service.scriptReply("/probe", {200, QByteArray(64 * 1024 * 1024, 'x'), "text/plain"});
+    EXPECT_EQ(get(service.baseUrl() + u"/probe"_s).error, u"Ocorreu um erro inesperado. Tente novamente mais tarde."_s);
+
+    // A byte every 100 ms keeps each piece within the receive time-out; the
+    // deadline of the whole request ends it.
+    service.scriptReply("/probe", {200, QByteArray(200, 'x'), "text/plain"});
+    service.setBehaviour(StandInService::Behaviour::Trickle);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(get(service.baseUrl() + u"/probe"_s).error, kReceiveTimeout);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
 TEST_F(ApiTest, UntrustedCertificateFailsBeforeAnythingIsSent)
 {
     StandInService::Options options;

@@ -29,6 +29,7 @@
 #include <openssl/x509v3.h>
 
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -275,8 +276,24 @@ void StandInService::respond(QTcpSocket* socket, const Reply& reply)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         out += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
+    if (m_behaviour == Behaviour::Trickle && !reply.body.isEmpty()) {
+        socket->write(out);
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = reply.body] {
+            socket->write(body.mid((*sent)++, 1));
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        timer->start(100);
+        return;
+    }
     out += reply.body;
     socket->write(out);
     socket->disconnectFromHost();

@@ -21,7 +21,7 @@ class QTcpSocket;
 // cannot reach the maker's service.
 //
 // The tests can also make it misbehave: answer a path with a scripted reply,
-// never answer, never read, answer late, or speak TLS with a certificate that
+// never answer, never read, answer late or a byte at a time, or speak TLS with a certificate that
 // nobody trusts.
 class StandInService : public QObject {
     Q_OBJECT
@@ -43,12 +43,15 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        // Further headers, in order (a redirect's Location).
+        QList<QPair<QByteArray, QByteArray>> headers;
     };
 
     enum class Behaviour {
         Normal,
         Silent, // reads the request, never answers
         Deaf,   // accepts the connection, never reads from it
+        Trickle, // answers the headers at once, then one byte of the body every 100 ms
     };
 
     struct Request {

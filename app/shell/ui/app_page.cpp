@@ -45,8 +45,10 @@ AppPage::AppPage(QWidget* parent) : QWidget(parent)
 
 AppPage::~AppPage()
 {
-    if (m_toolkitTexts)
+    if (m_toolkitTexts) {
         QCoreApplication::removeTranslator(m_toolkitTexts);
+        delete m_toolkitTexts;
+    }
 }
 
 LocaleNotifier& AppPage::localeNotifier() { return LocaleNotifier::instance(); }

@@ -21,6 +21,8 @@ packages=(
   qt6-translations-l10n
   # tests and looking at what was built
   xvfb xauth x11-utils imagemagick poppler-utils python3
+  # the real credential store's test: a session bus and a Secret Service
+  dbus gnome-keyring
 )
 
 missing=()

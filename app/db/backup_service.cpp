@@ -4,12 +4,17 @@
 #include "common/logging.h"
 #include "db/backup_cipher.h"
 #include "db/database_manager.h"
+#include "db/factory_db.h"
+#include "db/migration.h"
 #include "db/sqlite_database.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
@@ -84,19 +89,54 @@ void syncFolder(const QString& folder)
     }
 }
 
-// The file is an SQLite database that opens, passes the integrity check and
-// holds no trigger or view (nothing that would run or hide SQL of its own).
+// The tables the schema of `version` declares: those the base schema and the
+// version lists up to it create and do not drop again.
+QSet<QString> declaredTables(int version)
+{
+    static const QRegularExpression create(u"^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"`]?(\\w+)"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression drop(u"^\\s*DROP\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?[\"`]?(\\w+)"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    QStringList statements = FactoryDB::createTables();
+    statements += Migration::version(1, version);
+    for (const QString& statement : std::as_const(statements)) {
+        if (const QRegularExpressionMatch m = create.match(statement); m.hasMatch())
+            tables.insert(m.captured(1).toLower());
+        else if (const QRegularExpressionMatch d = drop.match(statement); d.hasMatch())
+            tables.remove(d.captured(1).toLower());
+    }
+    return tables;
+}
+
+// The file is a database of this application that opens, passes the
+// integrity check, holds every table its schema version declares and nothing
+// that would run or hide SQL of its own (no trigger, view or virtual table).
+// It is read through a connection that trusts nothing in it.
 void checkDatabase(const QString& path)
 {
     try {
-        Database db(path);
+        Database db(path, Database::Access::ReadOnlyUntrusted);
         const QList<QVariantMap> integrity = db.query(u"PRAGMA integrity_check"_s);
         if (integrity.size() != 1 || integrity.first().value(u"integrity_check"_s).toString() != u"ok"_s)
             throw BackupError(BackupError::Reason::BancoInvalido, u"the database in the backup is damaged"_s);
-        const QList<QVariantMap> objects =
-            db.query(u"SELECT count(*) AS n FROM sqlite_master WHERE type IN ('trigger', 'view')"_s);
-        if (objects.isEmpty() || objects.first().value(u"n"_s).toLongLong() != 0)
-            throw BackupError(BackupError::Reason::BancoInvalido, u"the backup holds objects this application never creates"_s);
+        QSet<QString> tables;
+        for (const QVariantMap& object : db.query(u"SELECT type, name, sql FROM sqlite_master"_s)) {
+            const QString type = object.value(u"type"_s).toString();
+            const QString sql = object.value(u"sql"_s).toString().simplified();
+            if (type == u"trigger"_s || type == u"view"_s || sql.startsWith(u"CREATE VIRTUAL"_s, Qt::CaseInsensitive))
+                throw BackupError(BackupError::Reason::BancoInvalido,
+                                  u"the backup holds objects this application never creates"_s);
+            if (type == u"table"_s)
+                tables.insert(object.value(u"name"_s).toString().toLower());
+        }
+        const int version = db.userVersion();
+        if (version < 1)
+            throw BackupError(BackupError::Reason::BancoInvalido, u"the backup is not a database of this application"_s);
+        for (const QString& table : declaredTables(std::min(version, int(DatabaseManager::kVersion))))
+            if (!tables.contains(table))
+                throw BackupError(BackupError::Reason::BancoInvalido,
+                                  u"the backup is not a database of this application (it has no table %1)"_s.arg(table));
     } catch (const DbError& e) {
         throw BackupError(BackupError::Reason::BancoInvalido, u"the backup does not hold a usable database: "_s + e.message());
     }
@@ -108,13 +148,6 @@ void removeIfThere(const QString& path)
         QFile::remove(path);
 }
 
-// SQLite's files beside a database: a journal left beside one file would be
-// applied to whatever file takes its name next.
-void removeJournals(const QString& databasePath)
-{
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        removeIfThere(databasePath + QLatin1String(suffix));
-}
 
 // Decrypts the chosen file into the staged file and checks it there. Runs on a worker.
 QString stage(const QString& chosenPath, const QString& stagedPath, const QString& password)
@@ -125,6 +158,7 @@ QString stage(const QString& chosenPath, const QString& stagedPath, const QStrin
             BackupCipher::decrypt(in, in.size(), out, password);
         });
         checkDatabase(stagedPath);
+        removeJournals(stagedPath); // what the check's connection may have left
     } catch (...) {
         removeIfThere(stagedPath);
         removeJournals(stagedPath);
@@ -149,12 +183,35 @@ QString stagedPathFor(const QString& databasePath) { return databasePath + u".im
 
 QString previousPathFor(const QString& databasePath) { return databasePath + u".previous"_s; }
 
+// A journal left beside one file would be applied to whatever file takes its
+// name next.
+void removeJournals(const QString& databasePath)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeIfThere(databasePath + QLatin1String(suffix));
+}
+
 QCoro::Task<QString> criptografarBanco(QString databasePath, QString password)
 {
     const QString backupPath = backupPathFor(databasePath);
     std::function<QString()> work = [databasePath, backupPath, password]() {
-        transformFile(databasePath, backupPath,
-                      [&password](QFile& in, QSaveFile& out) { BackupCipher::encrypt(in, out, password); });
+        // A snapshot through a connection of its own, not the file: rows
+        // committed to a write-ahead log but not yet copied into the file are
+        // part of the database too. The plaintext never touches the disk.
+        QByteArray plain;
+        try {
+            plain = Database(databasePath, Database::Access::ReadOnly).snapshot();
+        } catch (const DbError& e) {
+            throw BackupError(BackupError::Reason::AcessoArquivo, u"the database cannot be read: "_s + e.message());
+        }
+        QBuffer in(&plain);
+        in.open(QIODevice::ReadOnly);
+        QSaveFile out(backupPath);
+        if (!out.open(QIODevice::WriteOnly))
+            throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
+        BackupCipher::encrypt(in, out, password);
+        if (!out.commit())
+            throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
         return backupPath;
     };
     const QString written = co_await onWorker(std::move(work));

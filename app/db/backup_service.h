@@ -37,4 +37,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
 QString stagedPathFor(const QString& databasePath);
 QString previousPathFor(const QString& databasePath);
 
+// Removes SQLite's journal files beside a database (-journal, -wal, -shm).
+void removeJournals(const QString& databasePath);
+
 } // namespace BackupService

@@ -20,6 +20,12 @@ public:
     // folder, then opens the file; later calls answer the same connection.
     QCoro::Task<Database*> database();
 
+    // The first open of the process, at start-up. An import that a crash or a
+    // power cut interrupted is undone first: its staging file goes, and when
+    // the database does not open while the file the import kept aside exists,
+    // that file is put back (and logged) before the open is tried again.
+    QCoro::Task<Database*> databaseAtStartup();
+
     // The open connection, opened now if needed. The databases folder must be
     // known by then (start-up finds it before anything else runs).
     Database& connection();
@@ -36,6 +42,7 @@ public:
 
 private:
     DatabaseManager() = default;
+    QCoro::Task<> findFolder();
     std::unique_ptr<Database> open(const QString& path);
 
     QString m_folder;

@@ -11,10 +11,11 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-Database::Database(const QString& path) : m_path(path)
+Database::Database(const QString& path, Access access) : m_path(path)
 {
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close(m_db);
@@ -23,6 +24,13 @@ Database::Database(const QString& path) : m_path(path)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
+    if (access == Access::ReadOnlyUntrusted) {
+        // Before the schema is first read: nothing in it may run.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    }
     // Reading the header proves the file is a database before anyone relies on it.
     try {
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -189,4 +197,20 @@ QVariantMap Statement::row() const
     for (int i = 0; i < n; ++i)
         map.insert(columnName(i), column(i));
     return map;
+}
+
+bool Database::isReadOnly() const { return sqlite3_db_readonly(m_db, "main") == 1; }
+
+QByteArray Database::snapshot() const
+{
+    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("snapshot"));
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(m_db, "main", &size, 0);
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (!bytes)
+        throw DbError(QStringLiteral("the database could not be read whole"), SQLITE_NOMEM);
+    QByteArray copy(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return copy;
 }

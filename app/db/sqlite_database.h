@@ -51,8 +51,16 @@ private:
 // The one small RAII wrapper around an SQLite connection.
 class Database {
 public:
-    // Opens (or creates) the file read-write; throws DbError.
-    explicit Database(const QString& path);
+    enum class Access {
+        ReadWrite, // opens or creates the file
+        ReadOnly,  // reads a file of this application
+        // Reads a file from elsewhere: SQLite's defensive mode, the schema
+        // not trusted to run functions, no trigger and no view.
+        ReadOnlyUntrusted,
+    };
+
+    // Opens the file (creating it for ReadWrite); throws DbError.
+    explicit Database(const QString& path, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -69,6 +77,11 @@ public:
     int changes() const;
     int userVersion();
     void setUserVersion(int version);
+    // True when SQLite could open the file for reading only.
+    bool isReadOnly() const;
+    // The whole database as its file would hold it, committed pages still in
+    // a write-ahead log included, read in one transaction.
+    QByteArray snapshot() const;
 
     [[noreturn]] void fail(const QString& context) const;
 

@@ -144,6 +144,23 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
         Database db(withView);
         db.exec(u"CREATE VIEW v AS SELECT * FROM tb_proprietario"_s);
     }
+    // Databases that are not this application's, or hold a table of a module.
+    const QString unrelated = files.filePath(u"unrelated.db"_s);
+    {
+        Database db(unrelated);
+        db.exec(u"CREATE TABLE notas (texto TEXT)"_s);
+        db.exec(u"INSERT INTO notas VALUES ('não é do aplicativo')"_s);
+        db.setUserVersion(23);
+    }
+    const QString unversioned = files.filePath(u"unversioned.db"_s);
+    makeDatabaseAtVersion(unversioned, 23);
+    Database(unversioned).setUserVersion(0);
+    const QString missingTable = files.filePath(u"missing.db"_s);
+    makeDatabaseAtVersion(missingTable, 23);
+    Database(missingTable).exec(u"DROP TABLE tb_analise"_s);
+    const QString withVirtual = files.filePath(u"virtual.db"_s);
+    makeDatabaseAtVersion(withVirtual, 23);
+    Database(withVirtual).exec(u"CREATE VIRTUAL TABLE busca USING fts5(texto)"_s);
     QByteArray bigger;
     {
         const QString bigPath = files.filePath(u"big.db"_s);
@@ -177,6 +194,10 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
         {"database with a trigger", BackupCipher::encrypt(readFile(withTrigger), u"certa"_s), u"certa"_s},
         {"database with a view", BackupCipher::encrypt(readFile(withView), u"certa"_s), u"certa"_s},
         {"database cut short", BackupCipher::encrypt(bigger.left(3 * 4096), u"certa"_s), u"certa"_s},
+        {"unrelated database", BackupCipher::encrypt(readFile(unrelated), u"certa"_s), u"certa"_s},
+        {"database without a version", BackupCipher::encrypt(readFile(unversioned), u"certa"_s), u"certa"_s},
+        {"database without one of its tables", BackupCipher::encrypt(readFile(missingTable), u"certa"_s), u"certa"_s},
+        {"database with a virtual table", BackupCipher::encrypt(readFile(withVirtual), u"certa"_s), u"certa"_s},
     };
 
     TempDatabase temp;
@@ -196,6 +217,82 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
         ASSERT_TRUE(DatabaseManager::instance().isOpen()) << c.name << ": the connection was closed";
         EXPECT_EQ(owners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s}) << c.name;
         EXPECT_EQ(folderEntries(temp.folder()), QStringList{u"glebora.db"_s}) << c.name << ": a file was left behind";
+    }
+}
+
+// Rows still in the write-ahead log are part of the backup, and the imported
+// database keeps a rollback journal whatever mode it was exported in.
+TEST(BackupService, AnExportInWalModeHoldsTheRowsStillInTheLog)
+{
+    FakePlatform platform;
+    QTemporaryDir carried;
+    {
+        TempDatabase source;
+        Database& db = source.open();
+        db.query(u"PRAGMA journal_mode = WAL"_s);
+        db.query(u"PRAGMA wal_autocheckpoint = 0"_s);
+        db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('w-1', 'Só no registro')"_s);
+        ASSERT_GT(QFileInfo(source.path() + u"-wal"_s).size(), 0);
+        const QString backup = await(BackupService::criptografarBanco(source.path(), u"s3nha"_s));
+        const QByteArray plain = BackupCipher::decrypt(readFile(backup), u"s3nha"_s);
+        writeFile(carried.filePath(u"plain.db"_s), plain);
+        Database copy(carried.filePath(u"plain.db"_s));
+        EXPECT_EQ(owners(copy), QStringList{u"Só no registro"_s});
+        ASSERT_TRUE(QFile::copy(backup, carried.filePath(u"glebora.db.backup"_s)));
+    }
+    TempDatabase target;
+    target.open();
+    await(BackupService::descriptografarBanco(carried.filePath(u"glebora.db.backup"_s), target.path(), u"s3nha"_s));
+    Database& now = DatabaseManager::instance().connection();
+    EXPECT_EQ(owners(now), QStringList{u"Só no registro"_s});
+    EXPECT_EQ(now.query(u"PRAGMA journal_mode"_s).value(0).value(u"journal_mode"_s).toString(), u"delete"_s);
+    DatabaseManager::instance().closeDatabase();
+    EXPECT_EQ(folderEntries(target.folder()), QStringList{u"glebora.db"_s});
+}
+
+// At start-up, what an import interrupted by a crash or a power cut left.
+TEST(BackupService, StartUpUndoesAnInterruptedImport)
+{
+    FakePlatform platform;
+    QTemporaryDir files;
+    const QString good = files.filePath(u"good.db"_s);
+    makeDatabaseAtVersion(good, 23);
+    Database(good).exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('keep', 'Dado atual')"_s);
+    struct Case {
+        const char* name;
+        bool databaseOpens; // the file in place is sound
+        bool keptAside;     // the previous file exists
+        bool staged;        // the staging file exists
+        QStringList owners; // after the open; empty: the open fails
+    };
+    const Case cases[] = {
+        {"staged, before the rename", true, true, true, {u"Dado atual"_s}},
+        {"renamed, the new file damaged", false, true, false, {u"Dado atual"_s}},
+        {"damaged, nothing kept aside", false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        TempDatabase temp;
+        if (c.databaseOpens)
+            ASSERT_TRUE(QFile::copy(good, temp.path()));
+        else
+            writeFile(temp.path(), QByteArray("SQLite format 3") + QByteArray(4096, '\x7f'));
+        if (c.keptAside)
+            ASSERT_TRUE(QFile::copy(good, BackupService::previousPathFor(temp.path())));
+        if (c.staged)
+            writeFile(BackupService::stagedPathFor(temp.path()), QByteArray(4096, 's'));
+        DatabaseManager::instance().closeDatabase();
+        if (c.owners.isEmpty()) {
+            EXPECT_THROW(await(DatabaseManager::instance().databaseAtStartup()), DbError) << c.name;
+            continue;
+        }
+        Database* db = await(DatabaseManager::instance().databaseAtStartup());
+        ASSERT_TRUE(db) << c.name;
+        EXPECT_EQ(owners(*db), c.owners) << c.name;
+        const QStringList left = folderEntries(temp.folder());
+        EXPECT_FALSE(left.contains(u"glebora.db.import"_s)) << c.name;
+        if (!c.databaseOpens)
+            EXPECT_EQ(left, QStringList{u"glebora.db"_s}) << c.name;
+        DatabaseManager::instance().closeDatabase();
     }
 }
 

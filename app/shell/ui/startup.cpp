@@ -61,7 +61,7 @@ QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholde
     }
 
     // 5. The database, created, seeded or upgraded first when needed.
-    co_await DatabaseManager::instance().database();
+    co_await DatabaseManager::instance().databaseAtStartup();
 
     // 6. One row in the access log.
     appController().initPlatformState();

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 DatabaseManager& DatabaseManager::instance()
@@ -61,8 +63,10 @@ QCoro::Task<Database*> DatabaseManager::databaseAtStartup()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure)
+    if (!failure) {
+        failIfReadOnly();
         co_return m_db.get();
+    }
 
     const QString kept = BackupService::previousPathFor(file);
     if (!QFileInfo::exists(kept))
@@ -73,7 +77,18 @@ QCoro::Task<Database*> DatabaseManager::databaseAtStartup()
     BackupService::removeJournals(file);
     if (std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(file).constData()) != 0)
         std::rethrow_exception(failure);
-    co_return &connection();
+    connection();
+    failIfReadOnly();
+    co_return m_db.get();
+}
+
+void DatabaseManager::failIfReadOnly()
+{
+    // Every save would fail into the log while the pages look normal.
+    if (!m_db || !m_db->isReadOnly())
+        return;
+    m_db.reset();
+    throw DbError(u"The database file cannot be written: "_s + path(), SQLITE_READONLY);
 }
 
 Database& DatabaseManager::connection()

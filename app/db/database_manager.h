@@ -24,6 +24,8 @@ public:
     // power cut interrupted is undone first: its staging file goes, and when
     // the database does not open while the file the import kept aside exists,
     // that file is put back (and logged) before the open is tried again.
+    // A database the application cannot write fails with a DbError whose
+    // isReadOnly() is true, and stays closed.
     QCoro::Task<Database*> databaseAtStartup();
 
     // The open connection, opened now if needed. The databases folder must be
@@ -43,6 +45,7 @@ public:
 private:
     DatabaseManager() = default;
     QCoro::Task<> findFolder();
+    void failIfReadOnly();
     std::unique_ptr<Database> open(const QString& path);
 
     QString m_folder;

@@ -4,6 +4,10 @@
 
 DbError::DbError(const QString& message, int code) : AppError(message), m_code(code) {}
 
+bool DbError::isReadOnly() const { return (m_code & 0xff) == SQLITE_READONLY; }
+
+bool DbError::isFull() const { return (m_code & 0xff) == SQLITE_FULL; }
+
 QString quoteIdentifier(const QString& name)
 {
     QString quoted = name;

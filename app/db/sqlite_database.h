@@ -15,6 +15,10 @@ class DbError : public AppError {
 public:
     DbError(const QString& message, int code);
     int code() const { return m_code; }
+    // The file cannot be written (read-only file or folder).
+    bool isReadOnly() const;
+    // The disk (or the database's size limit) is full.
+    bool isFull() const;
 
 private:
     int m_code;

@@ -7,12 +7,14 @@
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/startup.h"
 
+#include "support/db_fixtures.h"
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +132,69 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedLeavesThePlaceholderWithAnErrorLi
     EXPECT_FALSE(ErrorRoutes::toolkitHookInstalled());
     EXPECT_TRUE(platform.calls(PlatformChannels::kPackageInfo).isEmpty());
     EXPECT_TRUE(platform.calls(PlatformChannels::kSystem).isEmpty());
+}
+
+// A file even this process cannot write (immutable), undone whatever happens.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& path) : m_path(path)
+    {
+        m_set = QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0;
+    }
+    ~ImmutableFile()
+    {
+        if (m_set)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, m_path});
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    QString m_path;
+    bool m_set = false;
+};
+
+TEST_F(StartupTest, ADatabaseThatCannotBeWrittenSaysSoOnTheStartUpLine)
+{
+    const QString path = platform.databasesFolder() + u"/glebora.db"_s;
+    makeDatabaseAtVersion(path, DatabaseManager::kVersion);
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ImmutableFile readOnly(path);
+    if (!readOnly.isSet())
+        GTEST_SKIP() << "chattr +i is not available here";
+
+    start();
+    auto* placeholder = host.findChild<PlaceholderPage*>();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->errorText(), Startup::errorText(std::make_exception_ptr(DbError(u"x"_s, 8))));
+    EXPECT_EQ(host.findChild<AppPage*>(), nullptr);
+    EXPECT_FALSE(DatabaseManager::instance().isOpen());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == before);
+}
+
+// Each cause has its own line, in the system's language or English.
+TEST(StartupErrorText, NamesTheCause)
+{
+    const QLocale system = QLocale::system();
+    const auto texts = lookupAppLocalizations(isSupportedLocale(system) ? system : QLocale(QLocale::English));
+    struct Case {
+        std::exception_ptr error;
+        QString expected;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(DbError(u"attempt to write a readonly database"_s, 8)), texts->inicializacaoBancoSomenteLeitura()},
+        {std::make_exception_ptr(DbError(u"disk I/O error"_s, 10 | (4 << 8))), texts->inicializacaoErroBancoDados()},
+        {std::make_exception_ptr(DbError(u"database or disk is full"_s, 13)), texts->inicializacaoDiscoCheio()},
+        {std::make_exception_ptr(DbError(u"cannot rollback"_s, 8 | (3 << 8))), texts->inicializacaoBancoSomenteLeitura()},
+        {std::make_exception_ptr(AppError(u"no folder"_s)), texts->inicializacaoErroBancoDados()},
+        {nullptr, texts->inicializacaoErroBancoDados()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Startup::errorText(c.error), c.expected);
 }
 
 TEST_F(StartupTest, AFailedWindowCallIsLoggedAndTheStartGoesOn)

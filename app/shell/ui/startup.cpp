@@ -86,15 +86,25 @@ QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholde
         RootHost::show(host, rootFactory()());
 }
 
-// Nothing of the root exists yet, so the text comes straight from the system's language.
-QString startupErrorText()
+} // namespace
+
+QString errorText(std::exception_ptr error)
 {
+    // Nothing of the root exists yet, so the text comes straight from the system's language.
     const QLocale system = QLocale::system();
     const auto catalogue = lookupAppLocalizations(isSupportedLocale(system) ? system : QLocale(QLocale::English));
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const DbError& e) {
+        if (e.isReadOnly())
+            return catalogue->inicializacaoBancoSomenteLeitura();
+        if (e.isFull())
+            return catalogue->inicializacaoDiscoCheio();
+    } catch (...) {
+    }
     return catalogue->inicializacaoErroBancoDados();
 }
-
-} // namespace
 
 void setRootFactory(RootFactory factory) { rootFactory() = std::move(factory); }
 
@@ -107,7 +117,7 @@ QCoro::Task<> buildFlavor(QWidget* host)
     } catch (...) {
         ErrorRoutes::reportGuarded(std::current_exception());
         if (placeholder)
-            placeholder->showError(startupErrorText());
+            placeholder->showError(errorText(std::current_exception()));
     }
 }
 

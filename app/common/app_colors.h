@@ -14,4 +14,8 @@ inline const QColor orangeDark = QColor::fromRgba(0xFFFFAA00);
 inline const QColor red = QColor::fromRgba(0xFFF16444);
 inline const QColor blue = QColor::fromRgba(0xFF007AFF);
 inline const QColor orange = QColor::fromRgba(0xFFFCDB5A);
+inline const QColor teal = QColor::fromRgba(0xFF009688);
+// Backgrounds of thumbnails and empty pictures.
+inline const QColor surface = QColor::fromRgba(0xFFF3F3F3);
+inline const QColor greyLight = QColor::fromRgba(0xFFEEEEEE);
 } // namespace AppColors

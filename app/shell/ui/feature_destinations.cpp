@@ -1,6 +1,11 @@
 #include "shell/ui/feature_destinations.h"
 
 #include "common/ui/destinations.h"
+#include "farm/ui/campo_page.h"
+#include "farm/ui/campos_page.h"
+#include "farm/ui/propriedade_page.h"
+#include "farm/ui/proprietario_page.h"
+#include "farm/ui/solicitante_page.h"
 
 // Each feature adds its pages here as it arrives, for example
 //     Destinations::setPage(Destination::analises, [] { return new AnalisesPage; });
@@ -8,4 +13,20 @@
 //         [](const CulturaApi& c) { return new CulturaPage(c); });
 // Until then the home screen shows the feature's card disabled and the side
 // menu's pickers offer no form.
-void registerFeatureDestinations() {}
+void registerFeatureDestinations()
+{
+    // Farm registry: owners, properties, requesters and fields. The side
+    // menu's owner loop hands a Proprietario; the others their Api records.
+    Destinations::setPage(Destination::campos, [] { return new CamposPage; });
+    Destinations::setPage(Destination::proprietario, [] { return new ProprietarioPage; });
+    Destinations::setRecordPage<Proprietario>(Destination::proprietario,
+                                              [](const Proprietario& p) { return new ProprietarioPage(p); });
+    Destinations::setPage(Destination::propriedade, [] { return new PropriedadePage; });
+    Destinations::setRecordPage<PropriedadeApi>(Destination::propriedade,
+                                                [](const PropriedadeApi& p) { return new PropriedadePage(p); });
+    Destinations::setPage(Destination::solicitante, [] { return new SolicitantePage; });
+    Destinations::setRecordPage<SolicitanteApi>(Destination::solicitante,
+                                                [](const SolicitanteApi& s) { return new SolicitantePage(s); });
+    Destinations::setPage(Destination::campo, [] { return new CampoPage; });
+    Destinations::setRecordPage<CampoApi>(Destination::campo, [](const CampoApi& c) { return new CampoPage(c); });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/text_editing_controller.h"
+#include "farm/campo_api.h"
+#include "farm/proprietario_api.h"
+
+#include <QObject>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class AppLocalizations;
+class QWidget;
+
+// The field editor's state: the field, the owner chosen beside it (a field
+// row stores only its property) and the typed name and area.
+class CampoController : public QObject {
+    Q_OBJECT
+public:
+    explicit CampoController(QObject* parent = nullptr);
+
+    CampoApi campo;
+    std::optional<ProprietarioApi> proprietario;
+    TextEditingController nome;
+    TextEditingController area;
+
+    // No record: a new field. A record without id is used as it is; one with
+    // an id is read again (the given one when its row is gone).
+    void initController(const std::optional<CampoApi>& record);
+
+    QCoro::Task<> setProprietario(QWidget* page);
+    void deleteProprietario();
+    QCoro::Task<> cadastraProprietario(QWidget* page);
+    QCoro::Task<> setPropriedade(QWidget* page);
+    void deletePropriedade();
+    QCoro::Task<> cadastraPropriedade(QWidget* page);
+    void setNome(const QString& text) { campo.nome = text; }
+    void setArea(double value) { campo.area = value; }
+    QCoro::Task<> deletePoligono(QWidget* page);
+
+    // The editor shows the thumbnail only for more than three points.
+    bool showsThumbnail() const;
+
+    std::optional<QString> firstFailure(const AppLocalizations& texts) const;
+    QCoro::Task<> saveCampo(QWidget* page);
+    QCoro::Task<> deleteCampo(QWidget* page);
+
+signals:
+    void changed();
+};

@@ -1,0 +1,85 @@
+#include "kit/form_card.h"
+
+#include "common/app_colors.h"
+#include "kit/kit_metrics.h"
+#include "kit/save_button.h"
+#include "kit/scaffold_app.h"
+#include "l10n/localizations.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget* parent) : QFrame(parent)
+{
+    setObjectName(u"formCard"_s);
+    setStyleSheet(u"QFrame#formCard { background: %1; border-radius: 8px; }"_s.arg(KitMetrics::css(AppColors::white)));
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(6);
+    shadow->setOffset(0, 1);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    setGraphicsEffect(shadow);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(8);
+
+    m_heading = new QLabel(heading, this);
+    m_heading->setObjectName(u"formCardHeading"_s);
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setWordWrap(true);
+    QFont font = KitMetrics::font(18, QFont::Bold);
+    font.setUnderline(true);
+    m_heading->setFont(font);
+    m_heading->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::orangeDark)));
+    column->addWidget(m_heading);
+
+    m_fields = new QVBoxLayout;
+    m_fields->setSpacing(6);
+    column->addLayout(m_fields);
+    column->addSpacing(24);
+
+    m_save = new SaveButton(std::move(onSave), this);
+    column->addWidget(m_save);
+    column->addSpacing(12);
+
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    m_note = new QLabel(texts ? texts->camposObrigatorios() : QString(), this);
+    m_note->setObjectName(u"formCardNote"_s);
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setFont(KitMetrics::font(13));
+    m_note->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::primary)));
+    column->addWidget(m_note);
+}
+
+void FormCard::addField(QWidget* field) { m_fields->addWidget(field); }
+
+void FormCard::addRow(QWidget* field, QWidget* beside)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(field, 1);
+    row->addWidget(beside, 0, Qt::AlignVCenter);
+    m_fields->addLayout(row);
+}
+
+void FormCard::install(ScaffoldApp* page)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"formScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(u"QScrollArea#formScroll, QWidget#formMargin { background: transparent; }"_s);
+    auto* margin = new QWidget;
+    margin->setObjectName(u"formMargin"_s);
+    auto* column = new QVBoxLayout(margin);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(this);
+    column->addStretch(1);
+    scroll->setWidget(margin);
+    page->setBody(scroll);
+}

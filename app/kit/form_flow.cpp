@@ -1,0 +1,55 @@
+#include "kit/form_flow.h"
+
+#include "common/ui/navigator.h"
+#include "kit/modal_confirm_action.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+
+#include <QWidget>
+
+namespace FormFlow {
+
+bool passes(QWidget* page, const std::optional<QString>& firstFailure)
+{
+    if (!firstFailure)
+        return true;
+    if (page)
+        SnackBarApp::show(page, *firstFailure, Status::warning);
+    return false;
+}
+
+bool isShown(const QPointer<QWidget>& page)
+{
+    if (!page)
+        return false;
+    const Navigator* navigator = Navigator::of(page.data());
+    return navigator && navigator->top() == page.data();
+}
+
+void close(const QPointer<QWidget>& page)
+{
+    if (isShown(page))
+        Nav::pop(page.data());
+}
+
+QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle)
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    std::optional<QString> title;
+    if (texts)
+        title = texts->confirmarExclusao();
+    const std::optional<QString> question = subtitle;
+    const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, question);
+    co_return answer.value_or(false);
+}
+
+QCoro::Task<std::optional<QVariant>> openThenReload(QWidget* listPage, QWidget* page, std::function<void()> reload)
+{
+    QPointer<QWidget> list(listPage);
+    const std::optional<QVariant> result = co_await Nav::push(listPage, page);
+    if (list && reload)
+        reload();
+    co_return result;
+}
+
+} // namespace FormFlow

@@ -288,9 +288,14 @@ TEST_F(ApiTest, RedirectsLeaveNeitherTheOriginNorThisMachine)
 
 TEST_F(ApiTest, AHugeReplyAndATricklingReplyEndWithTheMessage)
 {
+    {
+        // Generous phase time-outs: the cap on the body must be what ends it,
+        // even when a busy machine is slow to start sending.
+        ScopedApiTimeouts generous({10s, 10s, 10s, 30s});
+        service.scriptReply("/probe", {200, QByteArray(64 * 1024 * 1024, 'x'), "text/plain"});
+        EXPECT_EQ(get(service.baseUrl() + u"/probe"_s).error, u"Ocorreu um erro inesperado. Tente novamente mais tarde."_s);
+    }
     ScopedApiTimeouts timeouts({2s, 2s, 1s, 1500ms});
-    service.scriptReply("/probe", {200, QByteArray(64 * 1024 * 1024, 'x'), "text/plain"});
-    EXPECT_EQ(get(service.baseUrl() + u"/probe"_s).error, u"Ocorreu um erro inesperado. Tente novamente mais tarde."_s);
 
     // A byte every 100 ms keeps each piece within the receive time-out; the
     // deadline of the whole request ends it.

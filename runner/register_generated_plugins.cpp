@@ -7,6 +7,7 @@
 #include "plugins/open_file_plugin.h"
 #include "plugins/package_info_plugin.h"
 #include "plugins/path_provider_plugin.h"
+#include "plugins/printing_plugin.h"
 #include "plugins/scanner_plugin.h"
 #include "plugins/share_plugin.h"
 #include "plugins/shared_preferences_plugin.h"
@@ -18,7 +19,7 @@
 
 // The order is the platform's plug-in order. The kinds the application never
 // calls here (connectivity, device information, geolocation service, identity
-// sign-in, printing and the embedded web view) are not registered.
+// sign-in and the embedded web view) are not registered.
 void RegisterGeneratedPlugins(engine::PluginRegistry* registry)
 {
     FilePickerPlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("FilePickerPlugin")));
@@ -36,4 +37,6 @@ void RegisterGeneratedPlugins(engine::PluginRegistry* registry)
     WindowManagerPlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("WindowManagerPlugin")));
     // Opening a file with its default application has a channel of its own here.
     OpenFilePlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("OpenFilePlugin")));
+    // Printing a finished PDF report through the system's print dialog.
+    PrintingPlugin::registerWithRegistrar(registry->registrarForPlugin(QStringLiteral("PrintingPlugin")));
 }

@@ -12,6 +12,7 @@ inline constexpr const char* kLocation = "glebora/location";
 inline constexpr const char* kOpenFile = "glebora/open_file";
 inline constexpr const char* kPackageInfo = "glebora/package_info";
 inline constexpr const char* kPathProvider = "glebora/path_provider";
+inline constexpr const char* kPrinting = "glebora/printing";
 inline constexpr const char* kShare = "glebora/share";
 inline constexpr const char* kSharedPreferences = "glebora/shared_preferences";
 inline constexpr const char* kSqflite = "glebora/sqflite";

@@ -3,6 +3,7 @@
 #include "common/ui/destinations.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
+#include "farm/ui/config_relatorio_page.h"
 #include "farm/ui/propriedade_page.h"
 #include "farm/ui/proprietario_page.h"
 #include "farm/ui/solicitante_page.h"
@@ -29,4 +30,7 @@ void registerFeatureDestinations()
                                                 [](const SolicitanteApi& s) { return new SolicitantePage(s); });
     Destinations::setPage(Destination::campo, [] { return new CampoPage; });
     Destinations::setRecordPage<CampoApi>(Destination::campo, [](const CampoApi& c) { return new CampoPage(c); });
+
+    // Report settings.
+    Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });
 }

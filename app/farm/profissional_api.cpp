@@ -1,0 +1,50 @@
+#include "farm/profissional_api.h"
+
+#include "common/record_values.h"
+#include "common/uuid_generate.h"
+
+using namespace Qt::StringLiterals;
+using namespace RecordValues;
+
+ProfissionalApi ProfissionalApi::padrao()
+{
+    ProfissionalApi p;
+    p.id = 1;
+    p.uuid = UuidGenerate::newUuidV4();
+    return p;
+}
+
+ProfissionalApi ProfissionalApi::fromMap(const QVariantMap& row)
+{
+    ProfissionalApi p;
+    p.id = readInt(row, u"id"_s);
+    p.uuid = readText(row, u"uuid"_s);
+    p.personalizarRelatorio = readFlag(row, u"personalizarRelatorio"_s);
+    p.exibirAviso = readFlag(row, u"exibirAviso"_s);
+    p.exibirAssinatura = readFlag(row, u"exibirAssinatura"_s);
+    p.nome = readText(row, u"nome"_s);
+    p.nomeEmpresa = readText(row, u"nomeEmpresa"_s);
+    p.cnpj = readText(row, u"cnpj"_s);
+    p.formacao = readText(row, u"formacao"_s);
+    p.registro = readText(row, u"registro"_s);
+    p.dataCriacao = readDate(row, u"data_criacao"_s);
+    return p;
+}
+
+QVariantMap ProfissionalApi::toMap() const
+{
+    QVariantMap m;
+    m.insert(u"id"_s, intValue(id));
+    m.insert(u"uuid"_s, textValue(uuid));
+    m.insert(u"personalizarRelatorio"_s, flagValue(personalizarRelatorio));
+    m.insert(u"exibirAviso"_s, flagValue(exibirAviso));
+    m.insert(u"exibirAssinatura"_s, flagValue(exibirAssinatura));
+    m.insert(u"nome"_s, textValue(nome));
+    m.insert(u"nomeEmpresa"_s, textValue(nomeEmpresa));
+    m.insert(u"cnpj"_s, textValue(cnpj));
+    m.insert(u"formacao"_s, textValue(formacao));
+    m.insert(u"registro"_s, textValue(registro));
+    m.insert(u"data_criacao"_s, dateOrNow(dataCriacao));
+    m.insert(u"data_alteracao"_s, now());
+    return m;
+}

@@ -1,0 +1,241 @@
+#include "farm/ui/config_relatorio_page.h"
+
+#include "common/async.h"
+#include "common/ui/nav.h"
+#include "farm/ui/config_relatorio_check.h"
+#include "kit/app_bar_app.h"
+#include "kit/input_text.h"
+#include "kit/kit_metrics.h"
+#include "kit/material_icon.h"
+#include "kit/progress_spinner.h"
+#include "kit/save_button.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+#include "report/report_logo.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const AppLocalizations& textsOf(QWidget* widget)
+{
+    const AppLocalizations* texts = AppLocalizations::of(widget);
+    return texts ? *texts : t();
+}
+
+// The square frame of the logo; a click on it picks a new image.
+class LogoFrame : public QLabel {
+public:
+    LogoFrame(std::function<void()> onTap, QWidget* parent) : QLabel(parent), m_onTap(std::move(onTap))
+    {
+        setObjectName(u"configRelatorioLogo"_s);
+        setCursor(Qt::PointingHandCursor);
+        setAlignment(Qt::AlignCenter);
+        setStyleSheet(u"QLabel#configRelatorioLogo { border: 1px solid #BDBDBD; background: white; }"_s);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(KitMetrics::font(KitMetrics::fontSize(parent, 16), QFont::Bold));
+    return l;
+}
+
+} // namespace
+
+ConfigRelatorioPage::ConfigRelatorioPage(QWidget* parent, ConfigRelatorioController::Services services)
+    : ScaffoldApp(parent)
+{
+    setObjectName(u"configRelatorioPage"_s);
+    m_controller = new ConfigRelatorioController(this, std::move(services));
+    setAppBar(new AppBarApp);
+    m_host = new QWidget;
+    auto* layout = new QVBoxLayout(m_host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setBody(m_host);
+    connect(m_controller, &ConfigRelatorioController::changed, this, &ConfigRelatorioPage::rebuild);
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ConfigRelatorioPage::rebuild);
+    rebuild();
+}
+
+void ConfigRelatorioPage::rebuild()
+{
+    appBar()->setTitle(textsOf(this).drawerConfigurarRelatorio());
+    // The widget that reported the change may be on the stack still: the old
+    // content goes when control is back in the event loop.
+    if (m_content) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    QWidget* content = nullptr;
+    if (m_controller->loading()) {
+        content = new QWidget(m_host);
+        content->setObjectName(u"configRelatorioLoading"_s);
+        auto* column = new QVBoxLayout(content);
+        column->addStretch(1);
+        column->addWidget(new ProgressSpinner(content), 0, Qt::AlignCenter);
+        column->addStretch(1);
+        if (m_controller->loadFailed() && !m_failureShown) {
+            m_failureShown = true;
+            SnackBarApp::show(this, textsOf(this).configRelatorioErroCarregar(), Status::error);
+        }
+    } else {
+        m_failureShown = false;
+        content = buildForm();
+    }
+    m_content = content;
+    m_host->layout()->addWidget(content);
+    content->show();
+}
+
+QWidget* ConfigRelatorioPage::buildForm()
+{
+    const AppLocalizations& texts = textsOf(this);
+    const ProfissionalApi& p = m_controller->profissional();
+    auto* form = new QWidget(m_host);
+    form->setObjectName(u"configRelatorioForm"_s);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(16, 12, 16, 0);
+    column->setSpacing(8);
+    column->addWidget(new ConfigRelatorioCheck(texts.configRelatorioPersonalizar(), p.personalizarRelatorio,
+                                               [this] { m_controller->setPersonalizarRelatorio(); }, form));
+    if (!p.personalizarRelatorio) {
+        column->addWidget(new SaveButton([this] { Async::start(save()); }, form));
+        column->addSpacing(140);
+        column->addStretch(1);
+        return form;
+    }
+
+    auto* card = new QFrame(form);
+    card->setObjectName(u"configRelatorioCard"_s);
+    card->setStyleSheet(u"QFrame#configRelatorioCard { background: white; border-radius: 5px; }"_s);
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    card->setGraphicsEffect(shadow);
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(card);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto* inner = new QWidget;
+    inner->setObjectName(u"configRelatorioCardInner"_s);
+    inner->setStyleSheet(u"QWidget#configRelatorioCardInner { background: white; }"_s);
+    auto* list = new QVBoxLayout(inner);
+    list->setContentsMargins(16, 12, 16, 12);
+    list->setSpacing(0);
+
+    // The logo.
+    auto* logoRow = new QHBoxLayout;
+    logoRow->addWidget(heading(texts.configRelatorioAlterarLogomarca(), inner), 1);
+    auto* logoAction = new QToolButton(inner);
+    const bool hasLogo = m_controller->logomarca().has_value();
+    logoAction->setObjectName(hasLogo ? u"configRelatorioExcluirLogo"_s : u"configRelatorioAdicionarLogo"_s);
+    logoAction->setAutoRaise(true);
+    logoAction->setCursor(Qt::PointingHandCursor);
+    logoAction->setIcon(MaterialIcon::icon(hasLogo ? MaterialIcon::deleteOutline : MaterialIcon::add, 24,
+                                           QColor(0x42, 0x42, 0x42)));
+    logoAction->setIconSize(QSize(24, 24));
+    connect(logoAction, &QToolButton::clicked, this, [this, hasLogo] {
+        if (hasLogo)
+            Async::start(m_controller->deleteImage(this));
+        else
+            Async::start(m_controller->pickImage(this));
+    });
+    logoRow->addWidget(logoAction);
+    list->addLayout(logoRow);
+    list->addSpacing(5);
+    list->addWidget(buildLogo(inner), 0, Qt::AlignHCenter);
+    list->addSpacing(16);
+
+    // The professional's data.
+    list->addWidget(heading(texts.configRelatorioDadosProfissional(), inner));
+    const auto input = [&](const QString& label, TextEditingController* controller,
+                           std::function<void(const QString&)> onChanged, const char* name) {
+        InputText::Args args;
+        args.controller = controller;
+        args.label = label;
+        args.onChanged = std::move(onChanged);
+        auto* field = new InputText(args, inner);
+        field->setObjectName(QString::fromLatin1(name));
+        list->addWidget(field);
+    };
+    input(texts.configRelatorioNomeProfissional(), m_controller->nome(),
+          [this](const QString& s) { m_controller->setNome(s); }, "configRelatorioNome");
+    input(texts.configRelatorioFormacao(), m_controller->formacao(),
+          [this](const QString& s) { m_controller->setFormacao(s); }, "configRelatorioFormacao");
+    input(texts.configRelatorioRegistro(), m_controller->registro(),
+          [this](const QString& s) { m_controller->setRegistro(s); }, "configRelatorioRegistro");
+    list->addSpacing(8);
+    auto* divider = new QFrame(inner);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(u"color: #E0E0E0;"_s);
+    list->addWidget(divider);
+    list->addSpacing(16);
+    list->addWidget(new ConfigRelatorioCheck(texts.configRelatorioExibirAviso(), p.exibirAviso,
+                                             [this] { m_controller->setExibirAviso(); }, inner));
+    list->addSpacing(16);
+    list->addWidget(new SaveButton([this] { Async::start(save()); }, inner));
+    list->addSpacing(140);
+    list->addStretch(1);
+    scroll->setWidget(inner);
+    cardLayout->addWidget(scroll);
+    column->addWidget(card, 1);
+    return form;
+}
+
+QWidget* ConfigRelatorioPage::buildLogo(QWidget* parent)
+{
+    const int side = std::min(250, int(KitMetrics::windowSize(this).width() * 0.75));
+    auto* frame = new LogoFrame([this] { Async::start(m_controller->pickImage(this)); }, parent);
+    frame->setFixedSize(side, side);
+    QImage image;
+    if (m_controller->logomarca()) {
+        // Read afresh: the file keeps its name when a new logo replaces it.
+        QImageReader reader(*m_controller->logomarca());
+        reader.setAutoTransform(true);
+        image = reader.read();
+    }
+    if (image.isNull())
+        image = ReportLogo::appIcon();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(image.scaled(QSize(side - 4, side - 4) * ratio, Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    frame->setPixmap(pixmap);
+    return frame;
+}
+
+QCoro::Task<> ConfigRelatorioPage::save()
+{
+    QPointer<ConfigRelatorioPage> self(this);
+    const bool saved = co_await m_controller->salvar(this);
+    if (self && saved)
+        Nav::pop(this);
+}

@@ -1,0 +1,29 @@
+#include "report/report_image.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+ReportImage::ReportImage(QImage image, double width, double height, Fit fit)
+    : m_image(std::move(image)), m_width(std::max(0.0, width)), m_height(std::max(0.0, height)), m_fit(fit)
+{
+}
+
+void ReportImage::paint(QPainter& painter, const QRectF& rect) const
+{
+    if (m_image.isNull() || m_image.width() <= 0 || m_image.height() <= 0)
+        return;
+    const double boxW = std::min(m_width, rect.width());
+    const QRectF box(rect.left() + (rect.width() - boxW) / 2, rect.top(), boxW, m_height);
+    QRectF target = box;
+    if (m_fit == Fit::contain) {
+        const double scale = std::min(box.width() / m_image.width(), box.height() / m_image.height());
+        const QSizeF size(m_image.width() * scale, m_image.height() * scale);
+        target = QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                        size.height());
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_image);
+    painter.restore();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "report/report_block.h"
+
+#include <QImage>
+
+// An image in a box of a given size: scaled to fit with its proportions kept
+// and centred, or stretched to fill the box.
+class ReportImage : public ReportBlock {
+public:
+    enum class Fit { contain, fill };
+
+    ReportImage(QImage image, double width, double height, Fit fit = Fit::contain);
+    static std::shared_ptr<ReportImage> make(QImage image, double width, double height, Fit fit = Fit::contain)
+    {
+        return std::make_shared<ReportImage>(std::move(image), width, height, fit);
+    }
+
+    double heightFor(double, QPaintDevice*) const override { return m_height; }
+    double naturalWidth(double maxWidth, QPaintDevice*) const override { return std::min(m_width, maxWidth); }
+    void paint(QPainter& painter, const QRectF& rect) const override;
+
+private:
+    QImage m_image;
+    double m_width;
+    double m_height;
+    Fit m_fit;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "farm/profissional_api.h"
+
+#include <QImage>
+#include <qcoro/qcorotask.h>
+
+// The logo a report carries: the user's logo when the profile customises
+// reports and a logo file is stored (and reads as an image), otherwise the
+// application icon.
+class ReportLogo {
+public:
+    static QCoro::Task<QImage> load(ProfissionalApi profissional);
+    static QImage appIcon();
+    // The rule itself, on a logo file already looked up (empty: none).
+    static QImage choose(bool personalizarRelatorio, const QString& logoFile);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+
+// How a run of report text looks. Sizes are in points.
+struct ReportTextStyle {
+    double size = 11;
+    bool bold = false;
+    bool italic = false;
+    QColor color = QColor(0, 0, 0);
+
+    static ReportTextStyle of(double size, bool bold = false, QColor color = QColor(0, 0, 0))
+    {
+        ReportTextStyle s;
+        s.size = size;
+        s.bold = bold;
+        s.color = color;
+        return s;
+    }
+    ReportTextStyle withColor(QColor c) const
+    {
+        ReportTextStyle s = *this;
+        s.color = c;
+        return s;
+    }
+    ReportTextStyle withItalic(bool on = true) const
+    {
+        ReportTextStyle s = *this;
+        s.italic = on;
+        return s;
+    }
+};

@@ -1,0 +1,219 @@
+#include "report/ui/report_preview_page.h"
+
+#include "common/app_exception_logger.h"
+#include "common/async.h"
+#include "common/open_file_app.h"
+#include "common/printing_app.h"
+#include "common/share_app.h"
+#include "kit/app_bar_app.h"
+#include "kit/material_icon.h"
+#include "kit/progress_spinner.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+#include "report/report_colors.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr MaterialIcon::Code kShare = 0xe80d;     // share
+constexpr MaterialIcon::Code kOpen = 0xe89e;      // open_in_new
+constexpr MaterialIcon::Code kPrint = 0xe8ad;     // print
+const QColor kBackground(0xF5, 0xF5, 0xF5);
+
+const AppLocalizations& textsOf(QWidget* widget)
+{
+    const AppLocalizations* texts = AppLocalizations::of(widget);
+    return texts ? *texts : t();
+}
+
+QToolButton* pillButton(QWidget* parent, MaterialIcon::Code icon, const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(MaterialIcon::icon(icon, 24, Qt::white));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(u"QToolButton { border: none; padding: 3px 10px; color: white; }"
+                     "QToolButton:hover { background: rgba(255,255,255,40); border-radius: 14px; }"_s);
+    return b;
+}
+} // namespace
+
+ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()> shareText, QWidget* parent)
+    : ScaffoldApp(parent), m_generate(std::move(generate)), m_shareText(std::move(shareText))
+{
+    setObjectName(u"reportPreviewPage"_s);
+    setAppBar(new AppBarApp);
+    setBackgroundColor(kBackground);
+    m_document = new QPdfDocument(this);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_stack = new QStackedWidget(body);
+    column->addWidget(m_stack);
+
+    // While generating: a spinner in the middle of the body.
+    auto* waiting = new QWidget(m_stack);
+    waiting->setObjectName(u"reportWaiting"_s);
+    auto* waitingLayout = new QVBoxLayout(waiting);
+    waitingLayout->addStretch(1);
+    waitingLayout->addWidget(new ProgressSpinner(waiting), 0, Qt::AlignCenter);
+    waitingLayout->addStretch(1);
+    m_stack->addWidget(waiting);
+
+    // Ready: the action pill over the viewer.
+    auto* ready = new QWidget(m_stack);
+    auto* readyLayout = new QVBoxLayout(ready);
+    readyLayout->setContentsMargins(0, 0, 0, 0);
+    readyLayout->setSpacing(0);
+    m_actionBar = new QWidget(ready);
+    m_actionBar->setObjectName(u"reportActionBar"_s);
+    auto* barLayout = new QHBoxLayout(m_actionBar);
+    barLayout->setContentsMargins(8, 8, 8, 8);
+    auto* pill = new QWidget(m_actionBar);
+    pill->setObjectName(u"reportActionPill"_s);
+    pill->setAttribute(Qt::WA_StyledBackground);
+    pill->setStyleSheet(u"QWidget#reportActionPill { background: %1; border-radius: 17px; }"_s.arg(
+        ReportColors::green.name()));
+    auto* pillLayout = new QHBoxLayout(pill);
+    pillLayout->setContentsMargins(4, 3, 14, 3);
+    pillLayout->setSpacing(0);
+    m_share = pillButton(pill, kShare, "reportShare");
+    m_open = pillButton(pill, kOpen, "reportOpen");
+    m_print = pillButton(pill, kPrint, "reportPrint");
+    pillLayout->addWidget(m_share);
+    pillLayout->addWidget(m_open);
+    pillLayout->addWidget(m_print);
+    barLayout->addStretch(1);
+    barLayout->addWidget(pill);
+    barLayout->addStretch(1);
+    readyLayout->addWidget(m_actionBar);
+    m_view = new QPdfView(ready);
+    m_view->setObjectName(u"reportView"_s);
+    m_view->setPageMode(QPdfView::PageMode::MultiPage);
+    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    m_view->setPageSpacing(12);
+    m_view->setStyleSheet(u"QPdfView { background: #F5F5F5; border: none; }"_s);
+    QPalette palette = m_view->palette();
+    palette.setColor(QPalette::Dark, kBackground);
+    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::Base, kBackground);
+    m_view->setPalette(palette);
+    m_view->viewport()->setAutoFillBackground(true);
+    m_view->viewport()->setPalette(palette);
+    readyLayout->addWidget(m_view, 1);
+    m_stack->addWidget(ready);
+    setBody(body);
+
+    connect(m_share, &QToolButton::clicked, this, [this] { Async::start(shareFile()); });
+    connect(m_open, &QToolButton::clicked, this, [this] { Async::start(openFile()); });
+    connect(m_print, &QToolButton::clicked, this, [this] { Async::start(printFile()); });
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ReportPreviewPage::retranslate);
+    retranslate();
+    rebuild();
+}
+
+ReportPreviewPage::~ReportPreviewPage() = default;
+
+bool ReportPreviewPage::isReady() const
+{
+    return !m_file.isEmpty() && m_document->status() == QPdfDocument::Status::Ready;
+}
+
+void ReportPreviewPage::retranslate()
+{
+    const AppLocalizations& texts = textsOf(this);
+    appBar()->setTitle(texts.recomendacao());
+    m_share->setToolTip(texts.relatorioAcaoCompartilhar());
+    m_open->setToolTip(texts.relatorioAcaoAbrir());
+    m_print->setToolTip(texts.relatorioAcaoImprimir());
+}
+
+void ReportPreviewPage::rebuild() { m_stack->setCurrentIndex(isReady() ? 1 : 0); }
+
+void ReportPreviewPage::showEvent(QShowEvent* event)
+{
+    ScaffoldApp::showEvent(event);
+    // Generation starts once, after the page's first frame; showing the page
+    // again (or resizing it) does not write the report again.
+    if (m_started)
+        return;
+    m_started = true;
+    QTimer::singleShot(0, this, [this] { Async::start(getFile()); });
+}
+
+QCoro::Task<> ReportPreviewPage::getFile()
+{
+    QPointer<ReportPreviewPage> self(this);
+    std::optional<QString> written;
+    bool failed = false;
+    try {
+        Generator generate = m_generate;
+        if (generate)
+            written = co_await generate();
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar relatório"_s);
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    if (failed) {
+        SnackBarApp::show(this, textsOf(this).relatorioErroGerar(), Status::error);
+        co_return;
+    }
+    if (!written || written->isEmpty())
+        co_return;
+    if (m_document->load(*written) != QPdfDocument::Error::None) {
+        SnackBarApp::show(this, textsOf(this).relatorioErroGerar(), Status::error);
+        co_return;
+    }
+    m_file = *written;
+    m_view->setDocument(m_document);
+    rebuild();
+}
+
+QCoro::Task<> ReportPreviewPage::shareFile()
+{
+    if (!isReady())
+        co_return;
+    const QString text = m_shareText ? m_shareText() : QString();
+    ShareApp share;
+    co_await share.shareFile(m_file, text);
+}
+
+QCoro::Task<> ReportPreviewPage::openFile()
+{
+    if (!isReady())
+        co_return;
+    co_await OpenFileApp::open(m_file);
+}
+
+QCoro::Task<> ReportPreviewPage::printFile()
+{
+    if (!isReady())
+        co_return;
+    QPointer<ReportPreviewPage> self(this);
+    const QString name = QFileInfo(m_file).completeBaseName();
+    bool failed = false;
+    try {
+        co_await PrintingApp::printPdf(m_file, name);
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao imprimir relatório"_s);
+        failed = true;
+    }
+    if (self && failed)
+        SnackBarApp::show(this, textsOf(this).relatorioErroImprimir(), Status::error);
+}

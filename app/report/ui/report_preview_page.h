@@ -1,0 +1,63 @@
+#pragma once
+
+#include "kit/scaffold_app.h"
+
+#include <QPointer>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QPdfDocument;
+class QPdfView;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+
+// Generates one PDF report, shows it inside the application and offers to
+// share it, open it with its default application, or print it. One page
+// serves every report: the caller gives the generation (answering the written
+// file, or nothing) and the text that goes with a shared file.
+class ReportPreviewPage : public ScaffoldApp {
+    Q_OBJECT
+public:
+    using Generator = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    // `shareText` is fetched when shared, so it follows the language in force.
+    ReportPreviewPage(Generator generate, std::function<QString()> shareText, QWidget* parent = nullptr);
+    ~ReportPreviewPage() override;
+
+    // The written report, empty until it is ready.
+    QString file() const { return m_file; }
+    bool isReady() const;
+    QPdfView* view() const { return m_view; }
+    QWidget* actionBar() const { return m_actionBar; }
+    QToolButton* shareButton() const { return m_share; }
+    QToolButton* openButton() const { return m_open; }
+    QToolButton* printButton() const { return m_print; }
+
+    QCoro::Task<> shareFile();
+    QCoro::Task<> openFile();
+    QCoro::Task<> printFile();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QCoro::Task<> getFile();
+    void retranslate();
+    void rebuild();
+
+    Generator m_generate;
+    std::function<QString()> m_shareText;
+    bool m_started = false;
+    QString m_file;
+    QPdfDocument* m_document;
+    QPdfView* m_view;
+    QStackedWidget* m_stack;
+    QWidget* m_actionBar;
+    QToolButton* m_share;
+    QToolButton* m_open;
+    QToolButton* m_print;
+};

@@ -1,0 +1,298 @@
+// The report preview page and the report settings page as a person uses them.
+
+#include "common/image_picker_app.h"
+#include "common/platform_channels.h"
+#include "common/text_editing_controller.h"
+#include "common/ui/nav.h"
+#include "db/sql_service.h"
+#include "farm/profissional_repository.h"
+#include "farm/relatorio_analise.h"
+#include "farm/ui/config_relatorio_check.h"
+#include "farm/ui/config_relatorio_controller.h"
+#include "farm/ui/config_relatorio_page.h"
+#include "report/report_blocks.h"
+#include "report/report_document.h"
+#include "report/report_output.h"
+#include "report/ui/report_preview_page.h"
+#include "common/app_error.h"
+#include "kit/input_text.h"
+#include "kit/save_button.h"
+
+#include <QPushButton>
+
+#include "analise_amostra.h"
+#include "kit/kit_fixture.h"
+#include "support/shots.h"
+#include "support/temp_database.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using engine::MethodCall;
+using engine::MethodResult;
+
+namespace {
+
+QCoro::Task<std::optional<QString>> answer(std::optional<QString> value) { co_return value; }
+
+class ReportPagesTest : public KitFixture {
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        temp.open();
+        for (const char* channel : {PlatformChannels::kShare, PlatformChannels::kOpenFile, PlatformChannels::kPrinting})
+            platform.setHandler(channel, [](const MethodCall&, MethodResult result) { result.success(u"done"_s); });
+    }
+
+    // A small two-page PDF in the platform's folder.
+    QString samplePdf()
+    {
+        ReportDocument doc(ReportPageFormat::a4(40));
+        doc.setTitle(u"Amostra"_s);
+        doc.add(ReportBlocks::paragraph(u"Primeira página"_s, 14));
+        doc.newPage();
+        doc.add(ReportBlocks::paragraph(u"Segunda página"_s, 14));
+        return ReportOutput::saveInto(platform.folder(), u"amostra.pdf"_s, doc.toPdf());
+    }
+
+    template<typename P>
+    P* push(P* page)
+    {
+        pushed = Nav::push(root, page);
+        pumpEvents(150);
+        return page;
+    }
+
+    FakePlatform platform;
+    TempDatabase temp;
+    QCoro::Task<std::optional<QVariant>> pushed = []() -> QCoro::Task<std::optional<QVariant>> { co_return std::nullopt; }();
+};
+
+} // namespace
+
+TEST_F(ReportPagesTest, PreviewShowsTheReportOnceAndOffersItsActions)
+{
+    const QString pdf = samplePdf();
+    int generated = 0;
+    auto* page = push(new ReportPreviewPage(
+        [&]() -> QCoro::Task<std::optional<QString>> {
+            ++generated;
+            return answer(pdf);
+        },
+        [] { return t().pdfShareRelatorioCalagem(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->isReady(); }));
+    EXPECT_TRUE(page->actionBar()->isVisible());
+    EXPECT_EQ(page->view()->document()->pageCount(), 2);
+    // A resize or a second showing does not write the report again.
+    window->resize(900, 650);
+    page->hide();
+    page->show();
+    pumpEvents(50);
+    EXPECT_EQ(generated, 1);
+
+    struct Case {
+        QToolButton* button;
+        const char* channel;
+        const char* method;
+    };
+    for (const Case& c : {Case{page->shareButton(), PlatformChannels::kShare, "shareFile"},
+                          Case{page->openButton(), PlatformChannels::kOpenFile, "open"},
+                          Case{page->printButton(), PlatformChannels::kPrinting, "printPdf"}}) {
+        c.button->click();
+        ASSERT_TRUE(waitUntil([&] { return !platform.calls(c.channel).isEmpty(); })) << c.channel;
+        const MethodCall call = platform.calls(c.channel).last();
+        EXPECT_EQ(call.method, QString::fromLatin1(c.method));
+        EXPECT_EQ(call.argument(u"path"_s).toString(), pdf);
+    }
+    EXPECT_EQ(platform.calls(PlatformChannels::kShare).last().argument(u"text"_s).toString(), u"Relatório Calagem"_s);
+    window->resize(1000, 700);
+    pumpEvents(100);
+    saveShot(window, u"report_preview_pt.png"_s);
+}
+
+TEST_F(ReportPagesTest, PreviewWithoutAFileOrWithAFailureStaysOnItsIndicator)
+{
+    struct Case {
+        const char* name;
+        std::function<QCoro::Task<std::optional<QString>>()> generate;
+    };
+    const QString notPdf = QDir(platform.folder()).filePath(u"texto.pdf"_s);
+    QFile f(notPdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a pdf");
+    f.close();
+    const QList<Case> cases{
+        {"no file", [] { return answer(std::nullopt); }},
+        {"not a PDF", [notPdf] { return answer(notPdf); }},
+        {"generation fails", []() -> QCoro::Task<std::optional<QString>> {
+             throw AppError(u"disco cheio"_s);
+             co_return std::nullopt;
+         }},
+    };
+    for (const Case& c : cases) {
+        auto* page = push(new ReportPreviewPage(c.generate, [] { return QString(); }));
+        pumpEvents(200);
+        EXPECT_FALSE(page->isReady()) << c.name;
+        EXPECT_FALSE(page->actionBar()->isVisible()) << c.name;
+        EXPECT_TRUE(page->file().isEmpty()) << c.name;
+        Nav::pop(page);
+        pumpEvents(150);
+    }
+}
+
+TEST_F(ReportPagesTest, PreviewOfTheAnalysisReportInEnglish)
+{
+    if (shotsDir().isEmpty())
+        GTEST_SKIP() << "GLEBORA_SHOTS_DIR not set";
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+    const AnaliseApi a = analiseCompleta();
+    auto* page = push(new ReportPreviewPage(
+        [a]() -> QCoro::Task<std::optional<QString>> { co_return co_await RelatorioAnalise::gerar(a); },
+        [] { return t().pdfShareRelatorioCalagem(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->isReady(); }, 20000));
+    pumpEvents(300);
+    saveShot(window, u"report_preview_en.png"_s);
+}
+
+// The profile record and its repository.
+TEST_F(ReportPagesTest, ProfileRowDefaultsAndRoundTrip)
+{
+    // A fresh database holds row 1: notice on, customisation off.
+    const ProfissionalApi fresh = ProfissionalRepository().selectById();
+    EXPECT_EQ(fresh.id, 1);
+    EXPECT_FALSE(fresh.personalizarRelatorio);
+    EXPECT_TRUE(fresh.exibirAviso);
+    EXPECT_FALSE(fresh.exibirAssinatura);
+
+    // Without the row each read is the default with a new uuid, until a save writes row 1.
+    SqlService::execute(u"DELETE FROM tb_profissional"_s);
+    const ProfissionalApi a = ProfissionalRepository().selectById();
+    const ProfissionalApi b = ProfissionalRepository().selectById();
+    EXPECT_NE(a.uuid, b.uuid);
+    EXPECT_EQ(a.uuid.size(), 36);
+    EXPECT_EQ(a.id, 1);
+    EXPECT_FALSE(a.personalizarRelatorio);
+    EXPECT_TRUE(a.exibirAviso);
+    EXPECT_TRUE(a.nome.isNull());
+    ProfissionalRepository().insert(a);
+    EXPECT_EQ(SqlService::select(u"SELECT COUNT(*) AS n FROM tb_profissional WHERE id = 1"_s).first().value(u"n"_s).toInt(), 1);
+    EXPECT_EQ(ProfissionalRepository().selectById().uuid, a.uuid);
+
+    // Company, tax number and the signature flag are written back as read.
+    SqlService::execute(u"UPDATE tb_profissional SET nomeEmpresa = 'Agro Ltda', cnpj = '12.345.678/0001-90', "
+                        "exibirAssinatura = 1, personalizarRelatorio = 7 WHERE id = 1"_s);
+    ProfissionalApi read = ProfissionalRepository().selectById();
+    EXPECT_FALSE(read.personalizarRelatorio); // only 1 is on
+    read.nome = u"Maria"_s;
+    const ProfissionalApi saved = ProfissionalRepository().insert(read);
+    EXPECT_EQ(saved.id, 1);
+    const QVariantMap row = SqlService::select(u"SELECT * FROM tb_profissional"_s).first();
+    EXPECT_EQ(row.value(u"nomeEmpresa"_s).toString(), u"Agro Ltda"_s);
+    EXPECT_EQ(row.value(u"cnpj"_s).toString(), u"12.345.678/0001-90"_s);
+    EXPECT_EQ(row.value(u"exibirAssinatura"_s).toLongLong(), 1);
+    EXPECT_EQ(row.value(u"nome"_s).toString(), u"Maria"_s);
+    EXPECT_FALSE(row.value(u"data_alteracao"_s).toString().isEmpty());
+}
+
+namespace {
+
+// An image file to choose, of a size that tells it apart.
+QString imageFile(const QString& folder, const QString& name, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString path = QDir(folder).filePath(name);
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+TEST_F(ReportPagesTest, SettingsLogoPickCropCancelAndDelete)
+{
+    const QString chosen = imageFile(platform.folder(), u"escolhida.png"_s, 80, 40);
+    const QString cropped = imageFile(platform.folder(), u"recortada.png"_s, 30, 30);
+    std::optional<QString> galleryAnswer = chosen;
+    std::optional<QString> cropAnswer;
+    ConfigRelatorioController::Services services;
+    services.gallery = [&] { return answer(galleryAnswer); };
+    services.crop = [&](QWidget*, QString) { return answer(cropAnswer); };
+    auto* page = push(new ConfigRelatorioPage(nullptr, services));
+    ConfigRelatorioController* c = page->controller();
+    ASSERT_TRUE(waitUntil([&] { return !c->loading(); }));
+    const auto logoSize = [&] { return QImage(*c->logomarca()).size(); };
+
+    // A cancelled crop keeps the uncropped image.
+    await(c->pickImage(page));
+    ASSERT_TRUE(c->logomarca());
+    EXPECT_EQ(logoSize(), QSize(80, 40));
+    // A completed crop stores the cropped image.
+    cropAnswer = cropped;
+    await(c->pickImage(page));
+    EXPECT_EQ(logoSize(), QSize(30, 30));
+    // Closing the chooser without a choice keeps the stored logo.
+    galleryAnswer.reset();
+    await(c->pickImage(page));
+    ASSERT_TRUE(c->logomarca());
+    EXPECT_EQ(logoSize(), QSize(30, 30));
+
+    // Deleting the logo drops the edits not saved.
+    c->setPersonalizarRelatorio();
+    c->setNome(u"Nome não salvo"_s);
+    c->nome()->setText(u"Nome não salvo"_s);
+    await(c->deleteImage(page));
+    ASSERT_TRUE(waitUntil([&] { return !c->loading(); }));
+    EXPECT_FALSE(c->logomarca());
+    EXPECT_FALSE(await(ImagePickerApp::exist()));
+    EXPECT_FALSE(c->profissional().personalizarRelatorio);
+    EXPECT_TRUE(c->profissional().nome.isEmpty());
+    EXPECT_TRUE(c->nome()->text().isEmpty());
+}
+
+TEST_F(ReportPagesTest, SettingsSaveWritesTheProfileAndCloses)
+{
+    auto* page = push(new ConfigRelatorioPage);
+    QPointer<ConfigRelatorioPage> alive(page);
+    ConfigRelatorioController* c = page->controller();
+    ASSERT_TRUE(waitUntil([&] { return !c->loading(); }));
+    // Customisation off: the tick box and the save button only.
+    EXPECT_TRUE(page->content()->findChildren<InputText*>().isEmpty());
+    page->content()->findChild<ConfigRelatorioCheck*>()->setFocus();
+    QTest::keyClick(page->content()->findChild<ConfigRelatorioCheck*>(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !page->content()->findChildren<InputText*>().isEmpty(); }));
+    EXPECT_TRUE(c->profissional().personalizarRelatorio);
+    c->setNome(u"Eng. Ana"_s);
+    c->setFormacao(u"Agronomia"_s);
+    c->setRegistro(u"CREA 1234"_s);
+    window->resize(1000, 700);
+    pumpEvents(100);
+    saveShot(window, u"config_relatorio_pt.png"_s);
+    page->content()->findChild<SaveButton*>()->button()->click();
+    ASSERT_TRUE(waitUntil([&] { return !alive; }));
+    const ProfissionalApi stored = ProfissionalRepository().selectById();
+    EXPECT_TRUE(stored.personalizarRelatorio);
+    EXPECT_EQ(stored.nome, u"Eng. Ana"_s);
+    EXPECT_EQ(stored.formacao, u"Agronomia"_s);
+    EXPECT_EQ(stored.registro, u"CREA 1234"_s);
+}
+
+TEST_F(ReportPagesTest, SettingsPageInEnglish)
+{
+    if (shotsDir().isEmpty())
+        GTEST_SKIP() << "GLEBORA_SHOTS_DIR not set";
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+    ProfissionalApi p = ProfissionalRepository().selectById();
+    p.personalizarRelatorio = true;
+    p.nome = u"Ana Souza"_s;
+    ProfissionalRepository().insert(p);
+    auto* page = push(new ConfigRelatorioPage);
+    ASSERT_TRUE(waitUntil([&] { return !page->controller()->loading(); }));
+    pumpEvents(150);
+    saveShot(window, u"config_relatorio_en.png"_s);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "liming/calagem.h"
+
+#include <QList>
+
+// The stored limings. Errors of the database and unreadable rows reach the
+// caller, whose page reports them.
+class CalagemRepository {
+public:
+    // Inserts, or replaces the row with the record's id. A record without a
+    // uuid gets one; the creation time of the first save is kept on the
+    // record so every later save writes the same. On success the row id and
+    // the times are written back; on failure the record is left as it was.
+    Calagem& insert(Calagem& calagem) const;
+    // Every row, newest id first.
+    QList<Calagem> select() const;
+    // True when a row went; a record never saved removes nothing.
+    bool deleteApi(const Calagem& calagem) const;
+};

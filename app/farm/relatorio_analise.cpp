@@ -20,6 +20,7 @@
 #include "report/report_metadata.h"
 #include "report/report_output.h"
 #include "report/report_row.h"
+#include "report/report_scale.h"
 #include "report/report_rule.h"
 #include "report/report_space.h"
 #include "report/report_table.h"
@@ -36,14 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMarcador = 20;       // the coloured disc
-constexpr double kMarcadorFundo = 24;  // with its white backing
-constexpr double kMargemBarra = 12;    // free space each side of the bar
-constexpr double kAlturaBarra = 10;
-constexpr double kLivreAbaixo = 20;
-constexpr double kLinhaRotulos = 12;   // the row of the two bound labels
-constexpr double kFonteEscala = 10;
-
 // A band bound, or the fallback when the band or the bound is missing.
 double limite(const std::optional<Teor>& band, bool upper, double fallback)
 {
@@ -59,13 +52,6 @@ std::optional<double> numero(std::optional<double> v)
 }
 
 QString ouTraco(const QString& text) { return text.trimmed().isEmpty() ? u"-"_s : text; }
-
-ReportBlockPtr secao(const QString& title)
-{
-    return ReportColumn::make(
-        QList<ReportBlockPtr>{ReportSpace::make(20), ReportBlocks::sectionBar(title, ReportColors::darkGrey,
-                                                                              QMarginsF(8, 3, 8, 3))});
-}
 
 ReportBlockPtr linhaDeEscalas(ReportBlockPtr left, ReportBlockPtr right)
 {
@@ -118,115 +104,34 @@ QColor RelatorioAnalise::corNoGradiente(const QList<QColor>& stops, double max, 
 
 RelatorioAnalise::Escala RelatorioAnalise::escala(double hi, double lo, std::optional<double> value)
 {
+    const ReportScale::Geometry g = ReportScale::geometry(hi, lo, value, ReportScale::Options());
     Escala e;
-    double span = hi - lo;
-    // A band without width (or upside down) still gets a readable scale.
-    if (!(span > 0) || !std::isfinite(span))
-        span = 1;
-    e.min = lo - span;
-    e.max = hi + span;
-    if (lo != 0)
-        e.stops = {ReportColors::red, ReportColors::yellow, ReportColors::green, ReportColors::yellow,
-                   ReportColors::red};
-    else
-        e.stops = {ReportColors::white, ReportColors::white, ReportColors::green, ReportColors::yellow,
-                   ReportColors::red};
-    const std::optional<double> v = numero(value);
-    if (!v)
-        return e;
-    const QColor cor = corNoGradiente(e.stops, e.max, e.min, *v);
-    e.corMarcador = cor;
-    e.deslocamento = (std::clamp(*v, e.min, e.max) - e.min) * kLarguraBarra / (e.max - e.min);
-    e.textoPreto = ReportGradient::luminance(cor) > 0.7;
+    e.min = g.min;
+    e.max = g.max;
+    e.stops = g.stops;
+    e.corMarcador = g.marker;
+    e.deslocamento = g.offset;
+    e.textoPreto = g.blackText;
     return e;
 }
 
 ReportBlockPtr RelatorioAnalise::escalaWidget(const QString& label, double hi, double lo, std::optional<double> value,
                                               const QString& unidade, const QString& localeName)
 {
-    const Escala e = escala(hi, lo, value);
     const std::optional<double> v = numero(value);
     const auto dois = [&](double x) { return DoubleFormat::toFormatWithFixedTwoDecimals(x, localeName); };
     const QString caption = label + u" ("_s + dois(lo) + unidade + u" - "_s + dois(hi) + unidade + u")   "_s +
                             (v ? dois(*v) + unidade : DoubleFormat::kNoValue);
-    const QString loText = dois(lo);
-    const QString hiText = dois(hi);
-    const QString marker = v ? DoubleFormat::toFormatWithOneDecimal(*v, localeName) : QString();
-
-    const double width = kLarguraBarra + 2 * kMargemBarra;
-    const double height = kLinhaRotulos + 3 + 1 + 2 + kAlturaBarra + kLivreAbaixo;
-    auto canvas = ReportCanvas::make(
-        height,
-        [e, loText, hiText, marker](QPainter& p, const QSizeF&) {
-            const double x0 = kMargemBarra;
-            const double step = kLarguraBarra / 3;
-            // Bound labels over the inner ticks.
-            const ReportTextStyle small = ReportTextStyle::of(kFonteEscala - 1);
-            for (int k = 1; k <= 2; ++k) {
-                ReportText text(k == 1 ? loText : hiText, small, Qt::AlignHCenter);
-                const double w = text.naturalWidth(200, p.device());
-                text.paint(p, QRectF(x0 + k * step - w / 2, 0, w, kLinhaRotulos));
-            }
-            // Ticks on min, lo, hi and max, then the axis.
-            double y = kLinhaRotulos;
-            for (int k = 0; k <= 3; ++k) {
-                const double x = std::clamp(x0 + k * step - 0.5, x0, x0 + kLarguraBarra - 1);
-                p.fillRect(QRectF(x, y, 1, 3), Qt::black);
-            }
-            y += 3;
-            p.fillRect(QRectF(x0, y, kLarguraBarra, 1), Qt::black);
-            y += 1 + 2;
-            // The bar.
-            QLinearGradient gradient(QPointF(x0, 0), QPointF(x0 + kLarguraBarra, 0));
-            for (int i = 0; i < e.stops.size(); ++i)
-                gradient.setColorAt(double(i) / (e.stops.size() - 1), e.stops[i]);
-            p.fillRect(QRectF(x0, y, kLarguraBarra, kAlturaBarra), gradient);
-            if (!e.corMarcador)
-                return;
-            // The marker, standing on the bottom of the bar area.
-            const double top = y + kAlturaBarra + kLivreAbaixo - kMarcadorFundo;
-            const QRectF backing(e.deslocamento + kMargemBarra - kMarcadorFundo / 2, top, kMarcadorFundo,
-                                 kMarcadorFundo);
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(backing, 12, 12);
-            const QRectF disc = backing.adjusted(2, 2, -2, -2);
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(*e.corMarcador);
-            p.drawRoundedRect(disc.adjusted(0.5, 0.5, -0.5, -0.5), kMarcador / 2, kMarcador / 2);
-            p.restore();
-            ReportText number(marker, ReportTextStyle::of(9, true, e.textoPreto ? Qt::black : Qt::white),
-                              Qt::AlignHCenter);
-            number.setShrinkToFit(true);
-            number.paint(p, disc.adjusted(2, 2, -2, -2));
-        },
-        width);
-    QList<ReportColumn::Item> items;
-    items.append(ReportColumn::Item{ReportSpace::make(8), {}});
-    items.append(ReportColumn::Item{ReportText::make(caption, ReportTextStyle::of(kFonteEscala)), Qt::AlignHCenter});
-    items.append(ReportColumn::Item{ReportSpace::make(4), {}});
-    items.append(ReportColumn::Item{canvas, Qt::AlignHCenter});
-    return ReportColumn::make(items);
+    return ReportScale::make(caption, hi, lo, value, localeName, ReportScale::Options());
 }
 
-QByteArray RelatorioAnalise::desenhar(const AnaliseApi& a, const QImage& logo, const AppLocalizations& texts)
+ReportBlockPtr RelatorioAnalise::cabecalho(const QString& titulo, const AnaliseApi& a, const QImage& logo,
+                                           const AppLocalizations& texts)
 {
     const QString locale = texts.localeName();
-    ReportDocument doc(myPageTheme());
-    doc.setTitle(texts.relatorioAnaliseTitulo());
-    doc.setAuthor(QString::fromLatin1(ReportMetadata::kAuthor));
-
-    const ParametroSolo parametro = ParametroSolo().getParametro(a.getTeorArgila());
-    const Parametros bands = parametro.parametros.value_or(Parametros());
-    const std::optional<CtcTotal> ctc = bands.ctcTotal;
-    const std::optional<ParticipacaoCtc> share = bands.participacaoCtc;
-
-    // Header: the title and seven lines flowing on the left, the logo on the right.
     const std::optional<ProprietarioApi> dono = a.propriedade ? a.propriedade->proprietario : std::nullopt;
     QList<ReportBlockPtr> header;
-    header.append(ReportText::make(texts.relatorioAnaliseTitulo() + u"   "_s, ReportTextStyle::of(16, true)));
+    header.append(ReportText::make(titulo + u"   "_s, ReportTextStyle::of(16, true)));
     const auto linha = [&](const QString& text) {
         header.append(ReportText::make(text, ReportTextStyle::of(11)));
     };
@@ -245,8 +150,30 @@ QByteArray RelatorioAnalise::desenhar(const AnaliseApi& a, const QImage& logo, c
     top.append(ReportRow::Item{ReportWrap::make(header, 20, 8), 1, std::nullopt});
     top.append(ReportRow::Item{nullptr, 0, 20.0});
     top.append(ReportRow::Item{ReportImage::make(logo, logoWidth, logoHeight), 0, logoWidth});
+    return ReportRow::make(top, 0, Qt::AlignVCenter);
+}
+
+ReportBlockPtr RelatorioAnalise::secao(const QString& title)
+{
+    return ReportColumn::make(
+        QList<ReportBlockPtr>{ReportSpace::make(20), ReportBlocks::sectionBar(title, ReportColors::darkGrey,
+                                                                              QMarginsF(8, 3, 8, 3))});
+}
+
+QByteArray RelatorioAnalise::desenhar(const AnaliseApi& a, const QImage& logo, const AppLocalizations& texts)
+{
+    const QString locale = texts.localeName();
+    ReportDocument doc(myPageTheme());
+    doc.setTitle(texts.relatorioAnaliseTitulo());
+    doc.setAuthor(QString::fromLatin1(ReportMetadata::kAuthor));
+
+    const ParametroSolo parametro = ParametroSolo().getParametro(a.getTeorArgila());
+    const Parametros bands = parametro.parametros.value_or(Parametros());
+    const std::optional<CtcTotal> ctc = bands.ctcTotal;
+    const std::optional<ParticipacaoCtc> share = bands.participacaoCtc;
+
     doc.add(ReportSpace::make(10));
-    doc.add(ReportRow::make(top, 0, Qt::AlignVCenter));
+    doc.add(cabecalho(texts.relatorioAnaliseTitulo(), a, logo, texts));
     doc.add(ReportRule::make(1, ReportColors::black, std::nullopt, 5));
 
     // Table 1: Ca, Mg, K, Na, H + Al.

@@ -30,6 +30,14 @@ public:
     // The drawing alone, for a given logo and language.
     static QByteArray desenhar(const AnaliseApi& analise, const QImage& logo, const AppLocalizations& texts);
 
+    // The heading the soil reports share: the title and the analysis'
+    // registry lines flowing on the left ("-" for what is absent), the logo
+    // 120 pt wide on the right.
+    static ReportBlockPtr cabecalho(const QString& titulo, const AnaliseApi& analise, const QImage& logo,
+                                    const AppLocalizations& texts);
+    // A dark-grey section bar with 20 pt above it.
+    static ReportBlockPtr secao(const QString& title);
+
     // A4 portrait, 1.5 cm left and right, 1 cm top and bottom.
     static ReportPageFormat myPageTheme();
 

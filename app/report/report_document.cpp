@@ -36,6 +36,8 @@ void ReportDocument::addAtPageBottom(ReportBlockPtr block)
 
 void ReportDocument::newPage() { m_items.append(Item{Kind::pageBreak, nullptr, false}); }
 
+void ReportDocument::startOnPage(int page) { m_items.append(Item{Kind::pageAtLeast, nullptr, false, page}); }
+
 double ReportDocument::headerHeight(int page, QPaintDevice* device) const
 {
     if (!m_header)
@@ -89,6 +91,11 @@ QList<ReportDocument::Page> ReportDocument::paginate(QPaintDevice* device) const
         const Item& item = m_items[i];
         if (item.kind == Kind::pageBreak) {
             startPage(false);
+            continue;
+        }
+        if (item.kind == Kind::pageAtLeast) {
+            while (pages.size() < item.page)
+                startPage(false);
             continue;
         }
         if (item.kind == Kind::bottom) {

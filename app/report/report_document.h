@@ -48,6 +48,10 @@ public:
     void addAtPageBottom(ReportBlockPtr block);
     // What follows starts on a new page.
     void newPage();
+    // What follows starts on page `page` (1 for the first) or later: a break
+    // only while the column is still on an earlier page. Content that spilt
+    // over already stays where it is.
+    void startOnPage(int page);
 
     const ReportPageFormat& format() const { return m_format; }
 
@@ -58,11 +62,12 @@ public:
     int pageCount() const { return m_lastPageCount; }
 
 private:
-    enum class Kind { block, bottom, pageBreak };
+    enum class Kind { block, bottom, pageBreak, pageAtLeast };
     struct Item {
         Kind kind;
         ReportBlockPtr block;
         bool keepWithNext = false;
+        int page = 0; // pageAtLeast
     };
     struct Placement {
         ReportBlockPtr block;

@@ -1,0 +1,98 @@
+#include "report/recommendation_blocks.h"
+
+#include "common/date_time_format.h"
+#include "common/int_format.h"
+#include "l10n/localizations.h"
+#include "report/report_blocks.h"
+#include "report/report_box.h"
+#include "report/report_colors.h"
+#include "report/report_column.h"
+#include "report/report_image.h"
+#include "report/report_layers.h"
+#include "report/report_row.h"
+#include "report/report_space.h"
+#include "report/report_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace RecommendationBlocks {
+
+ReportBlockPtr itemResult(const QString& title)
+{
+    return ReportBlocks::sectionBar(title, ReportColors::blueGrey, QMarginsF(4, 4, 4, 4));
+}
+
+ReportBlockPtr itemHeaderTabela(const QString& name, const QString& unit)
+{
+    return ReportBlocks::headerCell(name, unit, ReportBlocks::UnitPlacement::beside);
+}
+
+ReportBlockPtr itemHeaderTabelaUnidadeAbaixo(const QString& name, const QString& unit)
+{
+    return ReportBlocks::headerCell(name, unit, ReportBlocks::UnitPlacement::below);
+}
+
+ReportBlockPtr itemBodyTabela(const QString& text) { return ReportBlocks::bodyCell(text); }
+
+ReportBlockPtr lineHeader(const QString& label, const QString& value)
+{
+    return ReportBlocks::labelValue(label, value, 12, 2);
+}
+
+ReportTable::Row headerRow(QList<ReportBlockPtr> cells)
+{
+    return ReportBlocks::band(std::move(cells), ReportColors::green);
+}
+
+ReportTable::Row bodyRow(QList<ReportBlockPtr> cells)
+{
+    return ReportBlocks::band(std::move(cells), ReportColors::white);
+}
+
+QString serie(std::optional<qint64> id)
+{
+    return id ? u"#"_s + IntFormat::toCountFormatNumber(*id, 4) : u"#"_s;
+}
+
+ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, const QDateTime& date,
+                             const AppLocalizations& texts)
+{
+    const QString data = date.isValid() ? DateTimeFormat::toFormatddMMyyyy(date, texts.localeName()) : QString();
+    QList<ReportRow::Item> linha;
+    linha.append(ReportRow::Item{lineHeader(texts.relatorioSerieLabel(), serie(id)), 3, {}});
+    linha.append(ReportRow::Item{lineHeader(texts.relatorioDataLabel(), data), 4, {}});
+    QList<ReportBlockPtr> column;
+    column.append(ReportText::make(title.toUpper(), ReportTextStyle::of(15, true)));
+    column.append(ReportSpace::make(10));
+    column.append(ReportRow::make(linha));
+    column.append(ReportSpace::make(10));
+    return ReportColumn::make(column);
+}
+
+ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo)
+{
+    QList<ReportLayers::Layer> layers;
+    layers.append(ReportLayers::Layer{ReportImage::make(logo, 150, 150, ReportImage::Fit::fill),
+                                      Qt::AlignTop | Qt::AlignRight});
+    layers.append(ReportLayers::Layer{std::move(column), {}});
+    return ReportLayers::make(layers);
+}
+
+bool showsWarning(const ProfissionalApi& p) { return p.exibirAviso || !p.personalizarRelatorio; }
+
+ReportBlockPtr warning(const QString& text, const WarningStyle& style, const AppLocalizations& texts)
+{
+    ReportBox::Style box;
+    box.width = style.boxWidth;
+    QList<ReportColumn::Item> items;
+    items.append(ReportColumn::Item{ReportText::make(texts.relatorioAvisoImportante(), ReportTextStyle::of(14, true)), {}});
+    items.append(ReportColumn::Item{ReportSpace::make(style.gapAfterHeading), {}});
+    items.append(ReportColumn::Item{
+        ReportBox::make(ReportText::make(text, ReportTextStyle::of(style.textSize), Qt::AlignJustify), box),
+        Qt::AlignLeft});
+    items.append(ReportColumn::Item{ReportSpace::make(style.gapBeforeLast), {}});
+    items.append(ReportColumn::Item{ReportText::make(texts.relatorioConsulteTecnico(), ReportTextStyle::of(14, true)), {}});
+    return ReportColumn::make(items);
+}
+
+} // namespace RecommendationBlocks

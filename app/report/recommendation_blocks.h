@@ -1,0 +1,58 @@
+#pragma once
+
+#include "farm/profissional_api.h"
+#include "report/report_block.h"
+#include "report/report_table.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AppLocalizations;
+
+// The pieces the liming and fertilization recommendation reports share: their
+// section bar, table cells and header lines, the title with the "Série" and
+// "Data" line, the logo over the heading, and the warning at the foot.
+namespace RecommendationBlocks {
+
+// A blue-grey bar across the width, 4 pt inside, the title in white bold 12 pt.
+ReportBlockPtr itemResult(const QString& title);
+// A header cell: the name in white bold 12 pt and " (unit)" beside it at 10 pt.
+ReportBlockPtr itemHeaderTabela(const QString& name, const QString& unit = {});
+// A header cell with the unit on a second line below the name.
+ReportBlockPtr itemHeaderTabelaUnidadeAbaixo(const QString& name, const QString& unit = {});
+// A body cell: black bold 12 pt, centred; empty for no value.
+ReportBlockPtr itemBodyTabela(const QString& text);
+// "Label: value", the label bold, 12 pt, 2 pt above and below.
+ReportBlockPtr lineHeader(const QString& label, const QString& value);
+// A table row band: green for the header, white for the body.
+ReportTable::Row headerRow(QList<ReportBlockPtr> cells);
+ReportTable::Row bodyRow(QList<ReportBlockPtr> cells);
+
+// "#0007" (at least four digits); "#" alone without an id.
+QString serie(std::optional<qint64> id);
+// The report's title in capitals (15 pt bold), 10 pt, the "Série" (3 parts)
+// and "Data" (4 parts) line, 10 pt.
+ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, const QDateTime& date,
+                             const AppLocalizations& texts);
+// The heading column with the logo as a 150 pt square in the top-right corner.
+ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo);
+
+// Whether a report carries the warning: when the profile asks for it, or the
+// reports are not customised.
+bool showsWarning(const ProfissionalApi& profissional);
+
+struct WarningStyle {
+    double boxWidth = 400;
+    double textSize = 11;
+    double gapAfterHeading = 10;
+    double gapBeforeLast = 10;
+};
+// "Aviso importante" (14 pt bold), the text justified in a box (its last line
+// left-aligned), "Consulte sempre um técnico ou eng. agrônomo" (14 pt bold).
+ReportBlockPtr warning(const QString& text, const WarningStyle& style, const AppLocalizations& texts);
+
+} // namespace RecommendationBlocks

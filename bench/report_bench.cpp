@@ -1,6 +1,6 @@
-// Time to draw one soil analysis report (layout, fonts, PDF bytes), as the
-// analyses list asks for it. Plain timing program: the report is drawn
-// several times and the median is printed.
+// Time to draw one soil analysis report and one liming report (layout,
+// fonts, PDF bytes), as the pages ask for them. Plain timing program: each
+// report is drawn several times and the median is printed.
 //
 //   build/bin/report_bench [runs] [language] [file.pdf]
 //
@@ -9,6 +9,7 @@
 #include "../tests/report/analise_amostra.h"
 #include "farm/relatorio_analise.h"
 #include "l10n/localizations.h"
+#include "liming/pdf_calagem.h"
 #include "report/report_logo.h"
 
 #include <QElapsedTimer>
@@ -61,6 +62,25 @@ int main(int argc, char** argv)
             out.write(RelatorioAnalise::desenhar(a, logo, *texts));
     }
     std::printf("analysis report: first %.1f ms, median of %d %.1f ms (%lld bytes)\n", firstMs, runs, median(times),
+                static_cast<long long>(bytes));
+
+    PdfCalagem::Entrada calagem;
+    calagem.analise = a;
+    calagem.metodo = texts->tipoCalagemEquilibrioBases();
+    calagem.doseCalcitico = 1200;
+    calagem.doseDolomitico = 800;
+    calagem.elevaCa = 60;
+    calagem.elevaMg = 15;
+    ProfissionalApi profissional;
+    profissional.exibirAviso = true;
+    std::vector<double> liming;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        bytes = PdfCalagem::desenhar(calagem, profissional, logo, *texts).size();
+        liming.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("liming report: median of %d %.1f ms (%lld bytes)\n", runs, median(liming),
                 static_cast<long long>(bytes));
     return 0;
 }

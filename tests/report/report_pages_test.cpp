@@ -10,6 +10,7 @@
 #include "farm/ui/config_relatorio_check.h"
 #include "farm/ui/config_relatorio_controller.h"
 #include "farm/ui/config_relatorio_page.h"
+#include "liming/ui/pdf_view.h"
 #include "report/report_blocks.h"
 #include "report/report_document.h"
 #include "report/report_output.h"
@@ -18,6 +19,7 @@
 #include "kit/input_text.h"
 #include "kit/save_button.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "analise_amostra.h"
@@ -26,6 +28,7 @@
 #include "support/temp_database.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -121,6 +124,7 @@ TEST_F(ReportPagesTest, PreviewWithoutAFileOrWithAFailureStaysOnItsIndicator)
     struct Case {
         const char* name;
         std::function<QCoro::Task<std::optional<QString>>()> generate;
+        bool failureShown;
     };
     const QString notPdf = QDir(platform.folder()).filePath(u"texto.pdf"_s);
     QFile f(notPdf);
@@ -128,12 +132,12 @@ TEST_F(ReportPagesTest, PreviewWithoutAFileOrWithAFailureStaysOnItsIndicator)
     f.write("not a pdf");
     f.close();
     const QList<Case> cases{
-        {"no file", [] { return answer(std::nullopt); }},
-        {"not a PDF", [notPdf] { return answer(notPdf); }},
+        {"no file", [] { return answer(std::nullopt); }, false},
+        {"not a PDF", [notPdf] { return answer(notPdf); }, true},
         {"generation fails", []() -> QCoro::Task<std::optional<QString>> {
              throw AppError(u"disco cheio"_s);
              co_return std::nullopt;
-         }},
+         }, true},
     };
     for (const Case& c : cases) {
         auto* page = push(new ReportPreviewPage(c.generate, [] { return QString(); }));
@@ -141,6 +145,11 @@ TEST_F(ReportPagesTest, PreviewWithoutAFileOrWithAFailureStaysOnItsIndicator)
         EXPECT_FALSE(page->isReady()) << c.name;
         EXPECT_FALSE(page->actionBar()->isVisible()) << c.name;
         EXPECT_TRUE(page->file().isEmpty()) << c.name;
+        // A failure says so in place of the spinner; without a file the spinner stays.
+        EXPECT_EQ(page->hasFailed(), c.failureShown) << c.name;
+        EXPECT_EQ(page->failureMessage()->isVisible(), c.failureShown) << c.name;
+        if (c.failureShown)
+            EXPECT_EQ(page->failureMessage()->findChild<QLabel*>()->text(), u"Não foi possível gerar o relatório."_s);
         Nav::pop(page);
         pumpEvents(150);
     }
@@ -158,6 +167,59 @@ TEST_F(ReportPagesTest, PreviewOfTheAnalysisReportInEnglish)
     ASSERT_TRUE(waitUntil([&] { return page->isReady(); }, 20000));
     pumpEvents(300);
     saveShot(window, u"report_preview_en.png"_s);
+}
+
+TEST_F(ReportPagesTest, LimingPreviewWritesTheReportEachOpeningAndSharesInTheLanguage)
+{
+    struct Case {
+        const char* language;
+        QString file;
+        QString share;
+    };
+    for (const Case& c : {Case{"pt", u"recomendacao_calagem.pdf"_s, u"Relatório Calagem"_s},
+                          Case{"en", u"liming_recommendation.pdf"_s, u"Liming Report"_s}}) {
+        if (QString::fromLatin1(c.language) == u"en"_s)
+            LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+        PdfCalagem::Entrada entrada;
+        entrada.analise = analiseCompleta();
+        entrada.metodo = t().tipoCalagemSMP();
+        entrada.doseCalcitico = 1500;
+        for (int opening = 0; opening < 2; ++opening) {
+            auto* page = push(PdfView::create(entrada));
+            ASSERT_TRUE(waitUntil([&] { return page->isReady(); }, 20000)) << c.language;
+            EXPECT_EQ(QFileInfo(page->file()).fileName(), c.file);
+            EXPECT_EQ(page->view()->document()->pageCount(), 2);
+            const qsizetype before = platform.calls(PlatformChannels::kShare).size();
+            page->shareButton()->click();
+            ASSERT_TRUE(waitUntil([&] { return platform.calls(PlatformChannels::kShare).size() > before; }));
+            EXPECT_EQ(platform.calls(PlatformChannels::kShare).last().argument(u"text"_s).toString(), c.share);
+            if (opening == 1 && !shotsDir().isEmpty()) {
+                window->resize(1000, 700);
+                pumpEvents(300);
+                saveShot(window, u"liming_preview_"_s + QString::fromLatin1(c.language) + u".png"_s);
+            }
+            Nav::pop(page);
+            pumpEvents(150);
+        }
+    }
+}
+
+TEST_F(ReportPagesTest, PreviewThatStartsAtOnceGeneratesBeforeItIsShown)
+{
+    const QString pdf = samplePdf();
+    int generated = 0;
+    auto* page = new ReportPreviewPage(
+        [&]() -> QCoro::Task<std::optional<QString>> {
+            ++generated;
+            return answer(pdf);
+        },
+        [] { return QString(); }, ReportPreviewPage::Start::atOnce);
+    ASSERT_TRUE(waitUntil([&] { return page->isReady(); }));
+    EXPECT_EQ(generated, 1);
+    push(page);
+    EXPECT_EQ(generated, 1);
+    Nav::pop(page);
+    pumpEvents(100);
 }
 
 // The profile record and its repository.

@@ -2,6 +2,7 @@
 
 #include "common/app_exception_logger.h"
 #include "common/async.h"
+#include "common/logging.h"
 #include "common/open_file_app.h"
 #include "common/printing_app.h"
 #include "common/share_app.h"
@@ -14,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QShowEvent>
@@ -51,6 +53,12 @@ QToolButton* pillButton(QWidget* parent, MaterialIcon::Code icon, const char* na
 } // namespace
 
 ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()> shareText, QWidget* parent)
+    : ReportPreviewPage(std::move(generate), std::move(shareText), Start::afterFirstFrame, parent)
+{
+}
+
+ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()> shareText, Start start,
+                                     QWidget* parent)
     : ScaffoldApp(parent), m_generate(std::move(generate)), m_shareText(std::move(shareText))
 {
     setObjectName(u"reportPreviewPage"_s);
@@ -116,6 +124,19 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
     m_view->viewport()->setPalette(palette);
     readyLayout->addWidget(m_view, 1);
     m_stack->addWidget(ready);
+
+    // Failed: a message in place of the spinner; back leaves the page.
+    m_failure = new QWidget(m_stack);
+    m_failure->setObjectName(u"reportFailure"_s);
+    auto* failureLayout = new QVBoxLayout(m_failure);
+    failureLayout->addStretch(1);
+    m_failureText = new QLabel(m_failure);
+    m_failureText->setObjectName(u"reportFailureText"_s);
+    m_failureText->setAlignment(Qt::AlignCenter);
+    m_failureText->setWordWrap(true);
+    failureLayout->addWidget(m_failureText);
+    failureLayout->addStretch(1);
+    m_stack->addWidget(m_failure);
     setBody(body);
 
     connect(m_share, &QToolButton::clicked, this, [this] { Async::start(shareFile()); });
@@ -124,6 +145,8 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ReportPreviewPage::retranslate);
     retranslate();
     rebuild();
+    if (start == Start::atOnce)
+        this->start();
 }
 
 ReportPreviewPage::~ReportPreviewPage() = default;
@@ -140,19 +163,31 @@ void ReportPreviewPage::retranslate()
     m_share->setToolTip(texts.relatorioAcaoCompartilhar());
     m_open->setToolTip(texts.relatorioAcaoAbrir());
     m_print->setToolTip(texts.relatorioAcaoImprimir());
+    m_failureText->setText(texts.relatorioErroGerar());
 }
 
-void ReportPreviewPage::rebuild() { m_stack->setCurrentIndex(isReady() ? 1 : 0); }
+void ReportPreviewPage::rebuild() { m_stack->setCurrentIndex(m_failed ? 2 : isReady() ? 1 : 0); }
+
+void ReportPreviewPage::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    QTimer::singleShot(0, this, [this] { Async::start(getFile()); });
+}
+
+void ReportPreviewPage::fail()
+{
+    m_failed = true;
+    rebuild();
+}
 
 void ReportPreviewPage::showEvent(QShowEvent* event)
 {
     ScaffoldApp::showEvent(event);
     // Generation starts once, after the page's first frame; showing the page
     // again (or resizing it) does not write the report again.
-    if (m_started)
-        return;
-    m_started = true;
-    QTimer::singleShot(0, this, [this] { Async::start(getFile()); });
+    start();
 }
 
 QCoro::Task<> ReportPreviewPage::getFile()
@@ -171,13 +206,15 @@ QCoro::Task<> ReportPreviewPage::getFile()
     if (!self)
         co_return;
     if (failed) {
-        SnackBarApp::show(this, textsOf(this).relatorioErroGerar(), Status::error);
+        fail();
         co_return;
     }
     if (!written || written->isEmpty())
         co_return;
-    if (m_document->load(*written) != QPdfDocument::Error::None) {
-        SnackBarApp::show(this, textsOf(this).relatorioErroGerar(), Status::error);
+    if (const QPdfDocument::Error error = m_document->load(*written); error != QPdfDocument::Error::None) {
+        qCWarning(lcExceptions).noquote() << u"Erro ao abrir relatório no visualizador:"_s << *written
+                                          << int(error);
+        fail();
         co_return;
     }
     m_file = *written;

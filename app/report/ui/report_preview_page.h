@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QStackedWidget;
@@ -23,14 +24,21 @@ class ReportPreviewPage : public ScaffoldApp {
     Q_OBJECT
 public:
     using Generator = std::function<QCoro::Task<std::optional<QString>>()>;
+    // When the report is generated: once the page's first frame is shown,
+    // or as soon as the page is created (reports that ask for it).
+    enum class Start { afterFirstFrame, atOnce };
 
     // `shareText` is fetched when shared, so it follows the language in force.
     ReportPreviewPage(Generator generate, std::function<QString()> shareText, QWidget* parent = nullptr);
+    ReportPreviewPage(Generator generate, std::function<QString()> shareText, Start start, QWidget* parent = nullptr);
     ~ReportPreviewPage() override;
 
     // The written report, empty until it is ready.
     QString file() const { return m_file; }
     bool isReady() const;
+    // The report or the viewer failed: the message shows in place of the spinner.
+    bool hasFailed() const { return m_failed; }
+    QWidget* failureMessage() const { return m_failure; }
     QPdfView* view() const { return m_view; }
     QWidget* actionBar() const { return m_actionBar; }
     QToolButton* shareButton() const { return m_share; }
@@ -46,16 +54,21 @@ protected:
 
 private:
     QCoro::Task<> getFile();
+    void start();
+    void fail();
     void retranslate();
     void rebuild();
 
     Generator m_generate;
     std::function<QString()> m_shareText;
     bool m_started = false;
+    bool m_failed = false;
     QString m_file;
     QPdfDocument* m_document;
     QPdfView* m_view;
     QStackedWidget* m_stack;
+    QWidget* m_failure;
+    QLabel* m_failureText;
     QWidget* m_actionBar;
     QToolButton* m_share;
     QToolButton* m_open;

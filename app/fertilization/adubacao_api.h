@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -51,4 +52,14 @@ public:
     std::optional<double> producaoEstimada;
     QDateTime dataCriacao;
     QDateTime dataAlteracao;
+
+    // The 27 columns of tb_adubacao in the table's order (id_cultura is never
+    // written): the creation time is now when the record has none, the change
+    // time always now.
+    QVariantMap toMap() const;
+    // Reads a row, loading each referenced record by id; a row that is gone
+    // leaves its field empty. A date that is not ISO-8601 text reads as none.
+    static AdubacaoApi fromMap(const QVariantMap& row);
+
+    static QString tabela() { return QStringLiteral("tb_adubacao"); }
 };

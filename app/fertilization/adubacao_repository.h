@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fertilization/adubacao_api.h"
+
+#include <QList>
+
+#include <optional>
+
+// The stored simplified fertilizations (tb_adubacao). Errors of the database
+// and unreadable rows reach the caller, whose page reports them.
+class AdubacaoRepository {
+public:
+    // Inserts, or replaces the row with the same id or uuid. A record without
+    // a uuid gets one. On success the row id and the times written are kept
+    // in the record (so a second save keeps the first creation time); on
+    // failure the record is left as it was.
+    AdubacaoApi& insertApi(AdubacaoApi& adubacao) const;
+    // Newest change first; with a field, only the records whose analysis is
+    // of that field (a maintenance, without analysis, never).
+    QList<AdubacaoApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+};

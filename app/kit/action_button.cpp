@@ -1,6 +1,6 @@
 #include "kit/action_button.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/kit_metrics.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -21,15 +21,16 @@ ActionButton::ActionButton(const QString& text, std::function<void()> onPressed,
     m_button->setObjectName(QStringLiteral("actionButtonButton"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 0 40px; }"
+        QStringLiteral("QPushButton { background: %1; color: %6; border: none; border-radius: 4px; padding: 0 40px; }"
                        "QPushButton:pressed { background: %2; }"
-                       "QPushButton:disabled { background: #BDBDBD; color: #F5F5F5; }"
-                       "QPushButton:focus { border: 2px solid rgba(255,255,255,0.6); }")
-            .arg(KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::primaryDark)));
+                       "QPushButton:disabled { background: %3; color: %4; }"
+                       "QPushButton:focus { border: 2px solid %5; }")
+            .arg(Style::css(Style::accent), Style::css(Style::accentDark), Style::css(Style::border),
+                 Style::css(Style::surfaceDim), Style::cssAlpha(Style::onAccent, 0.6)).arg(Style::css(Style::onAccent)));
     auto* shadow = new QGraphicsDropShadowEffect(m_button);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 70));
+    shadow->setColor(Style::shade(70));
     m_button->setGraphicsEffect(shadow);
     connect(m_button, &QPushButton::clicked, this, [this] {
         if (m_onPressed)

@@ -1,6 +1,6 @@
 #include "kit/app_bar_app.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/ui/navigator.h"
 #include "kit/kit_metrics.h"
 
@@ -17,7 +17,7 @@ constexpr int kHeight = 56;
 QToolButton* makeAppBarButton(QWidget* parent, MaterialIcon::Code icon, const QString& toolTip)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(MaterialIcon::icon(icon, 24, Qt::white));
+    button->setIcon(MaterialIcon::icon(icon, 24, Style::onAccent));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(48, 48);
     button->setAutoRaise(true);
@@ -41,7 +41,7 @@ AppBarApp::AppBarApp(const QString& title, QWidget* parent) : QWidget(parent)
 
     m_title = new QLabel(title, this);
     m_title->setObjectName(QStringLiteral("appBarTitle"));
-    m_title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::css(Style::onAccent)));
     m_title->setTextFormat(Qt::PlainText);
 
     m_row = new QHBoxLayout(this);
@@ -138,7 +138,7 @@ void AppBarApp::resizeEvent(QResizeEvent* event)
 void AppBarApp::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), AppColors::primary);
+    p.fillRect(rect(), Style::accent);
 }
 
 void AppBarApp::updateFonts() { m_title->setFont(KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::Bold)); }

@@ -3,6 +3,7 @@
 #include "common/start_flags.h"
 #include "kit/dialog_card.h"
 #include "kit/kit_metrics.h"
+#include "kit/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +42,7 @@ ConfirmDialog::ConfirmDialog(QWidget* context, const Look& look, const QString& 
     m_subtitle->setWordWrap(true);
     m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setFont(KitMetrics::font(desktop ? 16 : 14));
-    m_subtitle->setStyleSheet(QStringLiteral("color: #616161;"));
+    m_subtitle->setStyleSheet(Style::textColorCss(Style::textSecondary));
     column->addWidget(m_subtitle);
     column->addSpacing(8);
 
@@ -51,20 +52,23 @@ ConfirmDialog::ConfirmDialog(QWidget* context, const Look& look, const QString& 
     m_cancel->setFont(buttonFont);
     m_cancel->setCursor(Qt::PointingHandCursor);
     m_cancel->setMinimumHeight(44);
-    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #616161; border: 1px solid #BDBDBD;"
+    m_cancel->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
                                            " border-radius: 12px; padding: 0 16px; }"
-                                           "QPushButton:pressed { background: #EEEEEE; }"
-                                           "QPushButton:focus { border: 2px solid #9E9E9E; }"));
+                                           "QPushButton:pressed { background: %4; }"
+                                           "QPushButton:focus { border: 2px solid %5; }")
+                                .arg(Style::css(Style::surface), Style::css(Style::textSecondary), Style::css(Style::border),
+                                     Style::css(Style::surfaceSunken), Style::css(Style::borderFocus)));
     m_action = new QPushButton(actionText, card);
     m_action->setObjectName(QStringLiteral("confirmAction"));
     m_action->setFont(buttonFont);
     m_action->setCursor(Qt::PointingHandCursor);
     m_action->setMinimumHeight(44);
-    m_action->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+    m_action->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %4; border: none;"
                                            " border-radius: 12px; padding: 0 16px; }"
                                            "QPushButton:pressed { background: %2; }"
-                                           "QPushButton:focus { border: 2px solid rgba(0,0,0,0.25); }")
-                                .arg(KitMetrics::css(look.actionColor), KitMetrics::css(look.actionColor.darker(120))));
+                                           "QPushButton:focus { border: 2px solid %3; }")
+                                .arg(Style::css(look.actionColor), Style::css(look.actionColor.darker(120)),
+                                     Style::cssShade(0.25)).arg(Style::css(Style::onAccent)));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addWidget(m_cancel, 1);

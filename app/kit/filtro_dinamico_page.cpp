@@ -1,6 +1,6 @@
 #include "kit/filtro_dinamico_page.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "kit/app_bar_app.h"
@@ -47,7 +47,7 @@ PaginaFiltroDinamico::PaginaFiltroDinamico(QList<ConfiguracaoCampoFiltroDinamico
     m_periodoCaption->setObjectName(u"filtroPeriodoCaption"_s);
     m_periodoCaption->setTextFormat(Qt::PlainText);
     m_periodoCaption->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14), QFont::DemiBold));
-    m_periodoCaption->setStyleSheet(u"color: #424242;"_s);
+    m_periodoCaption->setStyleSheet(Style::textColorCss(Style::textBody));
     column->addWidget(m_periodoCaption);
 
     QPointer<PaginaFiltroDinamico> self(this);
@@ -87,19 +87,20 @@ PaginaFiltroDinamico::PaginaFiltroDinamico(QList<ConfiguracaoCampoFiltroDinamico
     m_limpar->setObjectName(u"filtroLimpar"_s);
     m_limpar->setCursor(Qt::PointingHandCursor);
     m_limpar->setMinimumHeight(44);
-    m_limpar->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %1; border-radius: 8px;"
+    m_limpar->setStyleSheet(u"QPushButton { background: %2; color: %1; border: 1px solid %1; border-radius: 8px;"
                             " padding: 0 16px; min-height: 44px; font-weight: 600; }"
-                            "QPushButton:pressed { background: rgba(35,175,80,0.10); }"
-                            "QPushButton:focus { border: 2px solid %1; }"_s.arg(KitMetrics::css(AppColors::primary)));
+                            "QPushButton:pressed { background: %3; }"
+                            "QPushButton:focus { border: 2px solid %1; }"_s.arg(
+                                Style::css(Style::accent), Style::css(Style::surface), Style::cssAlpha(Style::accent, 0.10)));
     m_aplicar = new QPushButton(body);
     m_aplicar->setObjectName(u"filtroAplicar"_s);
     m_aplicar->setCursor(Qt::PointingHandCursor);
     m_aplicar->setMinimumHeight(44);
-    m_aplicar->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+    m_aplicar->setStyleSheet(u"QPushButton { background: %1; color: %4; border: none; border-radius: 8px;"
                              " padding: 0 16px; min-height: 44px; font-weight: 600; }"
                              "QPushButton:pressed { background: %2; }"
-                             "QPushButton:focus { border: 2px solid rgba(0,0,0,0.25); }"_s.arg(
-                                 KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::primaryDark)));
+                             "QPushButton:focus { border: 2px solid %3; }"_s.arg(
+                                 Style::css(Style::accent), Style::css(Style::accentDark), Style::cssShade(0.25)).arg(Style::css(Style::onAccent)));
     for (QPushButton* b : {m_limpar, m_aplicar})
         b->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14), QFont::DemiBold));
     buttons->addWidget(m_limpar, 1);
@@ -122,14 +123,17 @@ QPushButton* PaginaFiltroDinamico::makeDateBox(const char* objectName)
     box->setObjectName(QString::fromLatin1(objectName));
     box->setCursor(Qt::PointingHandCursor);
     box->setMinimumHeight(48);
-    box->setIcon(MaterialIcon::icon(MaterialIcon::calendarToday, 20, QColor(0x61, 0x61, 0x61)));
+    box->setIcon(MaterialIcon::icon(MaterialIcon::calendarToday, 20, Style::textSecondary));
     box->setIconSize(QSize(20, 20));
     box->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14)));
-    box->setStyleSheet(u"QPushButton { background: white; color: #424242; border: 1px solid #BDBDBD;"
+    box->setStyleSheet(u"QPushButton { background: %2; color: %3; border: 1px solid %4;"
                        " border-radius: 8px; padding: 0 12px; min-height: 46px; text-align: left; font-weight: 400; }"
-                       "QPushButton:hover { border-color: #9E9E9E; background: #FAFAFA; }"
-                       "QPushButton:pressed { background: #F0F0F0; }"
-                       "QPushButton:focus { border: 2px solid %1; }"_s.arg(KitMetrics::css(AppColors::primary)));
+                       "QPushButton:hover { border-color: %5; background: %6; }"
+                       "QPushButton:pressed { background: %7; }"
+                       "QPushButton:focus { border: 2px solid %1; }"_s.arg(
+                           Style::css(Style::accent), Style::css(Style::surface), Style::css(Style::textBody),
+                           Style::css(Style::border), Style::css(Style::borderFocus), Style::css(Style::surfaceHover),
+                           Style::css(Style::surfacePressed)));
     return box;
 }
 

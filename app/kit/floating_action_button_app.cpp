@@ -1,6 +1,6 @@
 #include "kit/floating_action_button_app.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -15,7 +15,7 @@ FloatingActionButtonApp::FloatingActionButtonApp(MaterialIcon::Code icon, QWidge
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(20);
     shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 80));
+    shadow->setColor(Style::shade(80));
     setGraphicsEffect(shadow);
 }
 
@@ -40,16 +40,16 @@ void FloatingActionButtonApp::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    QColor fill = AppColors::primary;
+    QColor fill = Style::accent;
     if (isDown())
-        fill = AppColors::primaryDark;
+        fill = Style::accentDark;
     p.setBrush(fill);
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+        p.setPen(QPen(Style::withAlpha(Style::onAccent, 160), 2));
         p.drawEllipse(rect().adjusted(4, 4, -4, -4));
     }
-    const QPixmap icon = MaterialIcon::pixmap(m_icon, 24, Qt::white, devicePixelRatioF());
+    const QPixmap icon = MaterialIcon::pixmap(m_icon, 24, Style::onAccent, devicePixelRatioF());
     p.drawPixmap((width() - 24) / 2, (height() - 24) / 2, icon);
 }

@@ -1,6 +1,6 @@
 #include "kit/input_date.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "common/date_time_format.h"
 #include "kit/input_style.h"
@@ -44,19 +44,19 @@ InputDate::InputDate(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     m_caption->setObjectName(QStringLiteral("inputDateCaption"));
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setFont(KitMetrics::font(14, QFont::DemiBold));
-    m_caption->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(InputStyle::labelGrey)));
+    m_caption->setStyleSheet(Style::textColorCss(Style::textHint));
     column->addWidget(m_caption);
     column->addSpacing(8);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     m_icon = new QLabel(this);
-    m_icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::calendarToday, 22, InputStyle::labelGrey));
+    m_icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::calendarToday, 22, Style::textHint));
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("inputDateText"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setFont(KitMetrics::font(18, QFont::DemiBold));
-    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(AppColors::primary)));
+    m_text->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(Style::accent)));
     m_text->setMinimumHeight(QFontMetrics(m_text->font()).height());
     row->addWidget(m_icon);
     row->addWidget(m_text, 1);
@@ -146,8 +146,8 @@ DateWheelSheet::DateWheelSheet(QWidget* context, const std::optional<QDateTime>&
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("dateWheelSheetPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("QWidget#dateWheelSheetPanel { background: white;"
-                                        " border-top-left-radius: 16px; border-top-right-radius: 16px; }"));
+    panel->setStyleSheet(QStringLiteral("QWidget#dateWheelSheetPanel { background: %1;"
+                                        " border-top-left-radius: 16px; border-top-right-radius: 16px; }").arg(Style::css(Style::surface)));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(8, 16, 8, 8);
     column->setSpacing(4);
@@ -168,9 +168,10 @@ DateWheelSheet::DateWheelSheet(QWidget* context, const std::optional<QDateTime>&
     m_select->setFont(KitMetrics::font(KitMetrics::fontSize(context, 15), QFont::DemiBold));
     m_select->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
                                            " border-radius: 4px; padding: 0 24px; min-height: 40px; }"
-                                           "QPushButton:hover { background: rgba(35,175,80,0.08); }"
-                                           "QPushButton:pressed { background: rgba(35,175,80,0.16); }")
-                                .arg(KitMetrics::css(AppColors::primary)));
+                                           "QPushButton:hover { background: %2; }"
+                                           "QPushButton:pressed { background: %3; }")
+                                .arg(Style::css(Style::accent), Style::cssAlpha(Style::accent, 0.08),
+                                     Style::cssAlpha(Style::accent, 0.16)));
     connect(m_select, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     column->addWidget(m_select, 0, Qt::AlignHCenter);
 

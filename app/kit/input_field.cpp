@@ -1,6 +1,6 @@
 #include "kit/input_field.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/text_editing_controller.h"
 #include "kit/formula_elided_label.h"
 #include "kit/input_style.h"
@@ -110,11 +110,11 @@ void InputField::restyle()
     const QFont text = KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::DemiBold);
     m_edit->setFont(text);
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; padding: 0; }")
-                              .arg(KitMetrics::css(AppColors::primary)));
+                              .arg(KitMetrics::css(Style::accent)));
     QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Text, AppColors::primary);
+    pal.setColor(QPalette::Text, Style::accent);
     m_edit->setPalette(pal);
-    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(InputStyle::labelGrey)));
+    m_label->setStyleSheet(Style::textColorCss(Style::textHint));
     const int editHeight = QFontMetrics(text).height() + 6;
     const int floatingHeight = QFontMetrics(KitMetrics::font(text.pixelSize() * kFloatingScale)).height() + 2;
     m_box->setFixedHeight(floatingHeight + editHeight);

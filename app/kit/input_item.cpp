@@ -1,6 +1,6 @@
 #include "kit/input_item.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/formula_elided_label.h"
 #include "kit/input_style.h"
 #include "kit/kit_metrics.h"
@@ -21,8 +21,9 @@ QToolButton* makeInputIconButton(QWidget* parent, const char* objectName)
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::TabFocus);
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 18px; padding: 4px; background: transparent; }"
-                                    "QToolButton:hover { background: rgba(0,0,0,0.06); }"
-                                    "QToolButton:pressed { background: rgba(0,0,0,0.12); }"));
+                                    "QToolButton:hover { background: %1; }"
+                                    "QToolButton:pressed { background: %2; }")
+                         .arg(Style::cssShade(0.06), Style::cssShade(0.12)));
     return b;
 }
 
@@ -134,18 +135,18 @@ void InputItem::restyle()
     m_bottomSpace->setFixedHeight(qRound(small));
     const bool hasValue = m_args.value.has_value();
     m_label->setFont(KitMetrics::font(KitMetrics::fontSize(this, hasValue ? 12 : 16), QFont::DemiBold));
-    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(InputStyle::labelGrey)));
+    m_label->setStyleSheet(Style::textColorCss(Style::textHint));
     m_value->setFont(KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::DemiBold));
-    m_value->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(AppColors::primary)));
+    m_value->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(Style::accent)));
     m_subtitle->setFont(KitMetrics::font(KitMetrics::fontSize(this, 10), QFont::Bold));
-    m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(InputStyle::labelGrey)));
+    m_subtitle->setStyleSheet(Style::textColorCss(Style::textHint));
     const auto icon = [this](QToolButton* b, MaterialIcon::Code code, double size) {
         const int px = qRound(KitMetrics::fontSize(this, size));
-        b->setIcon(MaterialIcon::icon(code, px, AppColors::primary));
+        b->setIcon(MaterialIcon::icon(code, px, Style::accent));
         b->setIconSize(QSize(px, px));
     };
     icon(m_clear, MaterialIcon::close, 22);
-    m_clear->setIcon(MaterialIcon::icon(MaterialIcon::close, m_clear->iconSize().width(), QColor(0x75, 0x75, 0x75)));
+    m_clear->setIcon(MaterialIcon::icon(MaterialIcon::close, m_clear->iconSize().width(), Style::textMuted));
     icon(m_arrow, MaterialIcon::keyboardArrowDown, 25);
     icon(m_add, MaterialIcon::addCircleOutline, 22);
     m_clearGap->setFixedWidth(qRound(KitMetrics::fontSize(this, 5)));

@@ -1,6 +1,6 @@
 #include "kit/input_style.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -38,7 +38,7 @@ void Underline::setFocused(bool focused)
 void Underline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QColor color = m_error ? AppColors::red : AppColors::primary;
+    QColor color = m_error ? Style::alert : Style::accent;
     const bool strong = m_error || m_focused;
     color.setAlphaF(strong ? 1.0 : 0.5);
     // The resting line is one pixel, at the bottom of the two it takes.

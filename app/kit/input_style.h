@@ -3,12 +3,9 @@
 #include <QColor>
 #include <QWidget>
 
-// What the form inputs share: their colours, the thin line under a field,
+// What the form inputs share: the thin line under a field,
 // and taking the focus from a text field when the user clicks elsewhere.
 namespace InputStyle {
-
-// Captions and second lines.
-inline const QColor labelGrey = QColor::fromRgb(0x9E, 0x9E, 0x9E);
 
 // The 1-pixel line under a field: the primary colour at 50 % (2 pixels of the
 // full colour while the field is edited, red while it shows an error).

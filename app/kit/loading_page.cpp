@@ -1,6 +1,7 @@
 #include "kit/loading_page.h"
 
 #include "kit/progress_spinner.h"
+#include "kit/style.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ LoadingPage::LoadingPage(QWidget* parent) : QWidget(parent)
 void LoadingPage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 66)); // black at 26 %
+    p.fillRect(rect(), Style::shade(66)); // black at 26 %
 }
 
 bool LoadingPage::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
 #include "kit/mensagem_lista_vazia.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "l10n/localizations.h"
@@ -23,8 +23,8 @@ QPixmap tapAddIcon()
     pm.setDevicePixelRatio(qApp->devicePixelRatio());
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.drawPixmap(2, 2, MaterialIcon::pixmap(MaterialIcon::addCircle, 30, AppColors::primary));
-    p.drawPixmap(kSize - 20, kSize - 20, MaterialIcon::pixmap(MaterialIcon::touchApp, 18, AppColors::black));
+    p.drawPixmap(2, 2, MaterialIcon::pixmap(MaterialIcon::addCircle, 30, Style::accent));
+    p.drawPixmap(kSize - 20, kSize - 20, MaterialIcon::pixmap(MaterialIcon::touchApp, 18, Style::iconDark));
     return pm;
 }
 
@@ -91,7 +91,7 @@ void MensagemListaVazia::retranslate()
 void MensagemListaVazia::restyle()
 {
     const QFont font = KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::DemiBold);
-    const QString color = QStringLiteral("color: %1;").arg(KitMetrics::css(AppColors::primary));
+    const QString color = QStringLiteral("color: %1;").arg(KitMetrics::css(Style::accent));
     for (QLabel* label : {m_message, m_tapText, m_addText}) {
         if (!label)
             continue;

@@ -1,6 +1,7 @@
 #include "kit/modal_confirm_action.h"
 
 #include "kit/confirm_dialog.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
@@ -26,9 +27,9 @@ QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDelete(QWidget* cont
     const AppLocalizations& texts = t();
     ConfirmDialog::Look look;
     look.icon = MaterialIcon::warningAmber;
-    look.iconColor = QColor::fromRgba(0xFFF57C00);
-    look.titleColor = QColor::fromRgba(0xFFD32F2F);
-    look.actionColor = QColor::fromRgba(0xFFD32F2F);
+    look.iconColor = Style::warningIcon;
+    look.titleColor = Style::errorText;
+    look.actionColor = Style::errorText;
     look.maxWidth = 450;
     auto* dialog = new ConfirmDialog(context, look, title.value_or(texts.confirmarExclusao()),
                                      subTitle.value_or(texts.modalConfirmDeleteSubtitle()), texts.modalBotaoCancelar(),
@@ -41,9 +42,9 @@ QCoro::Task<std::optional<bool>> ModalConfirmAction::confirm(QWidget* context, Q
     const AppLocalizations& texts = t();
     ConfirmDialog::Look look;
     look.icon = MaterialIcon::checkCircleOutline;
-    look.iconColor = QColor::fromRgba(0xFF1976D2);
-    look.titleColor = QColor::fromRgba(0xFF1565C0);
-    look.actionColor = QColor::fromRgba(0xFF1976D2);
+    look.iconColor = Style::infoStrong;
+    look.titleColor = Style::infoTitle;
+    look.actionColor = Style::infoStrong;
     look.maxWidth = 500;
     auto* dialog = new ConfirmDialog(context, look, title,
                                      subtitle.isEmpty() ? texts.modalConfirmDefaultSubtitle() : subtitle,

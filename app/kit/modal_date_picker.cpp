@@ -1,6 +1,6 @@
 #include "kit/modal_date_picker.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/dialog_card.h"
 #include "kit/kit_metrics.h"
 #include "l10n/localizations.h"
@@ -36,23 +36,25 @@ DatePickerDialog::DatePickerDialog(QWidget* context, QDate initial, QDate first,
     m_calendar->setMinimumSize(320, 280);
     m_calendar->setStyleSheet(
         u"QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; min-height: 44px; }"
-        "QCalendarWidget QToolButton { color: white; background: transparent; border: none; font-weight: 600;"
+        "QCalendarWidget QToolButton { color: %5; background: transparent; border: none; font-weight: 600;"
         " padding: 4px 8px; }"
-        "QCalendarWidget QToolButton:hover { background: rgba(255,255,255,0.18); border-radius: 4px; }"
+        "QCalendarWidget QToolButton:hover { background: %2; border-radius: 4px; }"
         "QCalendarWidget QToolButton::menu-indicator { image: none; }"
-        "QCalendarWidget QSpinBox { color: white; background: transparent; selection-background-color: rgba(255,255,255,0.3); }"
-        "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: white; outline: 0; }"
-        "QCalendarWidget QAbstractItemView:disabled { color: #BDBDBD; }"_s.arg(KitMetrics::css(AppColors::primary)));
+        "QCalendarWidget QSpinBox { color: %5; background: transparent; selection-background-color: %3; }"
+        "QCalendarWidget QAbstractItemView { selection-background-color: %1; selection-color: %6; outline: 0; }"
+        "QCalendarWidget QAbstractItemView:disabled { color: %4; }"_s.arg(
+            Style::css(Style::accent), Style::cssAlpha(Style::onAccent, 0.18), Style::cssAlpha(Style::onAccent, 0.3),
+            Style::css(Style::textDisabled)).arg(Style::css(Style::onAccent)).arg(Style::css(Style::onAccent)));
     QTextCharFormat weekend;
-    weekend.setForeground(QColor(0x42, 0x42, 0x42));
+    weekend.setForeground(Style::textBody);
     m_calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
     m_calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
     column->addWidget(m_calendar, 1);
 
     const AppLocalizations& texts = t();
-    m_cancel = makeDialogTextButton(texts.modalBotaoCancelar(), QColor(0x61, 0x61, 0x61), 15, card);
+    m_cancel = makeDialogTextButton(texts.modalBotaoCancelar(), Style::textSecondary, 15, card);
     m_cancel->setObjectName(u"datePickerCancel"_s);
-    m_select = makeDialogTextButton(texts.filtroDinamicoSelecionar(), AppColors::primary, 15, card);
+    m_select = makeDialogTextButton(texts.filtroDinamicoSelecionar(), Style::accent, 15, card);
     m_select->setObjectName(u"datePickerSelect"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_select, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

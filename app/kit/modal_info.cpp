@@ -1,6 +1,6 @@
 #include "kit/modal_info.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/kit_metrics.h"
 #include "kit/overlay_dialog.h"
 #include "l10n/localizations.h"
@@ -24,11 +24,11 @@ public:
     {
         setObjectName(QStringLiteral("infoCard"));
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("QWidget#infoCard { background: white; border-radius: 10px; }"));
+        setStyleSheet(QStringLiteral("QWidget#infoCard { background: %1; border-radius: 10px; }").arg(Style::css(Style::surface)));
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(24);
         shadow->setOffset(0, 4);
-        shadow->setColor(QColor(0, 0, 0, 90));
+        shadow->setColor(Style::shade(90));
         setGraphicsEffect(shadow);
     }
     bool hasHeightForWidth() const override { return true; }
@@ -70,7 +70,7 @@ QDialog* modalInfo(QWidget* context, const QString& message, const QString& titl
     titleLabel->setWordWrap(true);
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setFont(KitMetrics::font(KitMetrics::fontSize(context, 16), QFont::Bold));
-    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(titleColor.value_or(AppColors::red))));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(titleColor.value_or(Style::alert))));
     column->addWidget(titleLabel);
 
     // Justified text needs rich text; the message itself is shown as written.
@@ -82,7 +82,7 @@ QDialog* modalInfo(QWidget* context, const QString& message, const QString& titl
                               .arg(message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     messageLabel->setProperty("plainText", message);
     messageLabel->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
-    messageLabel->setStyleSheet(QStringLiteral("color: #212121;"));
+    messageLabel->setStyleSheet(Style::textColorCss(Style::textStrong));
     messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(messageLabel);
 
@@ -90,10 +90,10 @@ QDialog* modalInfo(QWidget* context, const QString& message, const QString& titl
     close->setObjectName(QStringLiteral("infoClose"));
     close->setCursor(Qt::PointingHandCursor);
     close->setMinimumHeight(36);
-    close->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px;"
+    close->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none; border-radius: 4px;"
                                         " padding: 0 40px; font-weight: 500; }"
                                         "QPushButton:pressed { background: %2; }")
-                             .arg(KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::primaryDark)));
+                             .arg(KitMetrics::css(Style::accent), KitMetrics::css(Style::accentDark)).arg(Style::css(Style::onAccent)));
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* row = new QHBoxLayout;
     row->addStretch(1);

@@ -1,6 +1,6 @@
 #include "kit/modal_input_number.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/app_string.h"
 #include "common/double_format.h"
 #include "common/text_editing_controller.h"
@@ -52,7 +52,7 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 16), QFont::Black));
-    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::orangeDark)));
+    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::emphasis)));
     column->addWidget(m_title);
 
     if (subTitle) {
@@ -61,7 +61,7 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
         sub->setWordWrap(true);
         sub->setTextFormat(Qt::PlainText);
         sub->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14), QFont::DemiBold));
-        sub->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primary)));
+        sub->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accent)));
         column->addWidget(sub);
     }
 
@@ -84,14 +84,14 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
         m_values->setWordWrap(true);
         m_values->setTextFormat(Qt::PlainText);
         m_values->setFont(KitMetrics::font(KitMetrics::fontSize(context, 12)));
-        m_values->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primaryDark)));
+        m_values->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accentDark)));
         column->addWidget(m_values);
     }
 
     const double buttonPx = KitMetrics::fontSize(context, 14);
-    m_cancel = makeDialogTextButton(texts.modalBotaoCancelarSair(), QColor(0x75, 0x75, 0x75), buttonPx, card);
+    m_cancel = makeDialogTextButton(texts.modalBotaoCancelarSair(), Style::textMuted, buttonPx, card);
     m_cancel->setObjectName(u"inputNumberCancel"_s);
-    m_save = makeDialogTextButton(texts.salvar(), AppColors::primary, buttonPx, card);
+    m_save = makeDialogTextButton(texts.salvar(), Style::accent, buttonPx, card);
     m_save->setObjectName(u"inputNumberSave"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_save, &QPushButton::clicked, this, &InputNumberDialog::save);

@@ -2,6 +2,7 @@
 
 #include "common/completion.h"
 #include "common/ui/navigator.h"
+#include "kit/style.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -103,8 +104,8 @@ void OverlayDialog::paintEvent(QPaintEvent*)
     if (!m_backdrop.isNull())
         p.drawPixmap(rect(), m_backdrop);
     else
-        p.fillRect(rect(), Qt::white);
-    p.fillRect(rect(), QColor(0, 0, 0, 138));
+        p.fillRect(rect(), Style::surface);
+    p.fillRect(rect(), Style::shade(138));
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,6 @@
 #include "kit/picker_panel.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/text_scale.h"
 #include "kit/app_bar_app.h"
 #include "kit/formula_text.h"
@@ -124,10 +124,10 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
-        p->fillRect(r, Qt::white);
+        p->fillRect(r, Style::surface);
         // The keyboard's current row is marked once the keys are in use.
         if ((option.state & QStyle::State_HasFocus) && m_view->property("keyboardInUse").toBool())
-            p->fillRect(r, QColor(35, 175, 80, 22));
+            p->fillRect(r, Style::withAlpha(Style::accent, 22));
 
         int x = r.left() + kPadH;
         if (m_mark != PickerPanel::Mark::none) {
@@ -136,7 +136,7 @@ public:
             const MaterialIcon::Code icon = radio ? (filled ? MaterialIcon::radioChecked : MaterialIcon::radioUnchecked)
                                                   : (filled ? MaterialIcon::checkBox : MaterialIcon::checkBoxOutline);
             const QPixmap pixmap =
-                MaterialIcon::pixmap(icon, kRadio, AppColors::primary, p->device()->devicePixelRatioF());
+                MaterialIcon::pixmap(icon, kRadio, Style::accent, p->device()->devicePixelRatioF());
             p->drawPixmap(x, r.top() + (r.height() - kRadio) / 2, pixmap);
             x += kRadio + kPadH;
         }
@@ -149,14 +149,14 @@ public:
         p->restore();
 
         // Divider.
-        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(0xE0, 0xE0, 0xE0));
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Style::divider);
 
         if (const QVariant warning = index.data(WarningRole); warning.isValid()) {
-            QColor band = QColor(0x9E, 0x9E, 0x9E);
+            QColor band = Style::textHint;
             band.setAlphaF(0.75);
             const QRect bandRect(r.left(), r.top() + (r.height() - kWarningBand) / 2, r.width(), kWarningBand);
             p->fillRect(bandRect, band);
-            p->setPen(Qt::black);
+            p->setPen(Style::textInk);
             p->setFont(KitMetrics::font(KitMetrics::fontSize(m_view, 14), QFont::Black));
             p->drawText(bandRect.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter | Qt::TextWordWrap,
                         warning.toString());
@@ -172,7 +172,7 @@ private:
 
     void fill(QTextDocument& doc, const QModelIndex& index, int width) const
     {
-        const QString green = KitMetrics::css(AppColors::primary);
+        const QString green = KitMetrics::css(Style::accent);
         const double titleSize = KitMetrics::fontSize(m_view, 16);
         const double subtitleSize = KitMetrics::fontSize(m_view, 12);
         doc.setDocumentMargin(0);
@@ -219,7 +219,7 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     setObjectName(u"pickerPanel"_s);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, Style::surface);
     setPalette(pal);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -232,8 +232,8 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_searchField->setObjectName(u"pickerSearch"_s);
     m_searchField->setFrame(false);
     m_searchField->setFont(KitMetrics::font(16 * TextScale::current(), QFont::Medium));
-    m_searchField->setStyleSheet(u"QLineEdit { color: white; background: transparent; border: none;"
-                                 " selection-background-color: rgba(255,255,255,0.35); }"_s);
+    m_searchField->setStyleSheet(u"QLineEdit { color: %2; background: transparent; border: none;"
+                                 " selection-background-color: %1; }"_s.arg(Style::cssAlpha(Style::onAccent, 0.35)).arg(Style::css(Style::onAccent)));
     connect(m_searchField, &QLineEdit::textChanged, m_controller, &SelectOneController::setTextSearch);
     m_searchField->hide();
 
@@ -251,7 +251,7 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_list->setBatchSize(200);
     m_list->setMouseTracking(true);
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
-    m_list->setStyleSheet(u"QListView { background: white; outline: 0; }"_s);
+    m_list->setStyleSheet(u"QListView { background: %1; outline: 0; }"_s.arg(Style::css(Style::surface)));
     auto* model = new PickerModel(m_rows, this);
     m_filter = new PickerFilterModel(m_controller, this);
     m_filter->setSourceModel(model);
@@ -278,7 +278,7 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        label->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primary)));
+        label->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accent)));
         emptyColumn->addWidget(label);
     }
     none->setFont(KitMetrics::font(KitMetrics::fontSize(sizeContext, 16), QFont::Black));

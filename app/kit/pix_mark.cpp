@@ -1,7 +1,7 @@
 #include "kit/pix_mark.h"
 
 #include "common/app_assets.h"
-#include "common/app_colors.h"
+#include "kit/style.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -45,7 +45,7 @@ QPixmap pixmap(int width, std::optional<QColor> tint, qreal devicePixelRatio)
     out.fill(Qt::transparent);
     QPainter p(&out);
     if (asset.isNull()) {
-        drawStandIn(p, logical, tint.value_or(AppColors::primary));
+        drawStandIn(p, logical, tint.value_or(Style::accent));
         return out;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,13 +1,13 @@
 #include "kit/popup_menu_button_app.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 
 #include <QMenu>
 #include <QTimer>
 
 PopupMenuButtonApp::PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent, std::optional<QIcon> icon,
                                        std::optional<QColor> color, double size)
-    : QToolButton(parent), m_items(std::move(items)), m_color(color.value_or(AppColors::grey)), m_size(qRound(size))
+    : QToolButton(parent), m_items(std::move(items)), m_color(color.value_or(Style::iconQuiet)), m_size(qRound(size))
 {
     setObjectName(QStringLiteral("popupMenuButton"));
     setAutoRaise(true);
@@ -24,12 +24,14 @@ PopupMenuButtonApp::PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent, 
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("popupMenu"));
-    m_menu->setStyleSheet(QStringLiteral("QMenu { background: white; border: 1px solid #E0E0E0; padding: 8px 0; }"
-                                         "QMenu::item { min-height: 48px; padding: 0 24px 0 16px; color: #212121; }"
-                                         "QMenu::item:selected { background: #F0F0F0; }"
-                                         "QMenu::icon { padding-left: 16px; }"));
+    m_menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; padding: 8px 0; }"
+                                         "QMenu::item { min-height: 48px; padding: 0 24px 0 16px; color: %3; }"
+                                         "QMenu::item:selected { background: %4; }"
+                                         "QMenu::icon { padding-left: 16px; }")
+                              .arg(Style::css(Style::surface), Style::css(Style::divider), Style::css(Style::textStrong),
+                                   Style::css(Style::surfacePressed)));
     for (const PopupItem& item : m_items) {
-        QAction* action = item.icon ? m_menu->addAction(MaterialIcon::icon(*item.icon, 20, AppColors::grey), item.title)
+        QAction* action = item.icon ? m_menu->addAction(MaterialIcon::icon(*item.icon, 20, Style::iconQuiet), item.title)
                                     : m_menu->addAction(item.title);
         const std::function<void()> onTap = item.onTap;
         // The entry runs once the menu has closed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/style.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ class ProgressSpinner : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressSpinner(QWidget* parent = nullptr, int diameter = 36,
-                             QColor color = QColor::fromRgba(0xFF4CAF50));
+                             QColor color = Style::success);
     QSize sizeHint() const override;
     bool isSpinning() const;
 

@@ -1,6 +1,6 @@
 #include "kit/scaffold_app.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/start_flags.h"
 #include "kit/app_bar_app.h"
 #include "kit/loading_page.h"
@@ -49,7 +49,7 @@ ScaffoldApp::ScaffoldApp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("scaffold"));
     setAutoFillBackground(true);
-    setBackgroundColor(AppColors::background);
+    setBackgroundColor(Style::background);
 
     m_bodyArea = new CentredBox(this);
     auto* column = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "kit/select_dropdown.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/app_string.h"
 #include "common/formula_quimica.h"
 #include "kit/input_style.h"
@@ -33,12 +33,12 @@ public:
     {
         p->save();
         if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
-            p->fillRect(option.rect, QColor(35, 175, 80, 30));
+            p->fillRect(option.rect, Style::withAlpha(Style::accent, 30));
         else
-            p->fillRect(option.rect, Qt::white);
+            p->fillRect(option.rect, Style::surface);
         const QString text = index.data(Qt::UserRole).toString();
         const QSizeF size = FormulaQuimica::size(text, option.font);
-        p->setPen(AppColors::primary);
+        p->setPen(Style::accent);
         FormulaQuimica::paint(*p, QPointF(option.rect.left() + 16, option.rect.top() + (option.rect.height() - size.height()) / 2),
                               text, option.font);
         p->restore();
@@ -70,16 +70,16 @@ void FormulaComboBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (hasFocus())
-        p.fillRect(rect(), QColor(35, 175, 80, 18));
+        p.fillRect(rect(), Style::withAlpha(Style::accent, 18));
     const QString text = currentData().toString();
     const QSizeF size = FormulaQuimica::size(text, font());
     const QRectF area(0, 0, width() - kArrow - 4, height());
     p.save();
     p.setClipRect(area);
-    p.setPen(AppColors::primary);
+    p.setPen(Style::accent);
     FormulaQuimica::paint(p, QPointF(0, (height() - size.height()) / 2), text, font());
     p.restore();
-    const QPixmap arrow = MaterialIcon::pixmap(MaterialIcon::arrowDropDown, kArrow, AppColors::primary);
+    const QPixmap arrow = MaterialIcon::pixmap(MaterialIcon::arrowDropDown, kArrow, Style::accent);
     p.drawPixmap(width() - kArrow, (height() - kArrow) / 2, arrow);
 }
 

@@ -1,6 +1,6 @@
 #include "kit/select_multi_item_dialog.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/kit_metrics.h"
 #include "kit/modal_select_multi_item.h"
 #include "l10n/localizations.h"
@@ -30,10 +30,10 @@ SelectMultiItemDialog::SelectMultiItemDialog(QWidget* context, QList<PickerRow> 
     m_confirm->setCursor(Qt::PointingHandCursor);
     m_confirm->setMinimumHeight(44);
     m_confirm->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14), QFont::Medium));
-    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+    m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none;"
                                             " border-radius: 4px; padding: 0 48px; min-height: 44px; min-width: 160px; }"
                                             "QPushButton:pressed { background: %2; }")
-                                 .arg(KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::primaryDark)));
+                                 .arg(KitMetrics::css(Style::accent), KitMetrics::css(Style::accentDark)).arg(Style::css(Style::onAccent)));
     connect(m_confirm, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     row->addStretch(1);
     row->addWidget(m_confirm);

@@ -1,9 +1,9 @@
 #include "kit/snack_bar_app.h"
 
-#include "common/app_colors.h"
 #include "common/ui/navigator.h"
 #include "kit/kit_metrics.h"
 #include "kit/pix_mark.h"
+#include "kit/style.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -45,14 +45,14 @@ SnackMessage::SnackMessage(QWidget* host, const QString& text, int seconds, Stat
     : QFrame(host), m_host(host), m_status(status)
 {
     setObjectName(QStringLiteral("snackMessage"));
-    setStyleSheet(QStringLiteral("QFrame#snackMessage { background: %1; border: 1px solid white; border-radius: 8px; }"
+    setStyleSheet(QStringLiteral("QFrame#snackMessage { background: %1; border: 1px solid %3; border-radius: 8px; }"
                                  "QLabel { background: transparent; border: none; color: %2; }"
                                  "QToolButton { background: transparent; border: none; }")
-                      .arg(KitMetrics::css(look.background), KitMetrics::css(look.foreground)));
+                      .arg(Style::css(look.background), Style::css(look.foreground), Style::css(Style::surface)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 3);
-    shadow->setColor(QColor(0, 0, 0, 90));
+    shadow->setColor(Style::shade(90));
     setGraphicsEffect(shadow);
 
     auto* icon = new QLabel(this);
@@ -177,9 +177,9 @@ void SnackBarApp::pix(QWidget* context, const QString& text)
     if (!host)
         return;
     SnackMessage::Look look;
-    look.background = AppColors::primary;
-    look.foreground = Qt::white;
-    look.leading = PixMark::pixmap(30, Qt::white);
+    look.background = Style::accent;
+    look.foreground = Style::onAccent;
+    look.leading = PixMark::pixmap(30, Style::onAccent);
     look.closable = false;
     look.weight = QFont::Normal;
     new SnackMessage(host, text, 8, Status::success, look);

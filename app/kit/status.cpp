@@ -1,18 +1,20 @@
 #include "kit/status.h"
 
+#include "kit/style.h"
+
 using namespace Qt::StringLiterals;
 
 StatusStyle statusStyle(Status status)
 {
     switch (status) {
     case Status::success:
-        return {QColor::fromRgba(0xFF4CAF50), Qt::white, MaterialIcon::check};
+        return {Style::success, Style::onAccent, MaterialIcon::check};
     case Status::error:
-        return {QColor::fromRgba(0xFFF44336), Qt::white, MaterialIcon::error};
+        return {Style::error, Style::onAccent, MaterialIcon::error};
     case Status::warning:
-        return {QColor::fromRgba(0xFFFFFF00), QColor::fromRgba(0xFF696969), MaterialIcon::warningAmber};
+        return {Style::warning, Style::onWarning, MaterialIcon::warningAmber};
     case Status::info:
-        return {QColor::fromRgba(0xFF2196F3), Qt::white, MaterialIcon::infoOutline};
+        return {Style::info, Style::onAccent, MaterialIcon::infoOutline};
     }
     return statusStyle(Status::success);
 }

@@ -1,6 +1,6 @@
 #include "kit/wheel_date_picker.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/date_time_format.h"
 #include "kit/kit_metrics.h"
 
@@ -63,7 +63,7 @@ void WheelColumn::paintEvent(QPaintEvent*)
     // The chosen entry's band.
     const QRectF band(4, middle - h / 2.0, width() - 8, h);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, hasFocus() ? 22 : 14));
+    p.setBrush(Style::shade(hasFocus() ? 22 : 14));
     p.drawRoundedRect(band, 8, 8);
 
     const QFont normal = font();
@@ -80,7 +80,7 @@ void WheelColumn::paintEvent(QPaintEvent*)
         if (distance >= 1)
             continue;
         const bool isChosen = std::abs(offset) < h / 2.0;
-        QColor color = isChosen ? AppColors::primary : QColor(0x42, 0x42, 0x42);
+        QColor color = isChosen ? Style::accent : Style::textBody;
         color.setAlphaF(std::clamp(1.0 - distance * 1.1, 0.15, 1.0));
         p.setPen(color);
         p.setFont(isChosen ? chosen : normal);

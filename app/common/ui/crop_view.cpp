@@ -1,4 +1,5 @@
 #include "common/ui/crop_view.h"
+#include "kit/style.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,7 +73,7 @@ void CropView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), Style::backdrop);
     if (m_image.isNull())
         return;
     p.drawImage(imageArea(), m_image);
@@ -82,12 +83,12 @@ void CropView::paintEvent(QPaintEvent*)
     outside.addRect(imageArea());
     QPainterPath inside;
     inside.addRect(f);
-    p.fillPath(outside.subtracted(inside), QColor(0, 0, 0, 140));
-    p.setPen(QPen(Qt::white, 2));
+    p.fillPath(outside.subtracted(inside), Style::shade(140));
+    p.setPen(QPen(Style::onAccent, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(f);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(Style::onAccent);
     for (const QPointF& c : {f.topLeft(), f.topRight(), f.bottomLeft(), f.bottomRight()})
         p.drawRect(QRectF(c - QPointF(kHandle / 2, kHandle / 2), QSizeF(kHandle, kHandle)));
 }

@@ -4,6 +4,7 @@
 #include "common/app_folders.h"
 #include "common/ui/crop_view.h"
 #include "kit/overlay_dialog.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QBuffer>
@@ -31,7 +32,7 @@ public:
         auto* card = new QWidget(this);
         card->setObjectName(u"cropCard"_s);
         card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(u"QWidget#cropCard { background: white; border-radius: 4px; }"_s);
+        card->setStyleSheet(u"QWidget#cropCard { background: %1; border-radius: 4px; }"_s.arg(Style::css(Style::surface)));
         auto* layout = new QVBoxLayout(card);
         layout->setContentsMargins(0, 0, 0, 8);
         m_view = new CropView(std::move(image), card);

@@ -1,6 +1,6 @@
 #include "db/ui/backup_page.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "db/ui/backup_export_controller.h"
 #include "db/ui/backup_import_controller.h"
@@ -38,7 +38,7 @@ public:
         m_text = new QLabel(this);
         m_text->setObjectName(u"busyText"_s);
         m_text->setAlignment(Qt::AlignCenter);
-        m_text->setStyleSheet(u"color: #424242;"_s);
+        m_text->setStyleSheet(Style::textColorCss(Style::textBody));
         column->addWidget(m_text, 0, Qt::AlignHCenter);
         column->addStretch(1);
     }
@@ -52,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(255, 255, 255, 204));
+        p.fillRect(rect(), Style::withAlpha(Style::surface, 204));
     }
 
 private:
@@ -65,15 +65,16 @@ BackupCard::BackupCard(char16_t icon, QWidget* parent) : QFrame(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"QFrame#backupCard { background: white; border-radius: 12px; border: 1px solid #E0E0E0; }"
-                  "QFrame#backupCard:focus { border: 2px solid #9E9E9E; }"_s);
+    setStyleSheet(u"QFrame#backupCard { background: %1; border-radius: 12px; border: 1px solid %2; }"
+                  "QFrame#backupCard:focus { border: 2px solid %3; }"_s.arg(
+                      Style::css(Style::surface), Style::css(Style::divider), Style::css(Style::borderFocus)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     auto* iconLabel = new QLabel(this);
-    iconLabel->setPixmap(MaterialIcon::pixmap(icon, 30, QColor(0x9E, 0x9E, 0x9E)));
+    iconLabel->setPixmap(MaterialIcon::pixmap(icon, 30, Style::textHint));
     row->addWidget(iconLabel);
     m_title = new QLabel(this);
     m_title->setObjectName(u"cardTitle"_s);
@@ -90,7 +91,7 @@ BackupCard::BackupCard(char16_t icon, QWidget* parent) : QFrame(parent)
     m_warning->setObjectName(u"cardWarning"_s);
     m_warning->setWordWrap(true);
     m_warning->setFont(KitMetrics::font(12, QFont::Medium));
-    m_warning->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::red)));
+    m_warning->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::alert)));
     column->addWidget(m_warning);
     for (QLabel* label : {m_title, m_description, m_warning}) {
         label->setTextFormat(Qt::PlainText);

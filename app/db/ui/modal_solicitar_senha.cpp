@@ -2,6 +2,7 @@
 
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@ namespace {
 constexpr MaterialIcon::Code kLock = 0xe897;
 constexpr MaterialIcon::Code kVisibility = 0xe8f4;
 constexpr MaterialIcon::Code kVisibilityOff = 0xe8f5;
-const QColor kGreen = QColor::fromRgba(0xFF23AF50);
 
 } // namespace
 
@@ -32,14 +32,14 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     auto* card = new QWidget(this);
     card->setObjectName(u"passwordCard"_s);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"QWidget#passwordCard { background: white; border-radius: 28px; }"_s);
+    card->setStyleSheet(u"QWidget#passwordCard { background: %1; border-radius: 28px; }"_s.arg(Style::css(Style::surface)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(0);
 
     auto* lock = new QLabel(card);
     lock->setObjectName(u"passwordLock"_s);
-    lock->setPixmap(MaterialIcon::pixmap(kLock, 42, kGreen));
+    lock->setPixmap(MaterialIcon::pixmap(kLock, 42, Style::accent));
     lock->setAlignment(Qt::AlignCenter);
     column->addWidget(lock);
     column->addSpacing(16);
@@ -50,7 +50,7 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 18), QFont::Bold));
-    m_title->setStyleSheet(u"color: black;"_s);
+    m_title->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textInk)));
     column->addWidget(m_title);
     column->addSpacing(8);
 
@@ -60,7 +60,7 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     m_description->setWordWrap(true);
     m_description->setTextFormat(Qt::PlainText);
     m_description->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
-    m_description->setStyleSheet(u"color: black;"_s);
+    m_description->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textInk)));
     column->addWidget(m_description);
     column->addSpacing(24);
 
@@ -73,8 +73,8 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     m_field->setFont(fieldFont);
     m_field->setMinimumHeight(48);
-    m_field->setStyleSheet(u"QLineEdit { color: black; background: #EEEEEE; border: none; border-radius: 4px;"
-                           " padding: 0 44px 0 12px; }"_s);
+    m_field->setStyleSheet(u"QLineEdit { color: %1; background: %2; border: none; border-radius: 4px;"
+                           " padding: 0 44px 0 12px; }"_s.arg(Style::css(Style::textInk), Style::css(Style::surfaceSunken)));
     // The eye sits at the end of the field, inside it.
     m_eye = new QToolButton(m_field);
     m_eye->setObjectName(u"passwordEye"_s);
@@ -93,7 +93,7 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     m_error->setObjectName(u"passwordError"_s);
     m_error->setWordWrap(true);
     m_error->setFont(KitMetrics::font(12));
-    m_error->setStyleSheet(u"color: #D32F2F; padding: 4px 12px 0 12px;"_s);
+    m_error->setStyleSheet(u"color: %1; padding: 4px 12px 0 12px;"_s.arg(Style::css(Style::errorText)));
     m_error->hide();
     column->addWidget(m_error);
     column->addSpacing(24);
@@ -105,15 +105,15 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     m_cancel->setMinimumHeight(40);
     m_cancel->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; padding: 0 12px;"
                             " font-weight: 500; }"
-                            "QPushButton:pressed { background: #EEEEEE; }"_s.arg(KitMetrics::css(kGreen)));
+                            "QPushButton:pressed { background: %2; }"_s.arg(Style::css(Style::accent), Style::css(Style::surfaceSunken)));
     m_confirm = new QPushButton(texts.modalBotaoConfirmar(), card);
     m_confirm->setObjectName(u"passwordConfirm"_s);
     m_confirm->setCursor(Qt::PointingHandCursor);
     m_confirm->setMinimumHeight(40);
-    m_confirm->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 20px;"
+    m_confirm->setStyleSheet(u"QPushButton { background: %1; color: %3; border: none; border-radius: 20px;"
                              " padding: 0 24px; font-weight: 500; }"
-                             "QPushButton:pressed { background: %2; }"_s.arg(KitMetrics::css(kGreen),
-                                                                             KitMetrics::css(kGreen.darker(120))));
+                             "QPushButton:pressed { background: %2; }"_s.arg(KitMetrics::css(Style::accent),
+                                                                             KitMetrics::css(Style::accent.darker(120))).arg(Style::css(Style::onAccent)));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
@@ -140,7 +140,7 @@ void PasswordDialog::setObscured(bool obscured)
 {
     m_field->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
     // The eye is crossed out while the text is hidden.
-    m_eye->setIcon(MaterialIcon::icon(obscured ? kVisibilityOff : kVisibility, 22, QColor(0x75, 0x75, 0x75)));
+    m_eye->setIcon(MaterialIcon::icon(obscured ? kVisibilityOff : kVisibility, 22, Style::textMuted));
     m_eye->setProperty("obscured", obscured);
 }
 

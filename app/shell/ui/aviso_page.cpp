@@ -1,6 +1,6 @@
 #include "shell/ui/aviso_page.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/app_bar_app.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
@@ -65,7 +65,7 @@ AvisoPage::AvisoPage(QWidget* parent) : ScaffoldApp(parent)
         if (item.kind == Item::divider) {
             auto* line = new QFrame(list);
             line->setFixedHeight(1);
-            line->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
+            line->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::divider)));
             column->addSpacing(8);
             column->addWidget(line);
             column->addSpacing(8);
@@ -77,7 +77,7 @@ AvisoPage::AvisoPage(QWidget* parent) : ScaffoldApp(parent)
         m_labels << label;
         if (item.kind == Item::section) {
             label->setFont(KitMetrics::font(17, QFont::Bold));
-            label->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primaryDark)));
+            label->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accentDark)));
             label->setContentsMargins(16, 12, 16, 4);
             column->addWidget(label);
             continue;
@@ -86,11 +86,11 @@ AvisoPage::AvisoPage(QWidget* parent) : ScaffoldApp(parent)
         row->setContentsMargins(16, 10, 16, 10);
         row->setSpacing(20);
         auto* icon = new QLabel(list);
-        icon->setPixmap(MaterialIcon::pixmap(item.icon, 24, QColor::fromRgba(0xFF757575)));
+        icon->setPixmap(MaterialIcon::pixmap(item.icon, 24, Style::textMuted));
         icon->setFixedSize(24, 24);
         row->addWidget(icon, 0, Qt::AlignTop);
         label->setFont(KitMetrics::font(15));
-        label->setStyleSheet(u"color: #424242;"_s);
+        label->setStyleSheet(Style::textColorCss(Style::textBody));
         row->addWidget(label, 1);
         column->addLayout(row);
     }

@@ -2,6 +2,7 @@
 
 #include "common/async.h"
 #include "kit/kit_metrics.h"
+#include "kit/style.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -91,7 +92,7 @@ void FeatureCard::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = isEnabled();
-    const QColor accent = on ? m_item.color : QColor::fromRgba(0xFFBDBDBD);
+    const QColor accent = on ? m_item.color : Style::textDisabled;
     const qreal lift = on && m_hover ? 6 : 3;
 
     // The raised card: a soft shadow under a white rounded rectangle.
@@ -102,8 +103,8 @@ void FeatureCard::paintEvent(QPaintEvent*)
         p.setBrush(shade);
         p.drawRoundedRect(card.translated(0, lift / 2).adjusted(-i, -i + 1, i, i + 1), 12 + i, 12 + i);
     }
-    p.setBrush(on ? Qt::white : QColor::fromRgba(0xFFF7F7F7));
-    p.setPen(hasFocus() ? QPen(accent, 1.5) : QPen(QColor(0, 0, 0, 18), 1));
+    p.setBrush(on ? Style::surface : Style::surfaceDisabled);
+    p.setPen(hasFocus() ? QPen(accent, 1.5) : QPen(Style::shade(18), 1));
     p.drawRoundedRect(card, 12, 12);
 
     const qreal pad = std::clamp(card.width() * 0.08, 12.0, 20.0);
@@ -135,9 +136,9 @@ void FeatureCard::paintEvent(QPaintEvent*)
     const QFont titleFont = KitMetrics::font(KitMetrics::fontSize(this, 15), QFont::Bold);
     const QFont descriptionFont = KitMetrics::font(KitMetrics::fontSize(this, 12));
     qreal y = inner.top() + disc + 10;
-    p.setPen(on ? QColor::fromRgba(0xFF212121) : QColor::fromRgba(0xFF9E9E9E));
+    p.setPen(on ? Style::textStrong : Style::textHint);
     y += drawLines(p, QRectF(inner.left(), y, inner.width(), linkTop - y), shownTitle(), titleFont, 2) + 4;
-    p.setPen(on ? QColor::fromRgba(0xFF757575) : QColor::fromRgba(0xFFBDBDBD));
+    p.setPen(on ? Style::textMuted : Style::textDisabled);
     const int room = std::max(0, int((linkTop - 6 - y) / QFontMetricsF(descriptionFont).lineSpacing()));
     if (room > 0)
         drawLines(p, QRectF(inner.left(), y, inner.width(), linkTop - y), shownDescription(), descriptionFont,

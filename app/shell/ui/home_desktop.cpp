@@ -1,12 +1,11 @@
 #include "shell/ui/home_desktop.h"
 
-#include "common/app_colors.h"
 #include "common/app_string.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
-#include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "kit/popup_menu_button_app.h"
+#include "kit/style.h"
 #include "kit/tap_target.h"
 #include "shell/app_locale.h"
 #include "shell/ui/app_controller.h"
@@ -48,21 +47,6 @@ constexpr MaterialIcon::Code spa = 0xeb4c;
 constexpr MaterialIcon::Code person = 0xe7fd;
 } // namespace Icon
 
-// The material palette's primary shades.
-namespace Palette {
-const QColor blue = QColor::fromRgba(0xFF2196F3);
-const QColor green = QColor::fromRgba(0xFF4CAF50);
-const QColor orange = QColor::fromRgba(0xFFFF9800);
-const QColor purple = QColor::fromRgba(0xFF9C27B0);
-const QColor brown = QColor::fromRgba(0xFF795548);
-const QColor teal = QColor::fromRgba(0xFF009688);
-const QColor indigo = QColor::fromRgba(0xFF3F51B5);
-const QColor deepOrange = QColor::fromRgba(0xFFFF5722);
-const QColor red = QColor::fromRgba(0xFFF44336);
-const QColor pink = QColor::fromRgba(0xFFE91E63);
-const QColor lightGreen = QColor::fromRgba(0xFF8BC34A);
-} // namespace Palette
-
 QIcon avatarIcon()
 {
     const qreal dpr = qApp->devicePixelRatio();
@@ -72,9 +56,9 @@ QIcon avatarIcon()
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(AppColors::primary);
+    p.setBrush(Style::accent);
     p.drawEllipse(QRectF(0, 0, 40, 40));
-    p.drawPixmap(QPointF(8, 8), MaterialIcon::pixmap(Icon::person, 24, Qt::white, dpr));
+    p.drawPixmap(QPointF(8, 8), MaterialIcon::pixmap(Icon::person, 24, Style::onAccent, dpr));
     return QIcon(pm);
 }
 
@@ -84,7 +68,7 @@ HomeDesktop::HomeDesktop(HomeController* controller, QWidget* parent) : QWidget(
 {
     setObjectName(u"homeDesktop"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"QWidget#homeDesktop { background: #F5F7F6; }"_s);
+    setStyleSheet(u"QWidget#homeDesktop { background: %1; }"_s.arg(Style::css(Style::canvas)));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +94,8 @@ QWidget* HomeDesktop::buildHeader()
     auto* header = new QWidget(this);
     header->setObjectName(u"homeHeader"_s);
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(u"QWidget#homeHeader { background: white; border-bottom: 1px solid #E6E6E6; }"_s);
+    header->setStyleSheet(u"QWidget#homeHeader { background: %1; border-bottom: 1px solid %2; }"_s.arg(
+        Style::css(Style::surface), Style::css(Style::dividerSoft)));
     m_headerRow = new QHBoxLayout(header);
     m_headerRow->setContentsMargins(24, 12, 20, 12);
     m_headerRow->setSpacing(16);
@@ -119,12 +104,14 @@ QWidget* HomeDesktop::buildHeader()
     m_search->setObjectName(u"homeSearch"_s);
     m_search->setFixedHeight(40);
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(MaterialIcon::icon(MaterialIcon::search, 20, QColor::fromRgba(0xFF757575)),
+    m_search->addAction(MaterialIcon::icon(MaterialIcon::search, 20, Style::textMuted),
                         QLineEdit::LeadingPosition);
-    m_search->setFont(KitMetrics::font(14));
-    m_search->setStyleSheet(u"QLineEdit#homeSearch { background: #F1F3F2; border: none; border-radius: 20px; "
-                            "padding: 0 12px 0 6px; color: #212121; }"
-                            "QLineEdit#homeSearch:focus { background: #ECEFED; }"_s);
+    m_search->setFont(Style::font(Style::Text::body));
+    m_search->setStyleSheet(u"QLineEdit#homeSearch { background: %1; border: none; border-radius: 20px; "
+                            "padding: 0 12px 0 6px; color: %2; }"
+                            "QLineEdit#homeSearch:focus { background: %3; }"_s.arg(
+                                Style::css(Style::searchField), Style::css(Style::textStrong),
+                                Style::css(Style::searchFieldFocus)));
     m_headerRow->addWidget(m_search, 1);
     return header;
 }
@@ -144,12 +131,11 @@ QWidget* HomeDesktop::buildDashboard()
     noticeRow->setContentsMargins(0, 2, 0, 2);
     noticeRow->setSpacing(8);
     auto* noticeIcon = new QLabel(m_notice);
-    noticeIcon->setPixmap(MaterialIcon::pixmap(MaterialIcon::infoOutline, 18, AppColors::red));
+    noticeIcon->setPixmap(MaterialIcon::pixmap(MaterialIcon::infoOutline, 18, Style::alert));
     noticeRow->addWidget(noticeIcon);
     m_noticeText = new QLabel(m_notice);
     m_noticeText->setTextFormat(Qt::PlainText);
-    m_noticeText->setFont(KitMetrics::font(13, QFont::Medium));
-    m_noticeText->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::red)));
+    Style::apply(m_noticeText, Style::Text::notice);
     noticeRow->addWidget(m_noticeText);
     noticeRow->addStretch(1);
     connect(m_notice, &TapTarget::tapped, this, [this] { Async::start(Nav::push(this, new AvisoPage)); });
@@ -159,13 +145,11 @@ QWidget* HomeDesktop::buildDashboard()
     m_dashboardTitle = new QLabel(dashboard);
     m_dashboardTitle->setObjectName(u"homeDashboardTitulo"_s);
     m_dashboardTitle->setTextFormat(Qt::PlainText);
-    m_dashboardTitle->setFont(KitMetrics::font(28, QFont::Bold));
-    m_dashboardTitle->setStyleSheet(u"color: #212121;"_s);
+    Style::apply(m_dashboardTitle, Style::Text::display);
     column->addWidget(m_dashboardTitle);
     m_dashboardSubtitle = new QLabel(dashboard);
     m_dashboardSubtitle->setTextFormat(Qt::PlainText);
-    m_dashboardSubtitle->setFont(KitMetrics::font(15));
-    m_dashboardSubtitle->setStyleSheet(u"color: #757575;"_s);
+    Style::apply(m_dashboardSubtitle, Style::Text::subtitle);
     column->addWidget(m_dashboardSubtitle);
     column->addSpacing(16);
 
@@ -205,35 +189,35 @@ QList<MenuItem> HomeDesktop::getMenuItems(const AppLocalizations& texts, bool is
         return MenuItem{std::move(title), std::move(description), icon, color, open(d), Destinations::hasPage(d)};
     };
     QList<MenuItem> items{
-        item(texts.homeCardAnalises(), texts.homeDesktopCardAnalisesDescricao(), Icon::analytics, Palette::blue,
+        item(texts.homeCardAnalises(), texts.homeDesktopCardAnalisesDescricao(), Icon::analytics, Style::Mark::blue,
              Destination::analises),
-        item(texts.homeDesktopSidebarCampos(), texts.homeDesktopCardCamposDescricao(), Icon::map, Palette::green,
+        item(texts.homeDesktopSidebarCampos(), texts.homeDesktopCardCamposDescricao(), Icon::map, Style::Mark::green,
              Destination::campos),
         item(texts.homeCardCalculoCalagem(), texts.homeDesktopCardCalculoCalagemDescricao(), Icon::calculate,
-             Palette::orange, Destination::historicoCalagem),
+             Style::Mark::orange, Destination::historicoCalagem),
         item(texts.homeCardCalculoAdubacao(), texts.homeDesktopCardCalculoAdubacaoDescricao(), Icon::grass,
-             Palette::purple, Destination::historicoAdubacao),
-        item(texts.homeCardGessagem(), texts.homeDesktopCardGessagemDescricao(), Icon::terrain, Palette::brown,
+             Style::Mark::purple, Destination::historicoAdubacao),
+        item(texts.homeCardGessagem(), texts.homeDesktopCardGessagemDescricao(), Icon::terrain, Style::Mark::brown,
              Destination::gessagemHistorico),
         item(texts.homeDesktopCardCalibrarPulverizadorTitulo(), texts.homeDesktopCardCalibrarPulverizadorDescricao(),
-             Icon::sanitizer, Palette::teal, Destination::calibracaoHistorico),
+             Icon::sanitizer, Style::Mark::teal, Destination::calibracaoHistorico),
         MenuItem{texts.homeDesktopCardCalibrarDistribuidorTitulo(),
-                 texts.homeDesktopCardCalibrarDistribuidorDescricao(), Icon::localShipping, Palette::indigo,
+                 texts.homeDesktopCardCalibrarDistribuidorDescricao(), Icon::localShipping, Style::Mark::indigo,
                  [self, c]() -> QCoro::Task<> {
                      if (self && c)
                          co_await c->navRegulagemCalcario(self);
                  },
                  HomeController::regulagemCalcarioAvailable()},
         item(texts.homeDesktopCardCalibrarSementeAduboTitulo(), texts.homeDesktopCardCalibrarSementeAduboDescricao(),
-             Icon::agriculture, Palette::deepOrange, Destination::plantadeiras),
+             Icon::agriculture, Style::Mark::deepOrange, Destination::plantadeiras),
     };
     if (isBrazilian) {
         items << item(texts.homeCardVazioSanitario(), texts.homeDesktopCardVazioSanitarioDescricao(), Icon::calendar,
-                      Palette::red, Destination::vazioSanitario)
+                      Style::Mark::red, Destination::vazioSanitario)
               << item(texts.homeCardFitossanitario(), texts.homeDesktopCardFitossanitarioDescricao(),
-                      Icon::healthAndSafety, Palette::pink, Destination::fitossanitario)
+                      Icon::healthAndSafety, Style::Mark::pink, Destination::fitossanitario)
               << item(texts.homeDesktopCardPlantioHortalicasTitulo(), texts.homeDesktopCardPlantioHortalicasDescricao(),
-                      Icon::spa, Palette::lightGreen, Destination::hortalicas);
+                      Icon::spa, Style::Mark::lightGreen, Destination::hortalicas);
     }
     return items;
 }

@@ -1,6 +1,6 @@
 #include "shell/ui/placeholder_page.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -11,7 +11,7 @@ PlaceholderPage::PlaceholderPage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("PlaceholderPage"));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, AppColors::white);
+    p.setColor(QPalette::Window, Style::surface);
     setPalette(p);
 
     auto* icon = new QLabel(this);
@@ -22,7 +22,7 @@ PlaceholderPage::PlaceholderPage(QWidget* parent) : QWidget(parent)
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("placeholderError"));
     m_error->setAlignment(Qt::AlignCenter);
-    m_error->setStyleSheet(QStringLiteral("color: #F16444; font-size: 14px; padding: 16px;"));
+    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; padding: 16px;").arg(Style::css(Style::alert)));
     m_error->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -1,8 +1,7 @@
 #include "shell/ui/side_menu.h"
 
 #include "common/app_assets.h"
-#include "common/app_colors.h"
-#include "kit/kit_metrics.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 #include "shell/ui/side_menu_entry.h"
 
@@ -22,15 +21,15 @@ struct Row {
     SideMenu::Entry which = SideMenu::Entry::sobre;
     Text text = nullptr;
     MaterialIcon::Code icon = 0;
-    QRgb color = 0;
+    const QColor* color = nullptr;
 };
 
-constexpr QRgb kBlue = 0xFF1E88E5;
-constexpr QRgb kRed = 0xFFE53935;
-constexpr QRgb kPurple = 0xFF8E24AA;
-constexpr QRgb kGreen = 0xFF23AF50;
-constexpr QRgb kBrown = 0xFF8D6E63;
-constexpr QRgb kTeal = 0xFF00897B;
+const QColor* const kBlue = &Style::Mark::blueDeep;
+const QColor* const kRed = &Style::Mark::redDeep;
+const QColor* const kPurple = &Style::Mark::purpleDeep;
+const QColor* const kGreen = &Style::accent;
+const QColor* const kBrown = &Style::Mark::brownLight;
+const QColor* const kTeal = &Style::Mark::tealDeep;
 
 const QList<Row>& rows()
 {
@@ -73,7 +72,7 @@ QFrame* divider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: #E6E6E6; border: none;"_s);
+    line->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::dividerSoft)));
     return line;
 }
 
@@ -84,7 +83,8 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
     setObjectName(u"sideMenu"_s);
     setFixedWidth(kWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"QWidget#sideMenu { background: white; border-right: 1px solid #E6E6E6; }"_s);
+    setStyleSheet(u"QWidget#sideMenu { background: %1; border-right: 1px solid %2; }"_s.arg(Style::css(Style::surface),
+                                                                                       Style::css(Style::dividerSoft)));
     AppAssets::ensureLoaded();
 
     auto* column = new QVBoxLayout(this);
@@ -106,8 +106,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
     m_title = new QLabel(header);
     m_title->setObjectName(u"sideMenuTitle"_s);
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(KitMetrics::font(22, QFont::Bold));
-    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primaryDark)));
+    Style::apply(m_title, Style::Text::headline);
     headerRow->addWidget(m_title, 1);
     column->addWidget(header);
     column->addWidget(divider(this));
@@ -116,10 +115,10 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: white; }"_s);
+    scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(Style::css(Style::surface)));
     auto* list = new QWidget;
     list->setObjectName(u"sideMenuList"_s);
-    list->setStyleSheet(u"QWidget#sideMenuList { background: white; }"_s);
+    list->setStyleSheet(u"QWidget#sideMenuList { background: %1; }"_s.arg(Style::css(Style::surface)));
     auto* entries = new QVBoxLayout(list);
     entries->setContentsMargins(10, 8, 10, 8);
     entries->setSpacing(1);
@@ -133,14 +132,14 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
         if (row.kind == Row::section) {
             auto* section = new QLabel(list);
             section->setTextFormat(Qt::PlainText);
-            section->setFont(KitMetrics::font(12, QFont::Bold));
-            section->setStyleSheet(u"color: %1; padding: 12px 10px 4px 10px;"_s.arg(KitMetrics::css(AppColors::primary)));
+            section->setFont(Style::font(Style::Text::section));
+            section->setStyleSheet(u"color: %1; padding: 12px 10px 4px 10px;"_s.arg(Style::css(Style::Text::section.color)));
             entries->addWidget(section);
             m_sections << section;
             m_order << section;
             continue;
         }
-        auto* entry = new SideMenuEntry(row.icon, QColor::fromRgba(row.color), list);
+        auto* entry = new SideMenuEntry(row.icon, *row.color, list);
         const Entry which = row.which;
         connect(entry, &SideMenuEntry::tapped, this, [this, which] { emit entryTapped(which); });
         m_entries.insert(which, entry);
@@ -155,8 +154,8 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
     m_version = new QLabel(this);
     m_version->setObjectName(u"sideMenuVersao"_s);
     m_version->setTextFormat(Qt::PlainText);
-    m_version->setFont(KitMetrics::font(12));
-    m_version->setStyleSheet(u"color: #9E9E9E; padding: 10px 20px 12px 20px;"_s);
+    m_version->setFont(Style::font(Style::Text::caption));
+    m_version->setStyleSheet(u"color: %1; padding: 10px 20px 12px 20px;"_s.arg(Style::css(Style::Text::caption.color)));
     m_version->setMinimumHeight(36);
     column->addWidget(m_version);
 }

@@ -1,6 +1,6 @@
 #include "shell/ui/side_menu_entry.h"
 
-#include "kit/kit_metrics.h"
+#include "kit/style.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,9 +18,9 @@ SideMenuEntry::SideMenuEntry(MaterialIcon::Code icon, const QColor& color, QWidg
     setObjectName(u"sideMenuEntry"_s);
     setAttribute(Qt::WA_Hover);
     setStyleSheet(u"SideMenuEntry { background: transparent; border: none; border-radius: 8px; }"
-                  "SideMenuEntry:hover { background: #F1F8F3; }"
-                  "SideMenuEntry:focus { background: #E8F5E9; }"
-                  "QLabel { background: transparent; }"_s);
+                  "SideMenuEntry:hover { background: %1; }"
+                  "SideMenuEntry:focus { background: %2; }"
+                  "QLabel { background: transparent; }"_s.arg(Style::css(Style::accentWash), Style::css(Style::accentTint)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 7, 8, 7);
     row->setSpacing(12);
@@ -30,7 +30,7 @@ SideMenuEntry::SideMenuEntry(MaterialIcon::Code icon, const QColor& color, QWidg
     row->addWidget(m_square);
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(KitMetrics::font(14, QFont::Medium));
+    m_title->setFont(Style::font(Style::Text::entry));
     row->addWidget(m_title, 1);
     m_chevron = new QLabel(this);
     m_chevron->setFixedSize(18, 18);
@@ -56,11 +56,11 @@ void SideMenuEntry::changeEvent(QEvent* event)
 void SideMenuEntry::paintIcons()
 {
     const bool on = isEnabled();
-    const QColor color = on ? m_color : QColor::fromRgba(0xFFBDBDBD);
+    const QColor color = on ? m_color : Style::textDisabled;
     QColor tint = color;
     tint.setAlphaF(0.12);
-    m_square->setStyleSheet(u"background: %1; border-radius: 8px;"_s.arg(KitMetrics::css(tint)));
+    m_square->setStyleSheet(u"background: %1; border-radius: 8px;"_s.arg(Style::css(tint)));
     m_square->setPixmap(MaterialIcon::pixmap(m_icon, 18, color));
-    m_title->setStyleSheet(u"color: %1;"_s.arg(on ? u"#37474F"_s : u"#BDBDBD"_s));
-    m_chevron->setPixmap(MaterialIcon::pixmap(kChevronRight, 18, on ? QColor::fromRgba(0xFF9E9E9E) : color));
+    m_title->setStyleSheet(Style::textColorCss(on ? Style::Text::entry.color : Style::textDisabled));
+    m_chevron->setPixmap(MaterialIcon::pixmap(kChevronRight, 18, on ? Style::textHint : color));
 }

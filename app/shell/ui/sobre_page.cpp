@@ -1,6 +1,6 @@
 #include "shell/ui/sobre_page.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/app_settings.h"
 #include "common/url_launch_app.h"
 #include "kit/app_bar_app.h"
@@ -53,13 +53,13 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
 {
     setObjectName(u"sobrePage"_s);
     setAppBar(new AppBarApp);
-    setBackgroundColor(Qt::white);
+    setBackgroundColor(Style::surface);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(8);
-    const QColor green = AppColors::primary;
+    const QColor green = Style::accent;
     m_gostando = centred(body, KitMetrics::font(22, QFont::Bold), green);
     m_querMais = centred(body, KitMetrics::font(16), green);
     column->addWidget(m_gostando);
@@ -70,17 +70,18 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
     m_donation = new TapTarget(body);
     m_donation->setObjectName(u"sobreDoacao"_s);
     m_donation->setStyleSheet(u"TapTarget#sobreDoacao { background: transparent; border: none; }"
-                              "TapTarget#sobreDoacao:focus { border: 1px dashed #BDBDBD; border-radius: 12px; }"_s);
+                              "TapTarget#sobreDoacao:focus { border: 1px dashed %1; border-radius: 12px; }"_s.arg(
+                                  Style::css(Style::border)));
     auto* donation = new QVBoxLayout(m_donation);
     donation->setSpacing(20);
     donation->addStretch(1);
-    donation->addWidget(picture(m_donation, MaterialIcon::pixmap(kCoffee, 140, QColor::fromRgba(0xFF795548))), 0,
+    donation->addWidget(picture(m_donation, MaterialIcon::pixmap(kCoffee, 140, Style::Mark::brown)), 0,
                         Qt::AlignHCenter);
     auto* pill = new QFrame(m_donation);
     pill->setObjectName(u"sobrePill"_s);
     pill->setAttribute(Qt::WA_TransparentForMouseEvents);
-    pill->setStyleSheet(u"QFrame#sobrePill { border: 2px solid %1; border-radius: 26px; background: white; }"_s.arg(
-        KitMetrics::css(green)));
+    pill->setStyleSheet(u"QFrame#sobrePill { border: 2px solid %1; border-radius: 26px; background: %2; }"_s.arg(
+        KitMetrics::css(green)).arg(Style::css(Style::surface)));
     auto* pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(24, 10, 20, 10);
     pillRow->setSpacing(12);
@@ -94,8 +95,9 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
 
     m_contact = new TapTarget(body);
     m_contact->setObjectName(u"sobreContato"_s);
-    m_contact->setStyleSheet(u"TapTarget#sobreContato { background: #E8F5E9; border-radius: 12px; border: none; }"
-                             "TapTarget#sobreContato:hover { background: #C8E6C9; }"_s);
+    m_contact->setStyleSheet(u"TapTarget#sobreContato { background: %1; border-radius: 12px; border: none; }"
+                             "TapTarget#sobreContato:hover { background: %2; }"_s.arg(
+                                 Style::css(Style::accentTint), Style::css(Style::accentTintStrong)));
     auto* contactRow = new QHBoxLayout(m_contact);
     contactRow->setContentsMargins(16, 12, 16, 12);
     contactRow->setSpacing(10);
@@ -109,7 +111,7 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
     column->addSpacing(12);
 
     m_nome = centred(body, KitMetrics::font(16, QFont::Bold), green);
-    m_profissao = centred(body, KitMetrics::font(13), QColor::fromRgba(0xFF757575));
+    m_profissao = centred(body, KitMetrics::font(13), Style::textMuted);
     column->addWidget(m_nome);
     column->addWidget(m_profissao);
     setBody(body);

@@ -1,7 +1,7 @@
 #include "shell/ui/splash_page.h"
 
 #include "common/app_assets.h"
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "kit/kit_metrics.h"
@@ -75,18 +75,18 @@ SplashPage::SplashPage(QWidget* parent) : QWidget(parent)
     setObjectName(u"SplashPage"_s);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, AppColors::white);
+    p.setColor(QPalette::Window, Style::surface);
     setPalette(p);
 
     m_iconMove = new IconMove(this);
     m_title = new QLabel(this);
     m_title->setObjectName(u"splashTitle"_s);
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primary)));
+    m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accent)));
     m_credit = new QLabel(this);
     m_credit->setObjectName(u"splashCredit"_s);
     m_credit->setAlignment(Qt::AlignCenter);
-    m_credit->setStyleSheet(u"color: #757575;"_s);
+    m_credit->setStyleSheet(Style::textColorCss(Style::textMuted));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 24);

@@ -6,6 +6,7 @@
 #include "common/url_launch_app.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 #include "shell/ui/texts_of.h"
 
 #include <QFrame>
@@ -25,10 +26,6 @@ constexpr MaterialIcon::Code kUpdate = 0xe923;      // update
 constexpr MaterialIcon::Code kLaptop = 0xe31e;      // laptop
 constexpr MaterialIcon::Code kNewRelease = 0xe031;  // new_releases
 constexpr MaterialIcon::Code kDownload = 0xf090;    // download
-const QColor kGreen = QColor::fromRgba(0xFF4CAF50);
-const QColor kGreenDark = QColor::fromRgba(0xFF2E7D32);
-const QColor kGreyText = QColor::fromRgba(0xFF616161);
-const QColor kBlue = QColor::fromRgba(0xFF1976D2);
 
 QLabel* plainLabel(QWidget* parent, const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -69,7 +66,7 @@ public:
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(24);
         shadow->setOffset(0, 4);
-        shadow->setColor(QColor(0, 0, 0, 50));
+        shadow->setColor(Style::shade(50));
         setGraphicsEffect(shadow);
     }
 
@@ -80,7 +77,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(Style::surface);
         p.drawEllipse(rect().adjusted(2, 2, -2, -2));
         const QRect inner = rect().adjusted(22, 22, -22, -22);
         p.drawPixmap(inner, m_icon);
@@ -97,8 +94,8 @@ VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* paren
 {
     setObjectName(u"versaoPage"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(u"QWidget#versaoPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E8F5E9, "
-                  "stop:1 #FFFFFF); }"_s);
+    setStyleSheet(u"QWidget#versaoPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
+                  "stop:1 %2); }"_s.arg(Style::css(Style::accentTint), Style::css(Style::surface)));
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -123,19 +120,19 @@ VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(new IconDisc(content), 0, Qt::AlignHCenter);
-    m_title = plainLabel(content, KitMetrics::font(26, QFont::Bold), kGreenDark, Qt::AlignCenter);
-    m_subtitle = plainLabel(content, KitMetrics::font(15), kGreyText, Qt::AlignCenter);
+    m_title = plainLabel(content, KitMetrics::font(26, QFont::Bold), Style::successDark, Qt::AlignCenter);
+    m_subtitle = plainLabel(content, KitMetrics::font(15), Style::textSecondary, Qt::AlignCenter);
     column->addWidget(m_title);
     column->addWidget(m_subtitle);
     column->addSpacing(8);
 
     auto* card = new QFrame(content);
     card->setObjectName(u"versaoCard"_s);
-    card->setStyleSheet(u"QFrame#versaoCard { background: white; border-radius: 16px; }"_s);
+    card->setStyleSheet(u"QFrame#versaoCard { background: %1; border-radius: 16px; }"_s.arg(Style::css(Style::surface)));
     auto* cardShadow = new QGraphicsDropShadowEffect(card);
     cardShadow->setBlurRadius(28);
     cardShadow->setOffset(0, 6);
-    cardShadow->setColor(QColor(0, 0, 0, 40));
+    cardShadow->setColor(Style::shade(40));
     card->setGraphicsEffect(cardShadow);
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(24, 24, 24, 24);
@@ -143,36 +140,37 @@ VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* paren
 
     auto* badge = new QFrame(card);
     badge->setObjectName(u"versaoBadge"_s);
-    badge->setStyleSheet(u"QFrame#versaoBadge { background: %1; border-radius: 16px; }"_s.arg(KitMetrics::css(kGreen)));
+    badge->setStyleSheet(u"QFrame#versaoBadge { background: %1; border-radius: 16px; }"_s.arg(KitMetrics::css(Style::success)));
     auto* badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(14, 6, 16, 6);
     badgeRow->setSpacing(8);
-    badgeRow->addWidget(iconLabel(badge, kUpdate, 18, Qt::white));
-    m_badge = plainLabel(badge, KitMetrics::font(13, QFont::DemiBold), Qt::white);
+    badgeRow->addWidget(iconLabel(badge, kUpdate, 18, Style::onAccent));
+    m_badge = plainLabel(badge, KitMetrics::font(13, QFont::DemiBold), Style::onAccent);
     m_badge->setWordWrap(false);
     badgeRow->addWidget(m_badge);
     cardColumn->addWidget(badge, 0, Qt::AlignHCenter);
 
-    QWidget* installed = buildVersionCard(kLaptop, kGreyText, {}, m_versaoLocal);
+    QWidget* installed = buildVersionCard(kLaptop, Style::textSecondary, {}, m_versaoLocal);
     m_installedLabel = installed->findChild<QLabel*>(u"versionCardLabel"_s);
     installed->setObjectName(u"versaoInstaladaCard"_s);
     cardColumn->addWidget(installed);
-    QWidget* fresh = buildVersionCard(kNewRelease, kGreen, {}, m_versaoOnline, true);
+    QWidget* fresh = buildVersionCard(kNewRelease, Style::success, {}, m_versaoOnline, true);
     m_newLabel = fresh->findChild<QLabel*>(u"versionCardLabel"_s);
     fresh->setObjectName(u"versaoNovaCard"_s);
     cardColumn->addWidget(fresh);
 
     auto* notice = new QFrame(card);
     notice->setObjectName(u"versaoAviso"_s);
-    notice->setStyleSheet(u"QFrame#versaoAviso { background: #E3F2FD; border: 1px solid #90CAF9; border-radius: 10px; }"_s);
+    notice->setStyleSheet(u"QFrame#versaoAviso { background: %1; border: 1px solid %2; border-radius: 10px; }"_s.arg(
+        Style::css(Style::infoSurface), Style::css(Style::infoBorder)));
     auto* noticeRow = new QHBoxLayout(notice);
     noticeRow->setContentsMargins(14, 12, 14, 12);
     noticeRow->setSpacing(12);
-    noticeRow->addWidget(iconLabel(notice, MaterialIcon::infoOutline, 24, kBlue), 0, Qt::AlignTop);
+    noticeRow->addWidget(iconLabel(notice, MaterialIcon::infoOutline, 24, Style::infoStrong), 0, Qt::AlignTop);
     auto* noticeTexts = new QVBoxLayout;
     noticeTexts->setSpacing(4);
-    m_noticeTitle = plainLabel(notice, KitMetrics::font(14, QFont::Bold), kBlue);
-    m_noticeText = plainLabel(notice, KitMetrics::font(13), QColor::fromRgba(0xFF0D47A1));
+    m_noticeTitle = plainLabel(notice, KitMetrics::font(14, QFont::Bold), Style::infoStrong);
+    m_noticeText = plainLabel(notice, KitMetrics::font(13), Style::infoText);
     noticeTexts->addWidget(m_noticeTitle);
     noticeTexts->addWidget(m_noticeText);
     noticeRow->addLayout(noticeTexts, 1);
@@ -181,13 +179,13 @@ VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* paren
     m_download = new QPushButton(card);
     m_download->setObjectName(u"versaoBaixar"_s);
     m_download->setCursor(Qt::PointingHandCursor);
-    m_download->setIcon(MaterialIcon::icon(kDownload, 22, Qt::white));
+    m_download->setIcon(MaterialIcon::icon(kDownload, 22, Style::onAccent));
     m_download->setIconSize(QSize(22, 22));
     m_download->setMinimumHeight(52);
     m_download->setFont(KitMetrics::font(16, QFont::DemiBold));
-    m_download->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 12px; "
+    m_download->setStyleSheet(u"QPushButton { background: %1; color: %3; border: none; border-radius: 12px; "
                               "padding: 0 16px; } QPushButton:hover { background: %2; }"_s
-                                  .arg(KitMetrics::css(kGreen), KitMetrics::css(kGreenDark)));
+                                  .arg(KitMetrics::css(Style::success), KitMetrics::css(Style::successDark)).arg(Style::css(Style::onAccent)));
     connect(m_download, &QPushButton::clicked, this,
             [] { UrlLaunchApp::instance().openUrl(AppSettings::downloadsUrl()); });
     cardColumn->addWidget(m_download);
@@ -204,8 +202,8 @@ QWidget* VersaoPage::buildVersionCard(char16_t icon, const QColor& color, const 
 {
     auto* card = new QFrame;
     card->setObjectName(u"versionCard"_s);
-    const QString border = isHighlighted ? u"2px solid %1"_s.arg(KitMetrics::css(color)) : u"1px solid #E0E0E0"_s;
-    card->setStyleSheet(u"QFrame#versionCard { background: white; border: %1; border-radius: 12px; }"_s.arg(border));
+    const QString border = isHighlighted ? u"2px solid %1"_s.arg(KitMetrics::css(color)) : u"1px solid %1"_s.arg(Style::css(Style::divider));
+    card->setStyleSheet(u"QFrame#versionCard { background: %2; border: %1; border-radius: 12px; }"_s.arg(border).arg(Style::css(Style::surface)));
     if (isHighlighted) {
         auto* glow = new QGraphicsDropShadowEffect(card);
         glow->setBlurRadius(20);
@@ -221,7 +219,7 @@ QWidget* VersaoPage::buildVersionCard(char16_t icon, const QColor& color, const 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(iconLabel(card, icon, 20, color));
-    QLabel* labelText = plainLabel(card, KitMetrics::font(13, QFont::Medium), kGreyText);
+    QLabel* labelText = plainLabel(card, KitMetrics::font(13, QFont::Medium), Style::textSecondary);
     labelText->setObjectName(u"versionCardLabel"_s);
     labelText->setText(label);
     row->addWidget(labelText, 1);

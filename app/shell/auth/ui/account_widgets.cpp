@@ -1,7 +1,7 @@
 #include "shell/auth/ui/account_widgets.h"
 
 #include "common/app_assets.h"
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/text_scale.h"
 #include "kit/kit_metrics.h"
 #include "shell/auth/ui/wave_clipper.h"
@@ -40,7 +40,7 @@ void addShadow(QWidget* widget, double blur, double dy, int alpha)
     auto* shadow = new QGraphicsDropShadowEffect(widget);
     shadow->setBlurRadius(blur);
     shadow->setOffset(0, dy);
-    shadow->setColor(QColor(0, 0, 0, alpha));
+    shadow->setColor(Style::shade(alpha));
     widget->setGraphicsEffect(shadow);
 }
 
@@ -55,7 +55,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(Style::surface);
         p.drawPath(tabShape(QRectF(rect())));
     }
 };
@@ -77,14 +77,14 @@ QWidget* makeAccountHeader(QLabel*& title, QWidget* parent)
     title->setObjectName(u"accountTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(KitMetrics::font(24 * TextScale::current(), QFont::Medium));
-    title->setStyleSheet(u"color: #000000;"_s);
+    title->setStyleSheet(Style::textColorCss(Style::textInk));
     column->addWidget(title);
     return header;
 }
 
 } // namespace
 
-const QColor AccountFrame::kBackground = QColor::fromRgba(0xFFEEEEEE);
+const QColor AccountFrame::kBackground = Style::surfaceSunken;
 
 AccountFrame::AccountFrame(QWidget* parent) : ScaffoldApp(parent)
 {
@@ -140,7 +140,7 @@ InputLogin::InputLogin(MaterialIcon::Code icon, Keyboard keyboard, const QString
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* iconLabel = new QLabel(this);
-    iconLabel->setPixmap(MaterialIcon::pixmap(icon, 24, QColor::fromRgba(0xFF9E9E9E)));
+    iconLabel->setPixmap(MaterialIcon::pixmap(icon, 24, Style::textHint));
     iconLabel->setContentsMargins(10, 0, 10, 0);
     row->addWidget(iconLabel);
 
@@ -150,7 +150,8 @@ InputLogin::InputLogin(MaterialIcon::Code icon, Keyboard keyboard, const QString
     m_field->setTextMargins(0, 0, kFieldRightSpace, 0);
     m_field->setFont(KitMetrics::font(16 * TextScale::current()));
     m_field->setMinimumHeight(qRound(48 * TextScale::current()));
-    m_field->setStyleSheet(u"QLineEdit { background: transparent; color: #000000; lineedit-password-character: 8226; }"_s);
+    m_field->setStyleSheet(u"QLineEdit { background: transparent; color: %1; lineedit-password-character: 8226; }"_s.arg(
+        Style::css(Style::textInk)));
     switch (keyboard) {
     case Keyboard::email:
         m_field->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
@@ -186,16 +187,16 @@ void RoundActionButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, QColor::fromRgba(0xFF2196F3));
-    gradient.setColorAt(1, QColor::fromRgba(0xFF4CAF50));
+    gradient.setColorAt(0, Style::info);
+    gradient.setColorAt(1, Style::success);
     p.setPen(Qt::NoPen);
     p.setBrush(gradient);
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     if (isDown() || hasFocus()) {
-        p.setBrush(QColor(255, 255, 255, isDown() ? 60 : 30));
+        p.setBrush(Style::withAlpha(Style::onAccent, isDown() ? 60 : 30));
         p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     }
-    const QPixmap icon = MaterialIcon::pixmap(m_icon, 26, Qt::white);
+    const QPixmap icon = MaterialIcon::pixmap(m_icon, 26, Style::onAccent);
     const QSizeF iconSize = QSizeF(icon.size()) / icon.devicePixelRatio();
     p.drawPixmap(QPointF((width() - iconSize.width()) / 2, (height() - iconSize.height()) / 2), icon);
 }
@@ -213,7 +214,7 @@ CredentialsCard::CredentialsCard(const QList<QWidget*>& rows, RoundActionButton*
         if (i > 0) {
             auto* divider = new QFrame(m_panel);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(u"background: #E0E0E0; border: none;"_s);
+            divider->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::divider)));
             column->addWidget(divider);
         }
         rows.at(i)->setParent(m_panel);
@@ -258,14 +259,14 @@ void LinkTab::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(isDown() ? QColor::fromRgba(0xFFF1F8F3) : QColor(Qt::white));
+    p.setBrush(isDown() ? Style::accentWash : Style::surface);
     p.drawPath(tabShape(QRectF(rect())));
-    p.setPen(AppColors::primary);
+    p.setPen(Style::accent);
     p.setFont(font());
     QRect textArea = rect().adjusted(16, 0, -height() / 2, 0);
     p.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, text());
     if (hasFocus()) {
-        QPen focus(AppColors::primary, 1, Qt::DotLine);
+        QPen focus(Style::accent, 1, Qt::DotLine);
         p.setPen(focus);
         p.setBrush(Qt::NoBrush);
         p.drawPath(tabShape(QRectF(rect()).adjusted(2, 2, -2, -2)));
@@ -285,9 +286,9 @@ void BackBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(Style::surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
-    const QPixmap icon = MaterialIcon::pixmap(MaterialIcon::arrowBack, 24, AppColors::black);
+    const QPixmap icon = MaterialIcon::pixmap(MaterialIcon::arrowBack, 24, Style::iconDark);
     const QSizeF s = QSizeF(icon.size()) / icon.devicePixelRatio();
     p.drawPixmap(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), icon);
 }

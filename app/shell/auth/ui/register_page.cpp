@@ -1,6 +1,6 @@
 #include "shell/auth/ui/register_page.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "common/text_scale.h"
 #include "common/ui/nav.h"
@@ -40,8 +40,9 @@ RegisterPage::RegisterPage(QWidget* parent) : AccountFrame(parent), m_controller
     m_voltar->setFlat(true);
     m_voltar->setFont(KitMetrics::font(14 * TextScale::current(), QFont::DemiBold));
     m_voltar->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 4px; padding: 8px 16px; }"
-                            "QPushButton:pressed { background: #E0E0E0; }"_s.arg(KitMetrics::css(AppColors::primary),
-                                                                                 KitMetrics::css(AccountFrame::kBackground)));
+                            "QPushButton:pressed { background: %3; }"_s.arg(Style::css(Style::accent),
+                                                                            Style::css(AccountFrame::kBackground),
+                                                                            Style::css(Style::divider)));
     column->addWidget(m_voltar, 0, Qt::AlignHCenter);
 
     connect(m_send, &QAbstractButton::clicked, this, [this] { Async::start(m_controller->registerEmailSenha(this)); });

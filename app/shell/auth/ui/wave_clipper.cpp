@@ -1,11 +1,7 @@
 #include "shell/auth/ui/wave_clipper.h"
+#include "kit/style.h"
 
 #include <QPainter>
-
-namespace {
-const QColor kGreen = QColor::fromRgba(0xFF4CAF50);
-const QColor kPaleGreen = QColor::fromRgba(0xFFC8E6C9);
-} // namespace
 
 WaveClipper::WaveClipper(double factor, QPointF from, QPointF to, QColor fromColor, QColor toColor)
     : m_factor(factor), m_from(from), m_to(to), m_fromColor(fromColor), m_toColor(toColor)
@@ -44,12 +40,12 @@ void AccountBackground::paint(QPainter& painter, const QSizeF& window)
     const QPointF topLeft(0, 0), bottomRight(1, 1), bottomLeft(0, 1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    WaveClipper(1.1, topLeft, bottomRight, kGreen, kPaleGreen).paint(painter, area);
-    WaveClipper(1.0, topLeft, bottomRight, kGreen, kGreen).paint(painter, area);
+    WaveClipper(1.1, topLeft, bottomRight, Style::success, Style::accentTintStrong).paint(painter, area);
+    WaveClipper(1.0, topLeft, bottomRight, Style::success, Style::success).paint(painter, area);
     // Along the bottom, turned half a turn about the area's centre.
     painter.translate(window.width(), window.height());
     painter.rotate(180);
-    WaveClipper(1.0, bottomRight, bottomLeft, kGreen, kPaleGreen).paint(painter, area);
-    WaveClipper(0.9, bottomRight, bottomLeft, kGreen, kGreen).paint(painter, area);
+    WaveClipper(1.0, bottomRight, bottomLeft, Style::success, Style::accentTintStrong).paint(painter, area);
+    WaveClipper(0.9, bottomRight, bottomLeft, Style::success, Style::success).paint(painter, area);
     painter.restore();
 }

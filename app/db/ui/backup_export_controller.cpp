@@ -2,15 +2,14 @@
 
 #include "common/app_error.h"
 #include "db/backup_cipher.h"
-#include "common/logging.h"
 #include "common/share_app.h"
 #include "common/ui/nav.h"
 #include "db/backup_service.h"
 #include "db/ui/modal_solicitar_senha.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
-#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -50,42 +49,31 @@ QCoro::Task<QString> BackupExportController::criptografarBanco(QString databaseP
 
 QCoro::Task<> BackupExportController::exportData(QWidget* context)
 {
-    QPointer<BackupExportController> self(this);
-    QPointer<QWidget> page(context);
-    setLoading(true);
+    Operation op(this, context, [this](bool on) { setLoading(on); }, u"Erro ao exportar backup"_s,
+                 [](std::exception_ptr error) { return t().backupExportErro(backupFailureText(t(), error)); });
+    op.setBusy(true);
     try {
         const QString databasePath = co_await getLocalDatabasePath();
-        if (!self || !page)
+        if (!op.alive())
             co_return;
         QString title = t().backupExportSenhaTitulo();
         QString description = t().backupExportSenhaDescricao();
-        const std::optional<QString> password = co_await modalSolicitarSenha(page, title, description);
-        if (!self || !page)
+        const std::optional<QString> password = co_await modalSolicitarSenha(op.page(), title, description);
+        if (!op.alive())
             co_return;
-        if (!password || password->isEmpty()) {
-            SnackBarApp::show(page, t().backupSenhaNaoInformada(), Status::error, 5);
-            setLoading(false);
+        if (!op.check({{password && !password->isEmpty(), t().backupSenhaNaoInformada()}}))
             co_return;
-        }
         const QString backupPath = co_await criptografarBanco(databasePath, *password);
-        if (!self || !page)
+        if (!op.alive())
             co_return;
-        const QRectF anchor = anchorOf(page);
+        const QRectF anchor = anchorOf(op.page());
         QString shareText = t().backupNomeArquivoCompartilhar();
         co_await ShareApp().shareFile(backupPath, shareText, anchor);
-        if (!self || !page)
+        if (!op.alive())
             co_return;
-        SnackBarApp::show(page, t().backupExportadoSucesso(), Status::info, 5);
-        Nav::pop(page);
-        setLoading(false);
+        SnackBarApp::show(op.page(), t().backupExportadoSucesso(), Status::info, Operation::kMessageSeconds);
+        Nav::pop(op.page());
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        qCWarning(lcApp).noquote() << u"Erro ao exportar backup\n"_s + describeException(error) + u"\n"_s
-                                          + stackTraceOf(error);
-        if (!self)
-            co_return;
-        setLoading(false);
-        if (page)
-            SnackBarApp::show(page, t().backupExportErro(backupFailureText(t(), error)), Status::error, 5);
+        op.failed(std::current_exception());
     }
 }

@@ -2,16 +2,15 @@
 
 #include "common/app_error.h"
 #include "db/backup_cipher.h"
-#include "common/app_exception_logger.h"
 #include "common/file_picker_app.h"
 #include "common/logging.h"
 #include "common/ui/nav.h"
 #include "db/backup_service.h"
 #include "db/ui/modal_solicitar_senha.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
-#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -36,56 +35,41 @@ QCoro::Task<> BackupImportController::descriptografarBanco(QString chosenPath, Q
 
 QCoro::Task<> BackupImportController::inportData(QWidget* context)
 {
-    QPointer<BackupImportController> self(this);
-    QPointer<QWidget> page(context);
+    Operation op(this, context, [this](bool on) { setLoading(on); }, t().backupImportErroLog(),
+                 [](std::exception_ptr error) { return t().backupImportErro(backupFailureText(t(), error)); });
     try {
-        setLoading(true);
+        op.setBusy(true);
         const QString databasePath = co_await BackupService::getLocalDatabasePath();
-        if (!self || !page)
+        if (!op.alive())
             co_return;
 
         const std::optional<QString> chosen = co_await FilePickerApp().get(true);
-        if (!self || !page)
+        if (!op.alive())
             co_return;
-        if (!chosen) {
-            const QString text = t().backupImportNenhumArquivo();
-            qCInfo(lcApp).noquote() << text;
-            SnackBarApp::show(page, text, Status::error, 5);
-            setLoading(false);
-            co_return;
-        }
-        if (!arquivoPareceCriptografado(*chosen)) {
-            const QString text = t().backupImportArquivoInvalido();
-            qCInfo(lcApp).noquote() << text;
-            SnackBarApp::show(page, text, Status::error, 5);
-            setLoading(false);
+        const std::optional<QString> refused = Operation::firstFailing(
+            {{chosen.has_value(), t().backupImportNenhumArquivo()},
+             {chosen && arquivoPareceCriptografado(*chosen), t().backupImportArquivoInvalido()}});
+        if (refused) {
+            qCInfo(lcApp).noquote() << *refused;
+            op.fail(*refused);
             co_return;
         }
 
-        const std::optional<QString> password = co_await modalSolicitarSenha(page);
-        if (!self || !page)
+        const std::optional<QString> password = co_await modalSolicitarSenha(op.page());
+        if (!op.alive())
             co_return;
-        if (!password || password->isEmpty()) {
-            SnackBarApp::show(page, t().backupSenhaNaoInformada(), Status::error, 5);
-            setLoading(false);
+        if (!op.check({{password && !password->isEmpty(), t().backupSenhaNaoInformada()}}))
             co_return;
-        }
 
         co_await descriptografarBanco(*chosen, databasePath, *password);
         const QString done = t().backupImportadoSucesso();
         qCInfo(lcApp).noquote() << done;
-        if (!self || !page)
+        if (!op.alive())
             co_return;
-        SnackBarApp::show(page, done, Status::info, 5);
+        SnackBarApp::show(op.page(), done, Status::info, Operation::kMessageSeconds);
         // Closes the backup page, the top page of the application's navigator.
-        Nav::pop(page);
-        setLoading(false);
+        Nav::pop(op.page());
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (self)
-            setLoading(false);
-        if (page)
-            SnackBarApp::show(page, t().backupImportErro(backupFailureText(t(), error)), Status::error, 5);
-        AppExceptionLogger::logError(error, t().backupImportErroLog());
+        op.failed(std::current_exception());
     }
 }

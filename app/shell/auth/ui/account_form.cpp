@@ -1,6 +1,10 @@
 #include "shell/auth/ui/account_form.h"
 
+#include "kit/operation.h"
+#include "shell/auth/auth_repository.h"
+
 #include <QRegularExpression>
+#include <qcoro/qcorotimer.h>
 
 using namespace std::chrono_literals;
 
@@ -18,3 +22,20 @@ bool AccountForm::emailValido(const QString& email)
 std::chrono::milliseconds AccountForm::pause() { return g_pause; }
 
 void AccountForm::setPause(std::chrono::milliseconds pause) { g_pause = pause; }
+
+QCoro::Task<bool> AccountForm::send(Operation& op, Request request)
+{
+    op.setBusy(true);
+    co_await QCoro::sleepFor(pause());
+    if (!op.alive())
+        co_return false;
+    AuthRepository repository;
+    const std::optional<QString> error = co_await request(repository);
+    if (!op.alive())
+        co_return false;
+    if (error) {
+        op.fail(*error);
+        co_return false;
+    }
+    co_return true;
+}

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
+
+class AuthRepository;
+class Operation;
 
 // What the three account screens share.
 namespace AccountForm {
@@ -15,5 +21,13 @@ bool emailValido(const QString& email);
 // tests shorten it).
 std::chrono::milliseconds pause();
 void setPause(std::chrono::milliseconds pause);
+
+// A request of the service that answers its failure as text.
+using Request = std::function<QCoro::Task<std::optional<QString>>(AuthRepository&)>;
+
+// The account screens' request, once their fields pass their checks: the busy
+// layer, the pause, then the request. True when it answered no error and the
+// page is still there; otherwise the error is shown and the busy layer gone.
+QCoro::Task<bool> send(Operation& op, Request request);
 
 } // namespace AccountForm

@@ -2,6 +2,7 @@
 
 #include "common/async.h"
 #include "common/ui/nav.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "shell/auth/auth_repository.h"
@@ -13,7 +14,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <qcoro/qcorotimer.h>
 
 using namespace Qt::StringLiterals;
 
@@ -62,38 +62,22 @@ QCoro::Task<> LoginController::initController()
 
 QCoro::Task<> LoginController::loginEmailSenha(QWidget* context)
 {
-    QPointer<LoginController> self(this);
-    QPointer<QWidget> page(context);
+    Operation op(this, context, [this](bool on) { setLoading(on); });
     const QString email = m_email;
     const QString senha = m_senha;
-    if (email.isEmpty()) {
-        SnackBarApp::show(context, t().loginEmailNaoInformado(), Status::error, 5);
+    if (!op.check({{!email.isEmpty(), t().loginEmailNaoInformado()},
+                   {AccountForm::emailValido(email), t().loginEmailInvalido()},
+                   {!senha.isEmpty(), t().registerErroSenhaNaoInformada()}}))
         co_return;
-    }
-    if (!AccountForm::emailValido(email)) {
-        SnackBarApp::show(context, t().loginEmailInvalido(), Status::error, 5);
+    const AccountForm::Request request = [email, senha](AuthRepository& repository) {
+        return repository.validarLogin(email, senha);
+    };
+    const bool sent = co_await AccountForm::send(op, request);
+    if (!sent)
         co_return;
-    }
-    if (senha.isEmpty()) {
-        SnackBarApp::show(context, t().registerErroSenhaNaoInformada(), Status::error, 5);
-        co_return;
-    }
-    setLoading(true);
-    co_await QCoro::sleepFor(AccountForm::pause());
-    if (!self)
-        co_return;
-    AuthRepository repository;
-    const std::optional<QString> error = co_await repository.validarLogin(email, senha);
-    if (!self || !page)
-        co_return;
-    if (!error) {
-        setLoading(false);
-        // The login page stays below; nothing waits for the home page to close.
-        Async::start(Nav::push(page, new HomePage));
-        co_return;
-    }
-    SnackBarApp::show(page, *error, Status::error, 5);
-    setLoading(false);
+    op.setBusy(false);
+    // The login page stays below; nothing waits for the home page to close.
+    Async::start(Nav::push(op.page(), new HomePage));
 }
 
 QCoro::Task<> LoginController::registerUser(QWidget* context)

@@ -1,15 +1,14 @@
 #include "shell/auth/ui/register_controller.h"
 
 #include "common/ui/nav.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "shell/auth/auth_repository.h"
 #include "shell/auth/ui/account_form.h"
 #include "shell/ui/splash_page.h"
 
-#include <QPointer>
 #include <QWidget>
-#include <qcoro/qcorotimer.h>
 
 RegisterController::RegisterController(QObject* parent) : QObject(parent) {}
 
@@ -21,42 +20,24 @@ void RegisterController::setLoading(bool loading)
 
 QCoro::Task<> RegisterController::registerEmailSenha(QWidget* context)
 {
-    QPointer<RegisterController> self(this);
-    QPointer<QWidget> page(context);
+    Operation op(this, context, [this](bool on) { setLoading(on); });
     const QString nomeTyped = nome;
     const QString emailTyped = email;
     const QString senhaTyped = senha;
-    if (nomeTyped.isEmpty()) {
-        SnackBarApp::show(context, t().registerErroNomeNaoInformado(), Status::error, 5);
+    if (!op.check({{!nomeTyped.isEmpty(), t().registerErroNomeNaoInformado()},
+                   {!emailTyped.isEmpty(), t().registerErroEmailNaoInformado()},
+                   {AccountForm::emailValido(emailTyped), t().registerErroEmailInvalido()},
+                   {!senhaTyped.isEmpty(), t().registerErroSenhaNaoInformada()}}))
         co_return;
-    }
-    if (emailTyped.isEmpty()) {
-        SnackBarApp::show(context, t().registerErroEmailNaoInformado(), Status::error, 5);
+    const AccountForm::Request request = [emailTyped, nomeTyped, senhaTyped](AuthRepository& repository) {
+        return repository.registrarUsuario(emailTyped, nomeTyped, senhaTyped);
+    };
+    const bool sent = co_await AccountForm::send(op, request);
+    if (!sent)
         co_return;
-    }
-    if (!AccountForm::emailValido(emailTyped)) {
-        SnackBarApp::show(context, t().registerErroEmailInvalido(), Status::error, 5);
-        co_return;
-    }
-    if (senhaTyped.isEmpty()) {
-        SnackBarApp::show(context, t().registerErroSenhaNaoInformada(), Status::error, 5);
-        co_return;
-    }
-    setLoading(true);
-    co_await QCoro::sleepFor(AccountForm::pause());
-    if (!self)
-        co_return;
-    AuthRepository repository;
-    const std::optional<QString> error = co_await repository.registrarUsuario(emailTyped, nomeTyped, senhaTyped);
-    if (!self || !page)
-        co_return;
-    setLoading(false);
-    if (!error) {
-        SnackBarApp::show(page, t().registerSucessoUsuarioRegistrado(), Status::success, 5);
-        Nav::pushRemoveAll(page, new SplashPage);
-        co_return;
-    }
-    SnackBarApp::show(page, *error, Status::error, 5);
+    op.setBusy(false);
+    SnackBarApp::show(op.page(), t().registerSucessoUsuarioRegistrado(), Status::success, Operation::kMessageSeconds);
+    Nav::pushRemoveAll(op.page(), new SplashPage);
 }
 
 ForgotController::ForgotController(QObject* parent) : QObject(parent) {}
@@ -75,31 +56,18 @@ void ForgotController::setLoading(bool loading)
 
 QCoro::Task<> ForgotController::enviarLinkRecuperacao(QWidget* context)
 {
-    QPointer<ForgotController> self(this);
-    QPointer<QWidget> page(context);
+    Operation op(this, context, [this](bool on) { setLoading(on); });
     const QString emailTyped = email;
-    if (emailTyped.isEmpty()) {
-        SnackBarApp::show(context, t().registerErroEmailNaoInformado(), Status::error, 5);
+    if (!op.check({{!emailTyped.isEmpty(), t().registerErroEmailNaoInformado()},
+                   {AccountForm::emailValido(emailTyped), t().registerErroEmailInvalido()}}))
         co_return;
-    }
-    if (!AccountForm::emailValido(emailTyped)) {
-        SnackBarApp::show(context, t().registerErroEmailInvalido(), Status::error, 5);
+    const AccountForm::Request request = [emailTyped](AuthRepository& repository) {
+        return repository.recuperarSenha(emailTyped);
+    };
+    const bool sent = co_await AccountForm::send(op, request);
+    if (!sent)
         co_return;
-    }
-    setLoading(true);
-    co_await QCoro::sleepFor(AccountForm::pause());
-    if (!self)
-        co_return;
-    AuthRepository repository;
-    const std::optional<QString> error = co_await repository.recuperarSenha(emailTyped);
-    if (!self || !page)
-        co_return;
-    if (!error) {
-        setLoading(false);
-        SnackBarApp::show(page, t().forgotSucessoLinkEnviado(), Status::success, 5);
-        Nav::pop(page);
-        co_return;
-    }
-    SnackBarApp::show(page, *error, Status::error, 5);
-    setLoading(false);
+    op.setBusy(false);
+    SnackBarApp::show(op.page(), t().forgotSucessoLinkEnviado(), Status::success, Operation::kMessageSeconds);
+    Nav::pop(op.page());
 }

@@ -14,8 +14,8 @@
 // or dialog finishes first.
 //
 // A completion that is never completed leaves its waiter suspended (its frame
-// is not freed): that is what happens to the callers of pages that
-// Nav::pushRemoveAll removes.
+// is not freed); the navigator completes every page's, whether it is closed or
+// removed.
 template<typename T>
 class Completion {
 public:

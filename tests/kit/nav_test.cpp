@@ -119,8 +119,32 @@ TEST_F(NavTest, PushRemoveAllLeavesOnlyTheNewPageAndLogsBothLinesAtOnce)
     Nav::pop(home, 1);
     pumpEvents();
     EXPECT_EQ(nav->top(), home);
-    // The removed page's caller is never answered.
-    EXPECT_FALSE(pending.isReady());
+    // The removed page's caller is answered nothing, once the page is gone.
+    ASSERT_TRUE(waitUntil([&] { return pending.isReady(); }));
+    EXPECT_FALSE(await(std::move(pending)).has_value());
+}
+
+TEST_F(NavTest, ARemovedPagesCallerRunsItsCleanUpAfterThePageIsGone)
+{
+    auto* a = new FormPage;
+    QPointer<QWidget> pageSeen;
+    bool cleanedUp = false;
+    bool pageGoneOnResume = false;
+    // A caller that waits for its page, then tidies up (as a busy flag or a
+    // picker loop would).
+    auto caller = [&](QWidget* context, QWidget* page) -> QCoro::Task<> {
+        QPointer<QWidget> self(page);
+        const std::optional<QVariant> answer = co_await Nav::push(context, page);
+        pageGoneOnResume = self.isNull();
+        cleanedUp = !answer.has_value();
+    };
+    auto task = caller(root, a);
+    pumpEvents();
+    ASSERT_EQ(nav->top(), a);
+    Nav::pushRemoveAll(a, new HomePage);
+    ASSERT_TRUE(waitUntil([&] { return cleanedUp; }));
+    EXPECT_TRUE(pageGoneOnResume) << "the caller resumes after the removed page is deleted";
+    EXPECT_EQ(nav->depth(), 1);
 }
 
 TEST_F(NavTest, EachChangeOfPageFadesFor100Milliseconds)

@@ -25,29 +25,34 @@ public:
     // A new page, or null when none is registered.
     static QWidget* makePage(Destination destination);
 
-    // The form page of one record of type T.
-    template<typename T>
-    static void setRecordPage(Destination destination, std::function<QWidget*(const T&)> maker)
+    // The form page of one record. The record's type is the destination's
+    // own (RecordType<D>, common/destination.h): a maker, a question or a
+    // record of another type does not build.
+    template<Destination D>
+    using RecordMaker = std::function<QWidget*(const RecordType<D>&)>;
+    template<Destination D>
+    static void setRecordPage(RecordMaker<D> maker)
     {
         if (maker)
-            setRecordMaker(destination, std::any(std::move(maker)));
+            setRecordMaker(D, std::any(std::move(maker)));
         else
-            setRecordMaker(destination, std::any());
+            setRecordMaker(D, std::any());
     }
-    template<typename T>
-    static bool hasRecordPage(Destination destination)
+    template<Destination D>
+    static bool hasRecordPage()
     {
-        return std::any_cast<std::function<QWidget*(const T&)>>(recordMaker(destination)) != nullptr;
+        const auto* found = std::any_cast<RecordMaker<D>>(recordMaker(D));
+        return found && *found;
     }
-    // The record's page, or null when none is registered for records of type T.
-    template<typename T>
-    static QWidget* makeRecordPage(Destination destination, const T& record)
+    // The record's page, or null when none is registered.
+    template<Destination D>
+    static QWidget* makeRecordPage(const RecordType<D>& record)
     {
-        const auto* found = std::any_cast<std::function<QWidget*(const T&)>>(recordMaker(destination));
+        const auto* found = std::any_cast<RecordMaker<D>>(recordMaker(D));
         if (!found || !*found)
             return nullptr;
         // Copied: the maker may change the table itself.
-        const std::function<QWidget*(const T&)> maker = *found;
+        const RecordMaker<D> maker = *found;
         return maker(record);
     }
 

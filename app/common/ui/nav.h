@@ -30,7 +30,9 @@ public:
         co_return result->value<T>();
     }
 
-    // Opens the page as the only page of the stack; returns at once.
+    // Opens the page as the only page of the stack; returns at once. The
+    // callers waiting for the removed pages are answered nothing once those
+    // pages are deleted.
     static void pushRemoveAll(QWidget* context, QWidget* page);
 
     // Closes the top page without a value; nothing happens on the last page.

@@ -137,11 +137,16 @@ void Navigator::pushRemoveAll(QWidget* page)
     removed.swap(m_routes);
     m_routes.push_back({page, {}});
     show(page);
+    // Each removed page's caller is answered "nothing" once the page is gone,
+    // so its clean-up runs and finds the page's QPointers already null.
     for (Route& r : removed) {
-        if (!r.page)
+        if (!r.page) {
+            r.done.complete(std::nullopt);
             continue;
+        }
         removeWidget(r.page);
         r.page->hide();
+        connect(r.page, &QObject::destroyed, [done = r.done]() mutable { done.complete(std::nullopt); });
         r.page->deleteLater();
     }
 }

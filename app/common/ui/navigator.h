@@ -39,7 +39,7 @@ public:
     // with, or nothing when it was closed by "back".
     Completion<Result> push(QWidget* page);
     // Puts the page on top and removes every page below it. The callers that
-    // wait for the removed pages are never answered.
+    // wait for the removed pages are answered "nothing" once those are deleted.
     void pushRemoveAll(QWidget* page);
     bool canPop() const { return m_routes.size() > 1; }
     // Closes the top page with the result; false (and nothing happens) when

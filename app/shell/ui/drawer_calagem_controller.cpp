@@ -27,9 +27,9 @@ namespace {
 // One registry or catalog loop. `list` reads the picker's rows anew on each
 // pass; `form` is the destination of the record's form page, which receives
 // `toForm(chosen)`.
-template<typename T, typename Form>
-QCoro::Task<> catalogLoop(QWidget* context, std::function<PickerList<T>()> list, Destination form,
-                          std::function<Form(const T&)> toForm)
+template<typename T, Destination form>
+QCoro::Task<> catalogLoop(QWidget* context, std::function<PickerList<T>()> list,
+                          std::function<RecordType<form>(const T&)> toForm)
 {
     QPointer<QWidget> home(context);
     while (home) {
@@ -44,19 +44,20 @@ QCoro::Task<> catalogLoop(QWidget* context, std::function<PickerList<T>()> list,
                 continue;
             co_return;
         }
-        if (!home || !Destinations::hasRecordPage<Form>(form))
+        if (!home || !Destinations::hasRecordPage<form>())
             co_return;
-        QWidget* page = Destinations::makeRecordPage<Form>(form, toForm(*chosen));
+        QWidget* page = Destinations::makeRecordPage<form>(toForm(*chosen));
         if (!page)
             co_return;
         co_await Nav::push(home, page);
     }
 }
 
-template<typename T>
-QCoro::Task<> catalogLoop(QWidget* context, std::function<PickerList<T>()> list, Destination form)
+// The form takes the chosen row itself.
+template<typename T, Destination form>
+QCoro::Task<> catalogLoop(QWidget* context, std::function<PickerList<T>()> list)
 {
-    return catalogLoop<T, T>(context, std::move(list), form, [](const T& record) { return record; });
+    return catalogLoop<T, form>(context, std::move(list), [](const T& record) { return record; });
 }
 
 } // namespace
@@ -99,79 +100,76 @@ QCoro::Task<> DrawerCalagemController::contato(QWidget* context, bool bug)
 QCoro::Task<> DrawerCalagemController::editCulturas(QWidget* context)
 {
     // The form edits a copy of the chosen crop.
-    return catalogLoop<CulturaApi, CulturaApi>(
-        context, [] { return SelectRepository::selectCultura(); }, Destination::cultura,
+    return catalogLoop<CulturaApi, Destination::cultura>(
+        context, [] { return SelectRepository::selectCultura(); },
         [](const CulturaApi& c) { return CulturaApi::fromMap(c.toMap()); });
 }
 
 QCoro::Task<> DrawerCalagemController::editProprietarios(QWidget* context)
 {
-    return catalogLoop<ProprietarioApi, Proprietario>(
-        context, [] { return SelectRepository::selectProprietario(); }, Destination::proprietario,
+    return catalogLoop<ProprietarioApi, Destination::proprietario>(
+        context, [] { return SelectRepository::selectProprietario(); },
         [](const ProprietarioApi& p) { return Proprietario::fromMap(p.toMap()); });
 }
 
 QCoro::Task<> DrawerCalagemController::editPropriedades(QWidget* context)
 {
-    return catalogLoop<PropriedadeApi>(
-        context, [] { return SelectRepository::selectPropriedade(); }, Destination::propriedade);
+    return catalogLoop<PropriedadeApi, Destination::propriedade>(
+        context, [] { return SelectRepository::selectPropriedade(); });
 }
 
 QCoro::Task<> DrawerCalagemController::editSolicitantes(QWidget* context)
 {
-    return catalogLoop<SolicitanteApi>(
-        context, [] { return SelectRepository::selectSolicitante(); }, Destination::solicitante);
+    return catalogLoop<SolicitanteApi, Destination::solicitante>(
+        context, [] { return SelectRepository::selectSolicitante(); });
 }
 
 QCoro::Task<> DrawerCalagemController::editCampos(QWidget* context)
 {
-    return catalogLoop<CampoApi>(context, [] { return SelectRepository::selectCampo(); }, Destination::campo);
+    return catalogLoop<CampoApi, Destination::campo>(context, [] { return SelectRepository::selectCampo(); });
 }
 
 QCoro::Task<> DrawerCalagemController::editCalcarios(QWidget* context)
 {
-    return catalogLoop<CalcarioApi>(context, [] { return SelectRepository::selectCalcario(); },
-                                    Destination::calcario);
+    return catalogLoop<CalcarioApi, Destination::calcario>(context, [] { return SelectRepository::selectCalcario(); });
 }
 
 QCoro::Task<> DrawerCalagemController::editAdubosSimplesQuimico(QWidget* context)
 {
-    return catalogLoop<AduboSimplesApi>(
+    return catalogLoop<AduboSimplesApi, Destination::aduboSimples>(
         context,
         [] {
             SelectRepository::AduboSimplesArgs args;
             args.idTipoAdubo = 2;
             return SelectRepository::selectAduboSimples(args);
-        },
-        Destination::aduboSimples);
+        });
 }
 
 QCoro::Task<> DrawerCalagemController::editAdubosSimplesOrganico(QWidget* context)
 {
-    return catalogLoop<AduboSimplesApi>(
+    return catalogLoop<AduboSimplesApi, Destination::aduboSimples>(
         context,
         [] {
             SelectRepository::AduboSimplesArgs args;
             args.idTipoAdubo = 3;
             return SelectRepository::selectAduboSimples(args);
-        },
-        Destination::aduboSimples);
+        });
 }
 
 QCoro::Task<> DrawerCalagemController::editFormulacoes(QWidget* context)
 {
-    return catalogLoop<FormulacaoAduboApi>(
-        context, [] { return SelectRepository::selectFormulacaoAdubo(); }, Destination::formulacaoAdubo);
+    return catalogLoop<FormulacaoAduboApi, Destination::formulacaoAdubo>(
+        context, [] { return SelectRepository::selectFormulacaoAdubo(); });
 }
 
 QCoro::Task<> DrawerCalagemController::editExpotacaoNutrientes(QWidget* context)
 {
-    return catalogLoop<CulturaExportacaoApi>(
-        context, [] { return SelectRepository::selectCulturaExportacao(); }, Destination::culturaExportacao);
+    return catalogLoop<CulturaExportacaoApi, Destination::culturaExportacao>(
+        context, [] { return SelectRepository::selectCulturaExportacao(); });
 }
 
 QCoro::Task<> DrawerCalagemController::editTabelasInterpretacao(QWidget* context)
 {
-    return catalogLoop<GrupoTabelaInterpretacaoApi>(
-        context, [] { return SelectRepository::selectGrupoInterpretacao(); }, Destination::grupoInterpretacao);
+    return catalogLoop<GrupoTabelaInterpretacaoApi, Destination::grupoInterpretacao>(
+        context, [] { return SelectRepository::selectGrupoInterpretacao(); });
 }

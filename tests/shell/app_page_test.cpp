@@ -226,6 +226,7 @@ TEST_F(AppPageTest, LogoutLeavesOnlyANewSplashPage)
     EXPECT_EQ(log.count(u"app.nav"_s, u"Navigate to -> SplashPage"_s), 1);
     // The new splash page finds a session that cannot sign in again and opens
     // the login page, from which there is no going back.
+    waitUntil([&] { return qobject_cast<LoginPage*>(root->navigator()->top()) != nullptr; });
     pumpEvents(50);
     EXPECT_TRUE(firstSplash.isNull());
     ASSERT_EQ(root->navigator()->depth(), 1);

@@ -1,10 +1,10 @@
 #include "kit/form_card.h"
 
-#include "common/app_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/save_button.h"
 #include "kit/scaffold_app.h"
 #include "l10n/localizations.h"
+#include "kit/style.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -17,11 +17,11 @@ using namespace Qt::StringLiterals;
 FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget* parent) : QFrame(parent)
 {
     setObjectName(u"formCard"_s);
-    setStyleSheet(u"QFrame#formCard { background: %1; border-radius: 8px; }"_s.arg(KitMetrics::css(AppColors::white)));
+    setStyleSheet(u"QFrame#formCard { background: %1; border-radius: 8px; }"_s.arg(Style::css(Style::surface)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 60));
+    shadow->setColor(Style::shade(60));
     setGraphicsEffect(shadow);
 
     auto* column = new QVBoxLayout(this);
@@ -35,7 +35,7 @@ FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget
     QFont font = KitMetrics::font(18, QFont::Bold);
     font.setUnderline(true);
     m_heading->setFont(font);
-    m_heading->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::orangeDark)));
+    m_heading->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::emphasis)));
     column->addWidget(m_heading);
 
     m_fields = new QVBoxLayout;
@@ -52,7 +52,7 @@ FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget
     m_note->setObjectName(u"formCardNote"_s);
     m_note->setAlignment(Qt::AlignCenter);
     m_note->setFont(KitMetrics::font(13));
-    m_note->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::primary)));
+    m_note->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::accent)));
     column->addWidget(m_note);
 }
 

@@ -1,8 +1,8 @@
 #include "kit/record_list_view.h"
 
-#include "common/app_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/mensagem_lista_vazia.h"
+#include "kit/style.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -31,7 +31,7 @@ void RecordListView::setCards(const QList<QWidget*>& cards, std::optional<QStrin
         column->addWidget(card);
         auto* divider = new QFrame(content);
         divider->setFixedHeight(1);
-        divider->setStyleSheet(u"background: %1; border: none;"_s.arg(KitMetrics::css(AppColors::greyLight)));
+        divider->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::dividerFaint)));
         column->addWidget(divider);
     }
     if (cards.isEmpty() && emptyMessage)

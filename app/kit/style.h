@@ -34,11 +34,14 @@ inline const QColor searchField = QColor(0xF1, 0xF3, 0xF2);   // the home screen
 inline const QColor searchFieldFocus = QColor(0xEC, 0xEF, 0xED);
 inline const QColor accentWash = QColor(0xF1, 0xF8, 0xF3);    // an entry under the pointer, a pressed light button
 inline const QColor accentTint = QColor(0xE8, 0xF5, 0xE9);    // a focused entry, green panels
+inline const QColor thumbnailGround = AppColors::surface;     // behind a perimeter thumbnail, a record card under the pointer
+inline const QColor thumbnailFrame = AppColors::greyLight;    // the frame of a field's perimeter on its form
 inline const QColor accentTintStrong = QColor(0xC8, 0xE6, 0xC9); // a green panel under the pointer
 
 // Lines.
 inline const QColor divider = QColor(0xE0, 0xE0, 0xE0);     // rules between rows, card borders
 inline const QColor dividerSoft = QColor(0xE6, 0xE6, 0xE6); // the home screen's and side menu's rules
+inline const QColor dividerFaint = AppColors::greyLight;     // rules between the rows of a record list
 inline const QColor border = QColor(0xBD, 0xBD, 0xBD);      // outlined buttons, disabled fills
 inline const QColor borderFocus = QColor(0x9E, 0x9E, 0x9E); // the outline of a focused light widget
 
@@ -50,6 +53,8 @@ inline const QColor textMuted = QColor(0x75, 0x75, 0x75);     // captions, field
 inline const QColor textHint = QColor(0x9E, 0x9E, 0x9E);      // versions, chevrons, quiet icons
 inline const QColor textDisabled = QColor(0xBD, 0xBD, 0xBD);  // anything that cannot be used
 inline const QColor textMenu = QColor(0x37, 0x47, 0x4F);      // the side menu's entries
+inline const QColor textDark = AppColors::black;              // a value on a record card
+inline const QColor textFaint = AppColors::grey;              // a caption on a record card or form
 inline const QColor iconDark = AppColors::black;              // dark icons on light grounds
 inline const QColor iconQuiet = AppColors::grey;              // a menu's icons
 inline const QColor textInk = QColor(0x00, 0x00, 0x00);       // the account screens' titles and fields

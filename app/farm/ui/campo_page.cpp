@@ -1,6 +1,5 @@
 #include "farm/ui/campo_page.h"
 
-#include "common/app_colors.h"
 #include "common/async.h"
 #include "farm/polygon_painter.h"
 #include "farm/ui/campo_controller.h"
@@ -12,6 +11,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "l10n/localizations.h"
+#include "kit/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,16 +43,16 @@ QWidget* CampoPage::perimeterBlock(const AppLocalizations& texts)
     column->setSpacing(4);
     auto* caption = new QLabel(texts.campoPerimetro(), block);
     caption->setFont(KitMetrics::font(14));
-    caption->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::grey)));
+    caption->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textFaint)));
     column->addWidget(caption);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     auto* icon = new QLabel(block);
-    icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::locationOn, 22, AppColors::grey));
+    icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::locationOn, 22, Style::iconQuiet));
     row->addWidget(icon);
     auto* mark = new QLabel(texts.campoMarcarNoMapa(), block);
     mark->setFont(KitMetrics::font(15, QFont::DemiBold));
-    mark->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::grey)));
+    mark->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textFaint)));
     row->addWidget(mark);
     row->addStretch(1);
     column->addLayout(row);
@@ -106,7 +106,7 @@ void CampoPage::render()
         auto* box = new QFrame(thumb);
         box->setObjectName(u"campoMiniaturaFundo"_s);
         box->setStyleSheet(
-            u"QFrame#campoMiniaturaFundo { background: %1; border-radius: 6px; }"_s.arg(KitMetrics::css(AppColors::greyLight)));
+            u"QFrame#campoMiniaturaFundo { background: %1; border-radius: 6px; }"_s.arg(Style::css(Style::thumbnailFrame)));
         auto* inBox = new QHBoxLayout(box);
         inBox->setContentsMargins(8, 8, 8, 8);
         inBox->addWidget(new CustomPolygon(100, PolygonPainter::shifted(c->campo.perimetro->pontos), box));
@@ -114,7 +114,7 @@ void CampoPage::render()
         auto* remove = new QToolButton(thumb);
         remove->setObjectName(u"campoRemoverPerimetro"_s);
         remove->setAutoRaise(true);
-        remove->setIcon(MaterialIcon::icon(MaterialIcon::deleteIcon, 26, AppColors::red));
+        remove->setIcon(MaterialIcon::icon(MaterialIcon::deleteIcon, 26, Style::alert));
         remove->setIconSize(QSize(26, 26));
         remove->setToolTip(texts->confirmarExclusao());
         connect(remove, &QToolButton::clicked, this, [this] { Async::start(m_controller->deletePoligono(this)); });

@@ -1,12 +1,12 @@
 #include "farm/ui/card_campo.h"
 
-#include "common/app_colors.h"
 #include "common/double_format.h"
 #include "farm/polygon_painter.h"
 #include "farm/ui/custom_polygon.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "l10n/localizations.h"
+#include "kit/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +35,8 @@ QWidget* captioned(QWidget* parent, const QString& caption, const QString& value
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(text(box, caption, KitMetrics::font(12), AppColors::grey));
-    QLabel* shown = text(box, value.isEmpty() ? u"-"_s : value, KitMetrics::font(15), AppColors::black);
+    column->addWidget(text(box, caption, KitMetrics::font(12), Style::textFaint));
+    QLabel* shown = text(box, value.isEmpty() ? u"-"_s : value, KitMetrics::font(15), Style::textDark);
     // One line, cut with an ellipsis when it does not fit.
     shown->setText(shown->fontMetrics().elidedText(shown->text(), Qt::ElideRight, 360));
     column->addWidget(shown);
@@ -55,7 +55,7 @@ CardCampo::CardCampo(CampoApi campo, std::function<void()> onTap, QWidget* paren
 {
     setObjectName(u"cardCampo"_s);
     setStyleSheet(u"CardCampo#cardCampo { background: transparent; border: none; }"
-                  "CardCampo#cardCampo:hover { background: %1; }"_s.arg(KitMetrics::css(AppColors::surface)));
+                  "CardCampo#cardCampo:hover { background: %1; }"_s.arg(Style::css(Style::thumbnailGround)));
     setCursor(Qt::PointingHandCursor);
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
 
@@ -77,12 +77,12 @@ CardCampo::CardCampo(CampoApi campo, std::function<void()> onTap, QWidget* paren
         placeholder->setObjectName(u"cardCampoSemPerimetro"_s);
         placeholder->setFixedSize(50, 50);
         placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setPixmap(MaterialIcon::pixmap(MaterialIcon::landscape, 30, AppColors::grey));
+        placeholder->setPixmap(MaterialIcon::pixmap(MaterialIcon::landscape, 30, Style::iconQuiet));
         placeholder->setStyleSheet(
-            u"QLabel#cardCampoSemPerimetro { background: %1; border-radius: 8px; }"_s.arg(KitMetrics::css(AppColors::surface)));
+            u"QLabel#cardCampoSemPerimetro { background: %1; border-radius: 8px; }"_s.arg(Style::css(Style::thumbnailGround)));
         leftColumn->addWidget(placeholder, 0, Qt::AlignHCenter);
     }
-    QLabel* area = text(left, areaText(m_campo.area), KitMetrics::font(13, QFont::Bold), AppColors::primary);
+    QLabel* area = text(left, areaText(m_campo.area), KitMetrics::font(13, QFont::Bold), Style::accent);
     area->setObjectName(u"cardCampoArea"_s);
     area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     area->setAlignment(Qt::AlignHCenter);
@@ -95,7 +95,7 @@ CardCampo::CardCampo(CampoApi campo, std::function<void()> onTap, QWidget* paren
     row->addWidget(captioned(this, texts ? texts->camposPropriedadeLabel() : QString(), property), 3);
 
     auto* chevron = new QLabel(this);
-    chevron->setPixmap(MaterialIcon::pixmap(MaterialIcon::chevronRight, 24, AppColors::grey));
+    chevron->setPixmap(MaterialIcon::pixmap(MaterialIcon::chevronRight, 24, Style::iconQuiet));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(chevron);
 

@@ -1,8 +1,8 @@
 #include "farm/ui/config_relatorio_check.h"
 
-#include "common/app_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +23,7 @@ ConfigRelatorioCheck::ConfigRelatorioCheck(const QString& label, bool value, std
     row->setSpacing(10);
     auto* box = new QLabel(this);
     box->setPixmap(MaterialIcon::pixmap(value ? MaterialIcon::checkBox : MaterialIcon::checkBoxOutline, 24,
-                                        value ? AppColors::primary : QColor(0x75, 0x75, 0x75)));
+                                        value ? Style::accent : Style::textMuted));
     row->addWidget(box);
     m_label = new QLabel(label, this);
     m_label->setTextFormat(Qt::PlainText);

@@ -12,6 +12,7 @@
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "report/report_logo.h"
+#include "kit/style.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -43,7 +44,7 @@ public:
         setObjectName(u"configRelatorioLogo"_s);
         setCursor(Qt::PointingHandCursor);
         setAlignment(Qt::AlignCenter);
-        setStyleSheet(u"QLabel#configRelatorioLogo { border: 1px solid #BDBDBD; background: white; }"_s);
+        setStyleSheet(u"QLabel#configRelatorioLogo { border: 1px solid %1; background: %2; }"_s.arg(Style::css(Style::border), Style::css(Style::surface)));
     }
 
 protected:
@@ -132,11 +133,11 @@ QWidget* ConfigRelatorioPage::buildForm()
 
     auto* card = new QFrame(form);
     card->setObjectName(u"configRelatorioCard"_s);
-    card->setStyleSheet(u"QFrame#configRelatorioCard { background: white; border-radius: 5px; }"_s);
+    card->setStyleSheet(u"QFrame#configRelatorioCard { background: %1; border-radius: 5px; }"_s.arg(Style::css(Style::surface)));
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 60));
+    shadow->setColor(Style::shade(60));
     card->setGraphicsEffect(shadow);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 0);
@@ -146,7 +147,7 @@ QWidget* ConfigRelatorioPage::buildForm()
     scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto* inner = new QWidget;
     inner->setObjectName(u"configRelatorioCardInner"_s);
-    inner->setStyleSheet(u"QWidget#configRelatorioCardInner { background: white; }"_s);
+    inner->setStyleSheet(u"QWidget#configRelatorioCardInner { background: %1; }"_s.arg(Style::css(Style::surface)));
     auto* list = new QVBoxLayout(inner);
     list->setContentsMargins(16, 12, 16, 12);
     list->setSpacing(0);
@@ -160,7 +161,7 @@ QWidget* ConfigRelatorioPage::buildForm()
     logoAction->setAutoRaise(true);
     logoAction->setCursor(Qt::PointingHandCursor);
     logoAction->setIcon(MaterialIcon::icon(hasLogo ? MaterialIcon::deleteOutline : MaterialIcon::add, 24,
-                                           QColor(0x42, 0x42, 0x42)));
+                                           Style::textBody));
     logoAction->setIconSize(QSize(24, 24));
     connect(logoAction, &QToolButton::clicked, this, [this, hasLogo] {
         if (hasLogo)
@@ -195,7 +196,7 @@ QWidget* ConfigRelatorioPage::buildForm()
     list->addSpacing(8);
     auto* divider = new QFrame(inner);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(u"color: #E0E0E0;"_s);
+    divider->setStyleSheet(Style::textColorCss(Style::divider));
     list->addWidget(divider);
     list->addSpacing(16);
     list->addWidget(new ConfigRelatorioCheck(texts.configRelatorioExibirAviso(), p.exibirAviso,

@@ -12,6 +12,7 @@
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "report/report_colors.h"
+#include "kit/style.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -42,12 +43,13 @@ QToolButton* pillButton(QWidget* parent, MaterialIcon::Code icon, const char* na
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(MaterialIcon::icon(icon, 24, Qt::white));
+    b->setIcon(MaterialIcon::icon(icon, 24, Style::onAccent));
     b->setIconSize(QSize(24, 24));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(u"QToolButton { border: none; padding: 3px 10px; color: white; }"
-                     "QToolButton:hover { background: rgba(255,255,255,40); border-radius: 14px; }"_s);
+    b->setStyleSheet(u"QToolButton { border: none; padding: 3px 10px; color: %1; }"
+                     "QToolButton:hover { background: %2; border-radius: 14px; }"_s
+                         .arg(Style::css(Style::onAccent), Style::css(Style::withAlpha(Style::onAccent, 40))));
     return b;
 }
 } // namespace
@@ -114,7 +116,7 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_view->setPageSpacing(12);
-    m_view->setStyleSheet(u"QPdfView { background: #F5F5F5; border: none; }"_s);
+    m_view->setStyleSheet(u"QPdfView { background: %1; border: none; }"_s.arg(Style::css(Style::surfaceDim)));
     QPalette palette = m_view->palette();
     palette.setColor(QPalette::Dark, kBackground);
     palette.setColor(QPalette::Window, kBackground);

@@ -19,16 +19,13 @@ void registerFeatureDestinations()
     // menu's owner loop hands a Proprietario; the others their Api records.
     Destinations::setPage(Destination::campos, [] { return new CamposPage; });
     Destinations::setPage(Destination::proprietario, [] { return new ProprietarioPage; });
-    Destinations::setRecordPage<Proprietario>(Destination::proprietario,
-                                              [](const Proprietario& p) { return new ProprietarioPage(p); });
+    Destinations::setRecordPage<Destination::proprietario>([](const Proprietario& p) { return new ProprietarioPage(p); });
     Destinations::setPage(Destination::propriedade, [] { return new PropriedadePage; });
-    Destinations::setRecordPage<PropriedadeApi>(Destination::propriedade,
-                                                [](const PropriedadeApi& p) { return new PropriedadePage(p); });
+    Destinations::setRecordPage<Destination::propriedade>([](const PropriedadeApi& p) { return new PropriedadePage(p); });
     Destinations::setPage(Destination::solicitante, [] { return new SolicitantePage; });
-    Destinations::setRecordPage<SolicitanteApi>(Destination::solicitante,
-                                                [](const SolicitanteApi& s) { return new SolicitantePage(s); });
+    Destinations::setRecordPage<Destination::solicitante>([](const SolicitanteApi& s) { return new SolicitantePage(s); });
     Destinations::setPage(Destination::campo, [] { return new CampoPage; });
-    Destinations::setRecordPage<CampoApi>(Destination::campo, [](const CampoApi& c) { return new CampoPage(c); });
+    Destinations::setRecordPage<Destination::campo>([](const CampoApi& c) { return new CampoPage(c); });
 
     // Report settings.
     Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });

@@ -474,10 +474,10 @@ TEST_F(RegistryPagesTest, TheSideMenusOwnerLoopRunsEndToEnd)
 {
     registerFeatureDestinations();
     EXPECT_TRUE(Destinations::hasPage(Destination::campos)) << "the home screen's fields card is enabled";
-    EXPECT_TRUE(Destinations::hasRecordPage<Proprietario>(Destination::proprietario));
-    EXPECT_TRUE(Destinations::hasRecordPage<PropriedadeApi>(Destination::propriedade));
-    EXPECT_TRUE(Destinations::hasRecordPage<SolicitanteApi>(Destination::solicitante));
-    EXPECT_TRUE(Destinations::hasRecordPage<CampoApi>(Destination::campo));
+    EXPECT_TRUE(Destinations::hasRecordPage<Destination::proprietario>());
+    EXPECT_TRUE(Destinations::hasRecordPage<Destination::propriedade>());
+    EXPECT_TRUE(Destinations::hasRecordPage<Destination::solicitante>());
+    EXPECT_TRUE(Destinations::hasRecordPage<Destination::campo>());
 
     DrawerCalagemController menu;
     auto loop = menu.editProprietarios(root);

@@ -74,6 +74,7 @@ protected:
     {
         if (shotsDir().isEmpty())
             return;
+        waitUntil([this] { return !nav->isFading(); });
         pumpEvents(50);
         saveShot(window, name);
     }

@@ -118,8 +118,15 @@ bool CalibracaoRepository::save(Calibracao& calibracao) const
 
 QList<CalibracaoPtr> CalibracaoRepository::getCalibracoes() const
 {
-    return RepositoryGuard::run(u"Erro ao ler calibrações"_s, QList<CalibracaoPtr>(), [] {
-        return withCollections(SqlService::select(u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, id DESC"_s));
+    return loadCalibracoes().value_or(QList<CalibracaoPtr>());
+}
+
+std::optional<QList<CalibracaoPtr>> CalibracaoRepository::loadCalibracoes() const
+{
+    using Answer = std::optional<QList<CalibracaoPtr>>;
+    return RepositoryGuard::run(u"Erro ao ler calibrações"_s, Answer(), [] {
+        return Answer(
+            withCollections(SqlService::select(u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, id DESC"_s)));
     });
 }
 

@@ -22,6 +22,9 @@ public:
 
     // Every calibration with its collections and readings, newest dataCriacao first.
     QList<CalibracaoPtr> getCalibracoes() const;
+    // The same, or nothing when the read fails (logged), so a page can tell
+    // a failure from an empty list.
+    std::optional<QList<CalibracaoPtr>> loadCalibracoes() const;
 
     // The calibration with this id, or null.
     CalibracaoPtr getById(qint64 id) const;

@@ -3,6 +3,7 @@
 #include "calibration/id_set.h"
 #include "calibration/valor_coleta_repository.h"
 #include "common/repository_guard.h"
+#include "common/write_transaction.h"
 #include "db/sql_service.h"
 
 #include <QHash>
@@ -37,4 +38,18 @@ QList<ColetaPtr> ColetaRepository::loadByIdsCalibracao(const QList<qint64>& idsC
         if (const ColetaPtr dona = porId.value(valor->idColeta.value_or(0)))
             dona->valores.append(valor);
     return coletas;
+}
+
+bool ColetaRepository::deleteColeta(std::optional<qint64> id) const
+{
+    if (!id)
+        return true;
+    return RepositoryGuard::run(u"Erro ao excluir coleta"_s, false, [&] {
+        WriteTransaction tx;
+        for (const QVariantMap& row : SqlService::select(u"SELECT id FROM valor_coleta WHERE idColeta = ? ORDER BY id"_s, {*id}))
+            SqlService::deleteById(u"valor_coleta"_s, row.value(u"id"_s).toLongLong());
+        SqlService::deleteById(u"coleta"_s, *id);
+        tx.commit();
+        return true;
+    });
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // The collections of sprayer calibrations (coleta), with their readings.
 class ColetaRepository {
 public:
@@ -13,4 +15,9 @@ public:
     // The collections of all these calibrations with their readings, in two
     // statements whatever their number, ascending id. Errors reach the caller.
     static QList<ColetaPtr> loadByIdsCalibracao(const QList<qint64>& idsCalibracao);
+
+    // Removes a stored collection's readings and then its row, all or nothing
+    // (each by id, so the change history records them). Without an id it does
+    // nothing and answers true; a failure is logged and answered false.
+    bool deleteColeta(std::optional<qint64> id) const;
 };

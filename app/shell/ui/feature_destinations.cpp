@@ -1,5 +1,6 @@
 #include "shell/ui/feature_destinations.h"
 
+#include "calibration/ui/calibracao_historico_page.h"
 #include "common/ui/destinations.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
@@ -26,6 +27,9 @@ void registerFeatureDestinations()
     Destinations::setRecordPage<Destination::solicitante>([](const SolicitanteApi& s) { return new SolicitantePage(s); });
     Destinations::setPage(Destination::campo, [] { return new CampoPage; });
     Destinations::setRecordPage<Destination::campo>([](const CampoApi& c) { return new CampoPage(c); });
+
+    // Sprayer calibration: the history is the home screen's sprayer card.
+    Destinations::setPage(Destination::calibracaoHistorico, [] { return new CalibracaoHistoricoPage; });
 
     // Report settings.
     Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });

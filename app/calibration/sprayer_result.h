@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calibration/calibracao.h"
+#include "calibration/estatistica_resultado.h"
+
+#include <QList>
+
+#include <optional>
+
+// Everything the result page and the report derive from one calibration and
+// its current collection, computed once so the two never disagree. A value
+// that cannot be computed (no flow, no desired rate, a current rate of 0, a
+// missing speed or spacing) is nothing, shown as a dash: never nan or inf.
+class SprayerResult {
+public:
+    struct Leitura {
+        int posicao = 0; // in the collection's list, from 1
+        ValorColetaPtr valor;
+        std::optional<double> vazao; // L/min, this nozzle
+        std::optional<double> desvio; // %, a reading without a flow counts as 0 (100 %)
+        bool substituir = false;
+        bool inBand = false; // the flow lies in the mean ± 7 % band
+        // The bar's share of the chart's height: flow over the largest flow.
+        double fracao = 0;
+    };
+
+    static SprayerResult of(const Calibracao& calibracao);
+
+    bool automatico = false;
+    double vazaoDesejada = 0; // D, 0 when missing
+    double vazaoAtual = 0;    // C
+    double pressaoAtual = 0;  // P, 0 when missing
+    std::optional<double> constante; // K
+    std::optional<double> velocidade; // km/h
+    std::optional<double> espacamento; // cm
+    std::optional<double> pressaoRecomendada;
+    std::optional<double> constanteRecomendada;
+
+    // Over the readings that have a flow; nothing when none has.
+    std::optional<EstatisticaResultado> estatistica;
+    bool cvAlto = false;
+
+    // Every reading of the current collection, in list order (empty slots too).
+    QList<Leitura> leituras;
+    // The largest flow, and the mean line's share of the chart's height.
+    std::optional<double> maiorVazao;
+    double fracaoMedia = 0;
+
+    // Whether any reading has a flow: without one, "no data" stands for the
+    // chart, the nozzle list and the report's table.
+    bool temDados() const { return estatistica.has_value(); }
+    // The readings with a volume: the page's cards and the report's rows.
+    QList<Leitura> leiturasComVolume() const;
+
+    // The height of a bar, or of the mean line, for a chart `scale` high
+    // (80 on the page, 120 in the report).
+    static double altura(double fracao, double scale) { return fracao * scale; }
+    // The report's slot width for n readings: (585 − 5n) / n, at most 10.
+    static double larguraColuna(int n);
+};

@@ -1,0 +1,75 @@
+#include "calibration/ui/calibracao_historico_controller.h"
+
+#include "calibration/calibracao_repository.h"
+#include "calibration/ui/calibracao_passo_passo_page.h"
+#include "calibration/ui/calibracao_resultado_page.h"
+#include "calibration/ui/selecao_modo_calibracao_page.h"
+#include "calibration/ui/step_results.h"
+#include "common/ui/nav.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+CalibracaoHistoricoController::CalibracaoHistoricoController(QObject* parent) : QObject(parent) {}
+
+void CalibracaoHistoricoController::getCalibracoes(QWidget* page)
+{
+    loading = true;
+    emit changed();
+    std::optional<QList<CalibracaoPtr>> loaded = CalibracaoRepository().loadCalibracoes();
+    loading = false;
+    if (loaded)
+        calibracoes = *loaded;
+    else if (page)
+        SnackBarApp::show(page, t().calibracaoHistoricoErroCarregar(), Status::error);
+    emit changed();
+}
+
+void CalibracaoHistoricoController::onTapDelete(QWidget* page, std::optional<qint64> id)
+{
+    if (!CalibracaoRepository().deleteCalibracao(id)) {
+        if (page)
+            SnackBarApp::show(page, t().calibracaoHistoricoErroExcluir(), Status::error);
+        return;
+    }
+    getCalibracoes(page);
+}
+
+QCoro::Task<> CalibracaoHistoricoController::openCalibracao(QWidget* page, CalibracaoPtr calibracao)
+{
+    if (!page || !calibracao)
+        co_return;
+    QPointer<QWidget> shown(page);
+    QPointer<CalibracaoHistoricoController> self(this);
+    QWidget* next = nullptr;
+    if (calibracao->tipoCalibracao.value_or(EnumTipoCalibracao::rapido) == EnumTipoCalibracao::rapido)
+        next = new CalibracaoResultadoPage(calibracao);
+    else
+        next = new CalibracaoPassoPassoPage(calibracao);
+    co_await Nav::push(page, next);
+    if (!shown || !self)
+        co_return;
+    getCalibracoes(shown);
+}
+
+QCoro::Task<> CalibracaoHistoricoController::addCalibracao(QWidget* page)
+{
+    if (!page)
+        co_return;
+    QPointer<QWidget> shown(page);
+    QPointer<CalibracaoHistoricoController> self(this);
+    QWidget* selecao = new SelecaoModoCalibracaoPage;
+    const std::optional<EnumTipoCalibracao> tipo = co_await Nav::push<EnumTipoCalibracao>(page, selecao);
+    if (!tipo || !shown || !self)
+        co_return;
+    auto calibracao = std::make_shared<Calibracao>();
+    calibracao->tipoCalibracao = *tipo;
+    QWidget* passos = new CalibracaoPassoPassoPage(calibracao);
+    QWidget* context = shown.data();
+    co_await Nav::push(context, passos);
+    if (!shown || !self)
+        co_return;
+    getCalibracoes(shown);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calibration/calibracao.h"
+
+#include <QList>
+#include <QObject>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+// The sprayer calibration history: every stored calibration, newest first.
+class CalibracaoHistoricoController : public QObject {
+    Q_OBJECT
+public:
+    explicit CalibracaoHistoricoController(QObject* parent = nullptr);
+
+    bool loading = false;
+    QList<CalibracaoPtr> calibracoes;
+
+    // Reloads the list. A read that fails clears the spinner, keeps the list
+    // as it was and shows an error on the page.
+    void getCalibracoes(QWidget* page);
+    // Deletes without asking, then reloads; a delete that fails shows an
+    // error and keeps the calibration listed.
+    void onTapDelete(QWidget* page, std::optional<qint64> id);
+    // Quick calibrations open their result page, the others the steps; the
+    // list reloads when that page has closed.
+    QCoro::Task<> openCalibracao(QWidget* page, CalibracaoPtr calibracao);
+    // Asks for the mode, then opens the steps on a new, unsaved calibration.
+    QCoro::Task<> addCalibracao(QWidget* page);
+
+signals:
+    void changed();
+};

@@ -1,0 +1,95 @@
+#include "calibration/ui/coleta_velocidade_page.h"
+
+#include "calibration/ui/coleta_velocidade_controller.h"
+#include "calibration/ui/sprayer_icons.h"
+#include "calibration/ui/sprayer_widgets.h"
+#include "calibration/ui/step_header.h"
+#include "calibration/ui/step_results.h"
+#include "common/ui/nav.h"
+#include "kit/input_number.h"
+#include "kit/save_button.h"
+#include "kit/style.h"
+#include "l10n/localizations.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ColetaVelocidadePage::ColetaVelocidadePage(std::shared_ptr<Velocidade> velocidade, QWidget* parent)
+    : ScaffoldApp(parent), m_controller(new ColetaVelocidadeController(this))
+{
+    setObjectName(u"coletaVelocidadePage"_s);
+    setAppBar(new AppBarApp);
+    m_controller->initController(std::move(velocidade));
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ColetaVelocidadePage::build);
+    build();
+}
+
+void ColetaVelocidadePage::calculate()
+{
+    Nav::pop(this, VelocidadePtr(m_controller->velocidadeApi));
+}
+
+void ColetaVelocidadePage::build()
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        return;
+    appBar()->setTitle(texts->coletaVelocidadeTitulo());
+    appBar()->titleLabel()->setAlignment(Qt::AlignCenter);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 20);
+    column->setSpacing(16);
+
+    auto* header = new StepHeader(u"trator-pulverizador"_s, SprayerIcons::agriculture, 0.85);
+    header->setTextPixelSize(17);
+    header->setText(texts->coletaVelocidadeDescricao(), false);
+    column->addWidget(header);
+
+    QFrame* card = SprayerWidgets::card(u"coletaVelocidadeCard"_s);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(16, 8, 20, 12);
+    cardColumn->setSpacing(4);
+    auto row = [&](MaterialIcon::Code icon, InputNumber* input, bool divider) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(14);
+        line->addWidget(SprayerWidgets::icon(icon, 26, Style::accent), 0, Qt::AlignVCenter);
+        line->addWidget(input, 1);
+        cardColumn->addLayout(line);
+        if (divider) {
+            auto* rule = new QFrame;
+            rule->setFixedHeight(1);
+            rule->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::divider)));
+            cardColumn->addWidget(rule);
+        }
+    };
+    m_distancia = new InputNumber({&m_controller->distancia, texts->coletaVelocidadeDistanciaMetros(),
+                                   [this](double v) { m_controller->setDistancia(v); }});
+    m_tempo = new InputNumber({&m_controller->tempo, texts->coletaVelocidadeTempoSegundos(),
+                               [this](double v) { m_controller->setTempo(v); }});
+    m_velocidade = new InputNumber(
+        {&m_controller->velocidade, texts->velocidadeKmH(), [this](double v) { m_controller->setVelocidade(v); }});
+    row(SprayerIcons::straighten, m_distancia, true);
+    row(SprayerIcons::timer, m_tempo, true);
+    row(SprayerIcons::speed, m_velocidade, false);
+    auto* holder = new QHBoxLayout;
+    holder->setContentsMargins(20, 0, 20, 0);
+    holder->addWidget(card);
+    column->addLayout(holder);
+
+    m_save = new SaveButton([this] { calculate(); });
+    m_save->button()->setIcon(MaterialIcon::icon(SprayerIcons::save, 20, Style::onAccent));
+    column->addWidget(m_save);
+    column->addStretch();
+    scroll->setWidget(content);
+    setBody(scroll);
+}

@@ -1,0 +1,493 @@
+#include "calibration/calibracao_repository.h"
+#include "calibration/ui/calibracao_card.h"
+#include "calibration/ui/calibracao_historico_controller.h"
+#include "calibration/ui/calibracao_historico_page.h"
+#include "calibration/ui/calibracao_passo_passo_controller.h"
+#include "calibration/ui/calibracao_passo_passo_page.h"
+#include "calibration/ui/calibracao_resultado_page.h"
+#include "calibration/ui/coleta_velocidade_controller.h"
+#include "calibration/ui/coleta_velocidade_page.h"
+#include "calibration/ui/keypad_dialog.h"
+#include "calibration/ui/nova_calibracao_controller.h"
+#include "calibration/ui/nova_calibracao_page.h"
+#include "calibration/ui/selecao_modo_calibracao_page.h"
+#include "calibration/ui/step_card.h"
+#include "calibration/ui/step_header.h"
+#include "calibration/ui/step_results.h"
+#include "calibration/ui/step_value_page.h"
+#include "common/async.h"
+#include "common/ui/nav.h"
+#include "db/sql_service.h"
+#include "kit/action_button.h"
+#include "kit/input_number.h"
+#include "kit/record_list_view.h"
+#include "kit/save_button.h"
+#include "kit/snack_bar_app.h"
+#include "kit/tap_target.h"
+
+#include "kit/kit_fixture.h"
+#include "support/shots.h"
+#include "support/temp_database.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using Item = NovaCalibracaoController::Item;
+
+namespace {
+
+class SprayerPagesTest : public KitFixture {
+protected:
+    void SetUp() override
+    {
+        temp.open();
+        KitFixture::SetUp();
+    }
+    void english() { LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>()); }
+
+    QCoro::Task<std::optional<QVariant>> open(QWidget* page)
+    {
+        auto task = Nav::push(root, page);
+        pumpEvents(10);
+        return task;
+    }
+    template<typename P>
+    P* top()
+    {
+        pumpEvents(10);
+        return qobject_cast<P*>(nav->top());
+    }
+    static void type(InputNumber* input, const QString& text)
+    {
+        input->lineEdit()->setFocus();
+        input->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(input->lineEdit(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(input->lineEdit(), text);
+    }
+    void shot(const QString& name)
+    {
+        if (shotsDir().isEmpty())
+            return;
+        pumpEvents(60);
+        saveShot(window, name);
+    }
+    static qint64 rows()
+    {
+        return SqlService::select(u"SELECT COUNT(*) AS n FROM calibracao"_s).first().value(u"n"_s).toLongLong();
+    }
+    static QStringList titles(const QList<StepCard*>& cards)
+    {
+        QStringList out;
+        for (StepCard* c : cards)
+            out << c->title();
+        return out;
+    }
+
+    TempDatabase temp;
+};
+
+CalibracaoPtr nova(EnumTipoCalibracao tipo)
+{
+    auto c = std::make_shared<Calibracao>();
+    c->tipoCalibracao = tipo;
+    return c;
+}
+
+} // namespace
+
+TEST_F(SprayerPagesTest, StepListOfANewCalibrationAndTheSpeedStep)
+{
+    auto* page = new CalibracaoPassoPassoPage(nova(EnumTipoCalibracao::manual));
+    auto done = open(page);
+    QList<StepCard*> cards = page->cards();
+    ASSERT_EQ(cards.size(), 7);
+    for (int i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->isEnabled(), i == 0) << i;
+        EXPECT_FALSE(cards[i]->isDone()) << i;
+    }
+
+    emit cards[0]->tapped();
+    auto* speed = top<ColetaVelocidadePage>();
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->controller()->distancia.text(), u"50,00"_s);
+    EXPECT_EQ(speed->controller()->tempo.text(), QString());
+    EXPECT_EQ(speed->controller()->velocidade.text(), QString());
+    type(speed->velocidadeInput(), u"7,2"_s);
+    EXPECT_EQ(speed->controller()->tempo.text(), u"25,00"_s); // 50 m at 7.2 km/h
+    speed->saveButton()->button()->click();
+    pumpEvents(20);
+
+    cards = page->cards();
+    EXPECT_TRUE(cards[0]->isDone());
+    EXPECT_EQ(cards[0]->valueLine(), u"7,20 km/h"_s);
+    EXPECT_TRUE(cards[1]->isEnabled());
+    EXPECT_TRUE(page->controller()->calibracao->id.has_value());
+    EXPECT_EQ(rows(), 1);
+    shot(u"sprayer_steps_pt.png"_s);
+}
+
+TEST_F(SprayerPagesTest, AStepPageAnsweringZeroOrNothingSavesNothing)
+{
+    CalibracaoPtr c = nova(EnumTipoCalibracao::manual);
+    c->velocidade = std::make_shared<Velocidade>();
+    auto* page = new CalibracaoPassoPassoPage(c);
+    auto done = open(page);
+    CalibracaoPasoPassoController* controller = page->controller();
+    EXPECT_FALSE(controller->aplicarValor(page, StepValueKind::faixaAplicacao, 0.0));
+    EXPECT_FALSE(controller->aplicarValor(page, StepValueKind::faixaAplicacao, std::nullopt));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_FALSE(c->faixaAplicacao.has_value());
+
+    // Through the page: the close icon answers nothing.
+    emit page->cards()[1]->tapped();
+    auto* band = top<StepValuePage>();
+    ASSERT_NE(band, nullptr);
+    Nav::pop(band);
+    pumpEvents(20);
+    EXPECT_EQ(rows(), 0);
+
+    // Salvar at once keeps the default 30 m and saves.
+    emit page->cards()[1]->tapped();
+    band = top<StepValuePage>();
+    ASSERT_NE(band, nullptr);
+    band->saveButton()->button()->click();
+    pumpEvents(20);
+    EXPECT_EQ(c->faixaAplicacao, 30.0);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(page->cards()[1]->valueLine(), u"30,00 m"_s);
+}
+
+TEST_F(SprayerPagesTest, AStoredCalibrationAlwaysEnablesTheBand)
+{
+    CalibracaoPtr c = nova(EnumTipoCalibracao::automatico);
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    CalibracaoPtr stored = CalibracaoRepository().getById(*c->id);
+    ASSERT_TRUE(stored);
+    auto* page = new CalibracaoPassoPassoPage(stored);
+    auto done = open(page);
+    const QList<StepCard*> cards = page->cards();
+    ASSERT_EQ(cards.size(), 8);
+    EXPECT_TRUE(cards[1]->isEnabled());
+    EXPECT_EQ(cards[5]->title(), t().calibracaoPassoConstanteFluxometro());
+    EXPECT_EQ(cards[6]->title(), t().calibracaoPassoColetaBicos());
+}
+
+TEST_F(SprayerPagesTest, ValuePagesOpenWithTheirDefaultsAndOfferSalvarAboveZero)
+{
+    struct Case {
+        StepValueKind kind;
+        QString input;
+        QString header;
+        bool prompt;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {StepValueKind::faixaAplicacao, u"30,00"_s, u"30,00 m"_s, false, true},
+        {StepValueKind::espacamento, u"50,00"_s, u"50,00 cm"_s, false, true},
+        {StepValueKind::vazaoDesejada, u"100,00"_s, u"100,00 L/ha"_s, false, true},
+        {StepValueKind::pressaoAtual, QString(), u"Digite o valor"_s, true, false},
+        {StepValueKind::constante, QString(), u"Digite o valor"_s, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        auto* page = new StepValuePage(c.kind, std::nullopt);
+        auto done = open(page);
+        EXPECT_EQ(page->controller()->texto.text(), c.input);
+        EXPECT_EQ(page->header()->text(), c.header);
+        EXPECT_EQ(page->header()->isPrompt(), c.prompt);
+        EXPECT_EQ(page->saveButton()->button()->isEnabled(), c.enabled);
+        type(page->input(), u"0"_s);
+        EXPECT_FALSE(page->saveButton()->button()->isEnabled());
+        EXPECT_FALSE(page->header()->isPrompt());
+        type(page->input(), QString());
+        EXPECT_FALSE(page->saveButton()->button()->isEnabled());
+        EXPECT_TRUE(page->header()->isPrompt());
+        Nav::pop(page);
+        pumpEvents(10);
+        EXPECT_TRUE(done.isReady());
+    }
+
+    auto* pressure = new StepValuePage(StepValueKind::pressaoAtual, std::nullopt);
+    auto answer = open(pressure);
+    type(pressure->input(), u"40"_s);
+    EXPECT_EQ(pressure->header()->text(), u"40 psi"_s);
+    pressure->saveButton()->button()->click();
+    pumpEvents(10);
+    ASSERT_TRUE(answer.isReady());
+    EXPECT_EQ(answer.result()->toDouble(), 40.0);
+}
+
+TEST_F(SprayerPagesTest, TheConstantPageAnswersTheConstantWithTheChosenType)
+{
+    auto* page = new StepValuePage(StepValueKind::constante, std::nullopt, EnumTipoPorporcionalConstante::inversa);
+    auto answer = open(page);
+    emit static_cast<TapTarget*>(page->diretaRow())->tapped();
+    EXPECT_FALSE(page->saveButton()->button()->isEnabled()); // a type alone cannot be saved
+    type(page->input(), u"2,5"_s);
+    EXPECT_EQ(page->header()->text(), u"2,5"_s);
+    page->saveButton()->button()->click();
+    pumpEvents(10);
+    ASSERT_TRUE(answer.isReady());
+    ASSERT_TRUE(answer.result().has_value());
+    const auto escolha = answer.result()->value<ConstanteEscolha>();
+    EXPECT_EQ(escolha.constante, 2.5);
+    EXPECT_EQ(escolha.tipo, EnumTipoPorporcionalConstante::direta);
+}
+
+TEST_F(SprayerPagesTest, TheSpeedPageEditsTheRecordItWasGiven)
+{
+    auto record = std::make_shared<Velocidade>();
+    auto* page = new ColetaVelocidadePage(record);
+    auto answer = open(page);
+    type(page->tempoInput(), u"18"_s);
+    EXPECT_EQ(page->controller()->velocidade.text(), u"10,00"_s);
+    EXPECT_EQ(record->velocidade, 10.0);
+    type(page->distanciaInput(), QString());
+    EXPECT_EQ(record->distancia, 0.0);
+    EXPECT_EQ(page->controller()->velocidade.text(), u"10,00"_s); // nothing recomputed
+    shot(u"sprayer_speed_pt.png"_s);
+    Nav::pop(page); // back: nothing answered, the edits stay in the record
+    pumpEvents(10);
+    ASSERT_TRUE(answer.isReady());
+    EXPECT_FALSE(answer.result().has_value());
+    EXPECT_EQ(record->tempo, 18.0);
+}
+
+TEST_F(SprayerPagesTest, KeypadAnswersTheTypedTextHoweverItCloses)
+{
+    struct Case {
+        const char* label;
+        std::optional<double> prefill;
+        QStringList keys;
+        bool back;
+        std::optional<double> result;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"prefill confirmed", 50.0, {}, false, 50.0, u"50"_s},
+        {"typed then back", std::nullopt, {u"1"_s, u","_s, u","_s, u"5"_s}, true, 1.5, u"1,5"_s},
+        {"clean then back", 3.05, {u"C"_s}, true, std::nullopt, u"0"_s},
+        {"backspace on empty", std::nullopt, {u"⌫"_s}, false, std::nullopt, u"0"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto task = KeypadDialog::ask(root, c.prefill, u"Vazão desejada"_s, u"L/ha"_s);
+        KeypadDialog* dialog = openDialog<KeypadDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->dismissible());
+        for (const QString& k : c.keys)
+            dialog->key(k)->click();
+        EXPECT_TRUE(dialog->display()->text().contains(u">"_s + c.shown + u"<"_s)) << dialog->display()->text().toStdString();
+        if (c.keys.isEmpty() && c.label == std::string_view("prefill confirmed"))
+            shot(u"sprayer_keypad_pt.png"_s);
+        (c.back ? dialog->backButton() : dialog->key(u"ok"_s))->click();
+        pumpEvents(10);
+        ASSERT_TRUE(task.isReady());
+        EXPECT_EQ(task.result(), c.result);
+    }
+}
+
+TEST_F(SprayerPagesTest, FromTheHistoryAnAutomaticCalibrationWithASpeedIsListedFirst)
+{
+    auto* history = new CalibracaoHistoricoPage;
+    auto done = open(history);
+    EXPECT_EQ(history->list()->cardCount(), 0);
+
+    // Leaving a new calibration before any value adds nothing.
+    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    auto* modo = top<SelecaoModoCalibracaoPage>();
+    ASSERT_NE(modo, nullptr);
+    EXPECT_FALSE(modo->cardsShown());
+    modo->revealCards();
+    shot(u"sprayer_mode_pt.png"_s);
+    emit modo->findChild<TapTarget*>(u"modoManual"_s)->tapped();
+    auto* steps = top<CalibracaoPassoPassoPage>();
+    ASSERT_NE(steps, nullptr);
+    Nav::pop(steps);
+    pumpEvents(20);
+    EXPECT_EQ(rows(), 0);
+
+    // Back from the mode choice: nothing.
+    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    modo = top<SelecaoModoCalibracaoPage>();
+    ASSERT_NE(modo, nullptr);
+    Nav::pop(modo);
+    EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
+
+    // Automatic, then a speed.
+    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    modo = top<SelecaoModoCalibracaoPage>();
+    ASSERT_NE(modo, nullptr);
+    modo->revealCards();
+    emit modo->findChild<TapTarget*>(u"modoAutomatico"_s)->tapped();
+    steps = top<CalibracaoPassoPassoPage>();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->cards().size(), 8);
+    emit steps->cards()[0]->tapped();
+    auto* speed = top<ColetaVelocidadePage>();
+    ASSERT_NE(speed, nullptr);
+    type(speed->tempoInput(), u"25"_s);
+    speed->saveButton()->button()->click();
+    pumpEvents(20);
+    Nav::pop(steps);
+    pumpEvents(20);
+
+    ASSERT_EQ(history->list()->cardCount(), 1);
+    auto* card = history->findChild<CalibracaoCard*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->titleText(), u"Automático"_s);
+    EXPECT_TRUE(card->subtitleText().startsWith(u"Last change: "_s));
+    shot(u"sprayer_history_pt.png"_s);
+}
+
+TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)
+{
+    SqlService::select(u"INSERT INTO calibracao (uuid, dataCriacao, dataAlteracao) VALUES "
+                       "('6c3bbf62-1a0e-4f7e-9b8e-3f1b2c3d4e5f', '2025-03-14T09:26:53.589', '2025-03-14T09:26:53.589')"_s);
+    auto* history = new CalibracaoHistoricoPage;
+    auto done = open(history);
+    auto* card = history->findChild<CalibracaoCard*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->titleText(), u"Rápido"_s);
+    EXPECT_EQ(card->subtitleText(), u"Last change: 14/03/2025 09:26"_s);
+    emit card->tapped();
+    auto* quick = top<CalibracaoResultadoPage>();
+    ASSERT_NE(quick, nullptr);
+    quick->deleteButton()->click();
+    pumpEvents(20);
+    EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(history->list()->cardCount(), 0);
+}
+
+TEST_F(SprayerPagesTest, TheCardMenuDeletesWithoutAsking)
+{
+    CalibracaoPtr c = nova(EnumTipoCalibracao::manual);
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    auto* history = new CalibracaoHistoricoPage;
+    auto done = open(history);
+    ASSERT_EQ(history->list()->cardCount(), 1);
+    history->controller()->onTapDelete(history, c->id);
+    pumpEvents(10);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(history->list()->cardCount(), 0);
+}
+
+TEST_F(SprayerPagesTest, FailuresShowAMessageAndKeepWhatIsShown)
+{
+    CalibracaoPtr c = nova(EnumTipoCalibracao::manual);
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    auto* history = new CalibracaoHistoricoPage;
+    auto done = open(history);
+    ASSERT_EQ(history->list()->cardCount(), 1);
+    SqlService::select(u"CREATE TEMP TRIGGER no_delete BEFORE DELETE ON calibracao BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
+    history->controller()->onTapDelete(history, c->id);
+    pumpEvents(10);
+    EXPECT_EQ(history->list()->cardCount(), 1);
+    ASSERT_NE(SnackBarApp::current(window), nullptr);
+    EXPECT_EQ(SnackBarApp::current(window)->text(), t().calibracaoHistoricoErroExcluir());
+
+    SqlService::select(u"DROP TRIGGER no_delete"_s);
+    SqlService::select(u"ALTER TABLE calibracao RENAME TO calibracao_fora"_s);
+    history->controller()->getCalibracoes(history);
+    EXPECT_FALSE(history->controller()->loading);
+    EXPECT_EQ(history->list()->cardCount(), 1);
+    EXPECT_EQ(SnackBarApp::current(window)->text(), t().calibracaoHistoricoErroCarregar());
+
+    // A save that fails on the step page keeps the value in memory.
+    auto steps = std::make_shared<Calibracao>();
+    steps->tipoCalibracao = EnumTipoCalibracao::manual;
+    steps->velocidade = std::make_shared<Velocidade>();
+    CalibracaoPasoPassoController controller;
+    controller.initController(steps);
+    EXPECT_TRUE(controller.aplicarValor(history, StepValueKind::faixaAplicacao, 18.0));
+    EXPECT_EQ(steps->faixaAplicacao, 18.0);
+    EXPECT_FALSE(steps->id.has_value());
+    EXPECT_EQ(SnackBarApp::current(window)->text(), t().calibracaoErroSalvar());
+    SqlService::select(u"ALTER TABLE calibracao_fora RENAME TO calibracao"_s);
+}
+
+TEST_F(SprayerPagesTest, QuickFormStoresWhatTheKeypadAnswers)
+{
+    auto* form = new NovaCalibracaoPage;
+    auto done = open(form);
+    NovaCalibracaoController* controller = form->controller();
+    ASSERT_TRUE(controller->calibracao->velocidade); // a new record gets its speed record too
+    std::optional<double> answer;
+    controller->ask = [&answer](QWidget*, std::optional<double>, QString, QString) -> QCoro::Task<std::optional<double>> {
+        co_return answer;
+    };
+    const AppLocalizations& texts = t();
+    struct Case {
+        Item item;
+        std::optional<double> typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {Item::vazaoDesejada, 120.0, u"120,00 L/ha"_s},
+        {Item::velocidade, 6.0, u"6,00 km/h"_s},
+        {Item::espacamento, 50.0, u"50,00 cm"_s},
+        {Item::pressaoAtual, 40.0, u"40,00 psi"_s},
+        {Item::tempoColeta, 30.0, u"30,00 s"_s},
+        {Item::pressaoAtual, std::nullopt, u"_ psi"_s}, // an empty keypad clears the field
+        {Item::volumeColetado, 5.0, QString()},        // asks nothing, stores nothing
+    };
+    for (const Case& c : cases) {
+        answer = c.typed;
+        await(controller->setItem(form, c.item));
+        EXPECT_EQ(controller->valueText(c.item, texts), c.shown) << int(c.item);
+    }
+    shot(u"sprayer_quick_form_pt.png"_s);
+    form->calcularButton()->button()->click();
+    pumpEvents(10);
+    ASSERT_TRUE(done.isReady());
+    const auto stored = CalibracaoRepository().getCalibracoes();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first()->tipoCalibracao, EnumTipoCalibracao::rapido); // stored without a mode
+    EXPECT_EQ(stored.first()->vazaoDesejada, 120.0);
+    EXPECT_FALSE(stored.first()->pressaoAtual.has_value());
+    EXPECT_EQ(stored.first()->velocidade->velocidade, 6.0);
+    EXPECT_EQ(stored.first()->velocidade->tempo, 30.0);
+    EXPECT_TRUE(SqlService::select(u"SELECT tipoCalibracao FROM calibracao"_s).first().value(u"tipoCalibracao"_s).isNull());
+}
+
+TEST_F(SprayerPagesTest, ScreensInEnglish)
+{
+    if (shotsDir().isEmpty())
+        GTEST_SKIP() << "GLEBORA_SHOTS_DIR not set";
+    english();
+    CalibracaoPtr c = nova(EnumTipoCalibracao::automatico);
+    c->velocidade = std::make_shared<Velocidade>();
+    c->velocidade->velocidade = 7.2;
+    c->faixaAplicacao = 18;
+    c->espacamento = 50;
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    auto* history = new CalibracaoHistoricoPage;
+    auto h = open(history);
+    shot(u"sprayer_history_en.png"_s);
+    auto* steps = new CalibracaoPassoPassoPage(c);
+    auto s = open(steps);
+    shot(u"sprayer_steps_en.png"_s);
+    auto* modo = new SelecaoModoCalibracaoPage;
+    auto m = open(modo);
+    modo->revealCards();
+    shot(u"sprayer_mode_en.png"_s);
+    auto* value = new StepValuePage(StepValueKind::constante, 2.5, EnumTipoPorporcionalConstante::direta);
+    auto v = open(value);
+    shot(u"sprayer_constant_en.png"_s);
+    auto* speed = new ColetaVelocidadePage(c->velocidade);
+    auto sp = open(speed);
+    shot(u"sprayer_speed_en.png"_s);
+    auto* form = new NovaCalibracaoPage(c);
+    auto f = open(form);
+    shot(u"sprayer_quick_form_en.png"_s);
+    auto task = KeypadDialog::ask(form, 10.5, u"Desired flow"_s, u"L/ha"_s);
+    ASSERT_NE(openDialog<KeypadDialog>(), nullptr);
+    shot(u"sprayer_keypad_en.png"_s);
+}

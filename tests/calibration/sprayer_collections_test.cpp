@@ -376,11 +376,12 @@ Report report(const Calibracao& c, const AppLocalizations& texts, const QTempora
                                                          QDateTime(QDate(2025, 3, 14), QTime(9, 26)));
     Report r;
     r.path = Poppler::store(dir, name, pdf);
-    r.text = Poppler::text(r.path, 0, false);
+    // Lines joined: a wrapped sentence reads as one.
+    r.text = Poppler::text(r.path, 0, false).simplified();
     const QString info = Poppler::info(r.path);
     const int count = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
     for (int p = 1; p <= count; ++p)
-        r.pages << Poppler::text(r.path, p, false);
+        r.pages << Poppler::text(r.path, p, false).simplified();
     return r;
 }
 

@@ -220,7 +220,9 @@ TEST_F(SprayerPagesTest, ValuePagesOpenWithTheirDefaultsAndOfferSalvarAboveZero)
     pressure->saveButton()->button()->click();
     pumpEvents(10);
     ASSERT_TRUE(answer.isReady());
-    EXPECT_EQ(answer.result()->toDouble(), 40.0);
+    const std::optional<QVariant> value = await(std::move(answer));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->toDouble(), 40.0);
 }
 
 TEST_F(SprayerPagesTest, TheConstantPageAnswersTheConstantWithTheChosenType)
@@ -234,8 +236,9 @@ TEST_F(SprayerPagesTest, TheConstantPageAnswersTheConstantWithTheChosenType)
     page->saveButton()->button()->click();
     pumpEvents(10);
     ASSERT_TRUE(answer.isReady());
-    ASSERT_TRUE(answer.result().has_value());
-    const auto escolha = answer.result()->value<ConstanteEscolha>();
+    const std::optional<QVariant> value = await(std::move(answer));
+    ASSERT_TRUE(value);
+    const auto escolha = value->value<ConstanteEscolha>();
     EXPECT_EQ(escolha.constante, 2.5);
     EXPECT_EQ(escolha.tipo, EnumTipoPorporcionalConstante::direta);
 }
@@ -255,7 +258,7 @@ TEST_F(SprayerPagesTest, TheSpeedPageEditsTheRecordItWasGiven)
     Nav::pop(page); // back: nothing answered, the edits stay in the record
     pumpEvents(10);
     ASSERT_TRUE(answer.isReady());
-    EXPECT_FALSE(answer.result().has_value());
+    EXPECT_FALSE(await(std::move(answer)).has_value());
     EXPECT_EQ(record->tempo, 18.0);
 }
 
@@ -289,7 +292,7 @@ TEST_F(SprayerPagesTest, KeypadAnswersTheTypedTextHoweverItCloses)
         (c.back ? dialog->backButton() : dialog->key(u"ok"_s))->click();
         pumpEvents(10);
         ASSERT_TRUE(task.isReady());
-        EXPECT_EQ(task.result(), c.result);
+        EXPECT_EQ(await(std::move(task)), c.result);
     }
 }
 

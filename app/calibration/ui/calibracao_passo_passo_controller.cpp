@@ -128,6 +128,8 @@ QCoro::Task<> CalibracaoPasoPassoController::setColeta(QWidget* page)
 
 void CalibracaoPasoPassoController::setCalibracao(QWidget* page)
 {
-    if (page)
-        Async::start(Nav::push(page, new ResultadoCalibracaoPage(calibracao)));
+    if (!page)
+        return;
+    QWidget* resultado = new ResultadoCalibracaoPage(calibracao);
+    Async::start(Nav::push(page, resultado));
 }

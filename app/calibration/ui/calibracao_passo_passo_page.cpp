@@ -7,6 +7,7 @@
 #include "common/async.h"
 #include "l10n/localizations.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 

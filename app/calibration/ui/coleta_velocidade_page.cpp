@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 

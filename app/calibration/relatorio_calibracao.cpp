@@ -64,6 +64,13 @@ ReportBlockPtr paragrafo(const QString& text)
     return ReportText::make(text, ReportTextStyle::of(12), Qt::AlignJustify);
 }
 
+// A section's title with its opening paragraph, so the title never stays
+// alone at the foot of a page.
+ReportBlockPtr secao(const QString& title, const QString& text)
+{
+    return ReportColumn::make(QList<ReportBlockPtr>{titulo(title), paragrafo(text)}, 6);
+}
+
 ReportBlockPtr legenda(const QString& text)
 {
     return ReportText::make(text, ReportTextStyle::of(12));
@@ -199,9 +206,7 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     (void)c;
 
     // 1. Collected values.
-    doc.add(titulo(texts.relatorioCalibracaoValoresColetados()), true);
-    doc.add(ReportSpace::make(6));
-    doc.add(paragrafo(texts.relatorioCalibracaoTextoValoresColetados()));
+    doc.add(secao(texts.relatorioCalibracaoValoresColetados(), texts.relatorioCalibracaoTextoValoresColetados()));
     doc.add(ReportSpace::make(8));
     doc.add(legenda(texts.relatorioCalibracaoLegendaTabela1()), true);
     auto parametros = ReportTable::make({2, 3});
@@ -230,9 +235,7 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     doc.add(ReportSpace::make(16));
 
     // 2. Flow distribution.
-    doc.add(titulo(texts.relatorioCalibracaoAnaliseDistribuicao()), true);
-    doc.add(ReportSpace::make(6));
-    doc.add(paragrafo(texts.relatorioCalibracaoTextoAnaliseDistribuicao()));
+    doc.add(secao(texts.relatorioCalibracaoAnaliseDistribuicao(), texts.relatorioCalibracaoTextoAnaliseDistribuicao()));
     doc.add(ReportSpace::make(8));
     doc.add(ReportColumn::make(QList<ReportBlockPtr>{legenda(texts.relatorioCalibracaoLegendaGrafico1()),
                                                      ReportSpace::make(6), grafico(r, texts), ReportSpace::make(4),
@@ -240,9 +243,7 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     doc.add(ReportSpace::make(r.automatico ? 20 : 40));
 
     // 4. Statistics.
-    doc.add(titulo(texts.relatorioCalibracaoAnaliseEstatistica()), true);
-    doc.add(ReportSpace::make(6));
-    doc.add(paragrafo(texts.relatorioCalibracaoTextoAnaliseEstatistica()));
+    doc.add(secao(texts.relatorioCalibracaoAnaliseEstatistica(), texts.relatorioCalibracaoTextoAnaliseEstatistica()));
     doc.add(ReportSpace::make(10));
     const std::optional<EstatisticaResultado>& e = r.estatistica;
     doc.add(ReportRow::make(
@@ -261,9 +262,7 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     doc.add(ReportSpace::make(16));
 
     // 5. Nozzle performance.
-    doc.add(titulo(texts.relatorioCalibracaoDesempenhoBicos()), true);
-    doc.add(ReportSpace::make(6));
-    doc.add(paragrafo(texts.relatorioCalibracaoTextoDesempenhoBicos()));
+    doc.add(secao(texts.relatorioCalibracaoDesempenhoBicos(), texts.relatorioCalibracaoTextoDesempenhoBicos()));
     doc.add(ReportSpace::make(8));
     doc.add(legenda(texts.relatorioCalibracaoLegendaTabela2()), true);
     if (!r.temDados()) {
@@ -295,9 +294,7 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     doc.add(ReportSpace::make(16));
 
     // 6. Recommendations.
-    doc.add(titulo(texts.relatorioCalibracaoRecomendacoes()), true);
-    doc.add(ReportSpace::make(6));
-    doc.add(paragrafo(texts.relatorioCalibracaoTextoRecomendacoes()));
+    doc.add(secao(texts.relatorioCalibracaoRecomendacoes(), texts.relatorioCalibracaoTextoRecomendacoes()));
     doc.add(ReportSpace::make(6));
     doc.add(marcador(texts.relatorioCalibracaoAjustarPressao(fmt.two(r.pressaoRecomendada))));
     if (r.automatico)
@@ -310,9 +307,7 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     doc.add(ReportSpace::make(16));
 
     // 7. Additional recommendations.
-    doc.add(titulo(texts.relatorioCalibracaoRecomendacoesAdicionais()), true);
-    doc.add(ReportSpace::make(6));
-    doc.add(paragrafo(texts.relatorioCalibracaoTextoRecomendacoesAdicionais()));
+    doc.add(secao(texts.relatorioCalibracaoRecomendacoesAdicionais(), texts.relatorioCalibracaoTextoRecomendacoesAdicionais()));
     doc.add(ReportSpace::make(6));
     doc.add(marcador(texts.relatorioCalibracaoAcaoAdicional1()));
     doc.add(marcador(texts.relatorioCalibracaoAcaoAdicional2()));

@@ -71,7 +71,7 @@ protected:
     {
         if (shotsDir().isEmpty())
             return;
-        pumpEvents(60);
+        pumpEvents(300); // past the navigator's fade
         saveShot(window, name);
     }
     static qint64 count(const QString& table)

@@ -20,7 +20,7 @@
 #include "kit/snack_bar_app.h"
 #include "kit/tap_target.h"
 
-#include "kit/kit_fixture.h"
+#include "calibration/sprayer_fixture.h"
 #include "report/poppler.h"
 #include "support/fake_platform.h"
 #include "support/shots.h"
@@ -38,49 +38,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SprayerCollectionsTest : public KitFixture {
+class SprayerCollectionsTest : public SprayerFixture {
 protected:
-    void SetUp() override
-    {
-        temp.open();
-        KitFixture::SetUp();
-    }
-    void english() { LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>()); }
-    QCoro::Task<std::optional<QVariant>> open(QWidget* page)
-    {
-        auto task = Nav::push(root, page);
-        pumpEvents(10);
-        return task;
-    }
-    template<typename P>
-    P* top()
-    {
-        pumpEvents(10);
-        return qobject_cast<P*>(nav->top());
-    }
-    static void type(InputNumber* input, const QString& text)
-    {
-        input->lineEdit()->setFocus();
-        input->lineEdit()->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(input->lineEdit(), Qt::Key_Backspace);
-        else
-            QTest::keyClicks(input->lineEdit(), text);
-    }
-    void shot(const QString& name)
-    {
-        if (shotsDir().isEmpty())
-            return;
-        pumpEvents(300); // past the navigator's fade
-        saveShot(window, name);
-    }
     static qint64 count(const QString& table)
     {
         return SqlService::select(u"SELECT COUNT(*) AS n FROM "_s + table).first().value(u"n"_s).toLongLong();
     }
-
-    FakePlatform platform;
-    TempDatabase temp;
 };
 
 // Band 18 m, spacing 50 cm (36 nozzles), 6 km/h, 120 L/ha wanted at 40 psi.

@@ -25,7 +25,7 @@
 #include "kit/snack_bar_app.h"
 #include "kit/tap_target.h"
 
-#include "kit/kit_fixture.h"
+#include "calibration/sprayer_fixture.h"
 #include "support/shots.h"
 #include "support/temp_database.h"
 
@@ -40,56 +40,12 @@ using Item = NovaCalibracaoController::Item;
 
 namespace {
 
-class SprayerPagesTest : public KitFixture {
+class SprayerPagesTest : public SprayerFixture {
 protected:
-    void SetUp() override
-    {
-        temp.open();
-        KitFixture::SetUp();
-    }
-    void english() { LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>()); }
-
-    QCoro::Task<std::optional<QVariant>> open(QWidget* page)
-    {
-        auto task = Nav::push(root, page);
-        pumpEvents(10);
-        return task;
-    }
-    template<typename P>
-    P* top()
-    {
-        pumpEvents(10);
-        return qobject_cast<P*>(nav->top());
-    }
-    static void type(InputNumber* input, const QString& text)
-    {
-        input->lineEdit()->setFocus();
-        input->lineEdit()->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(input->lineEdit(), Qt::Key_Backspace);
-        else
-            QTest::keyClicks(input->lineEdit(), text);
-    }
-    void shot(const QString& name)
-    {
-        if (shotsDir().isEmpty())
-            return;
-        pumpEvents(300); // past the navigator's fade
-        saveShot(window, name);
-    }
     static qint64 rows()
     {
         return SqlService::select(u"SELECT COUNT(*) AS n FROM calibracao"_s).first().value(u"n"_s).toLongLong();
     }
-    static QStringList titles(const QList<StepCard*>& cards)
-    {
-        QStringList out;
-        for (StepCard* c : cards)
-            out << c->title();
-        return out;
-    }
-
-    TempDatabase temp;
 };
 
 CalibracaoPtr nova(EnumTipoCalibracao tipo)
@@ -288,7 +244,7 @@ TEST_F(SprayerPagesTest, KeypadAnswersTheTypedTextHoweverItCloses)
             dialog->key(k)->click();
         EXPECT_TRUE(dialog->display()->text().contains(u">"_s + c.shown + u"<"_s)) << dialog->display()->text().toStdString();
         if (c.keys.isEmpty() && c.label == std::string_view("prefill confirmed"))
-            shot(u"sprayer_keypad_pt.png"_s);
+            shot(u"sprayer_keypad_pt.png"_s, dialog);
         (c.back ? dialog->backButton() : dialog->key(u"ok"_s))->click();
         pumpEvents(10);
         ASSERT_TRUE(task.isReady());
@@ -491,6 +447,7 @@ TEST_F(SprayerPagesTest, ScreensInEnglish)
     auto f = open(form);
     shot(u"sprayer_quick_form_en.png"_s);
     auto task = KeypadDialog::ask(form, 10.5, u"Desired flow"_s, u"L/ha"_s);
-    ASSERT_NE(openDialog<KeypadDialog>(), nullptr);
-    shot(u"sprayer_keypad_en.png"_s);
+    KeypadDialog* keypad = openDialog<KeypadDialog>();
+    ASSERT_NE(keypad, nullptr);
+    shot(u"sprayer_keypad_en.png"_s, keypad);
 }

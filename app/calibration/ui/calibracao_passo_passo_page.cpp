@@ -1,3 +1,4 @@
+#include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/calibracao_passo_passo_page.h"
 
 #include "calibration/sprayer_steps.h"
@@ -63,13 +64,8 @@ void CalibracaoPassoPassoPage::render()
     if (!texts || !m_controller->calibracao)
         return;
     appBar()->setTitle(texts->calibracaoPassoAPassoTitulo());
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(10);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(20, 16, 20, 20), 10);
     for (const SprayerSteps::Step& step : SprayerSteps::of(*m_controller->calibracao, *texts)) {
         auto* card = new StepCard(iconOf(step.kind), step.title, step.valueLine, step.enabled, step.done);
         const Kind kind = step.kind;
@@ -104,6 +100,5 @@ void CalibracaoPassoPassoPage::render()
         column->addWidget(card);
     }
     column->addStretch();
-    scroll->setWidget(content);
     setBody(scroll);
 }

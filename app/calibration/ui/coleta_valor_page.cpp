@@ -83,13 +83,8 @@ void ColetaValorPage::render()
     auto* old = qobject_cast<QScrollArea*>(body());
     const int scrolled = old ? old->verticalScrollBar()->value() : 0;
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(8);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(16, 12, 16, 16), 8);
 
     auto* info = new QFrame;
     info->setObjectName(u"coletaInfo"_s);
@@ -177,7 +172,6 @@ void ColetaValorPage::render()
         column->addWidget(card);
         m_slots.append(card);
     }
-    scroll->setWidget(content);
     setBody(scroll);
     scroll->verticalScrollBar()->setValue(scrolled);
 }

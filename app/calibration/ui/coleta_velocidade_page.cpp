@@ -43,13 +43,8 @@ void ColetaVelocidadePage::build()
     appBar()->setTitle(texts->coletaVelocidadeTitulo());
     appBar()->titleLabel()->setAlignment(Qt::AlignCenter);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 20);
-    column->setSpacing(16);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(0, 0, 0, 20), 16);
 
     auto* header = new StepHeader(u"trator-pulverizador"_s, SprayerIcons::agriculture, 0.85);
     header->setTextPixelSize(17);
@@ -66,12 +61,8 @@ void ColetaVelocidadePage::build()
         line->addWidget(SprayerWidgets::icon(icon, 26, Style::accent), 0, Qt::AlignVCenter);
         line->addWidget(input, 1);
         cardColumn->addLayout(line);
-        if (divider) {
-            auto* rule = new QFrame;
-            rule->setFixedHeight(1);
-            rule->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::divider)));
-            cardColumn->addWidget(rule);
-        }
+        if (divider)
+            cardColumn->addWidget(SprayerWidgets::rule());
     };
     m_distancia = new InputNumber({&m_controller->distancia, texts->coletaVelocidadeDistanciaMetros(),
                                    [this](double v) { m_controller->setDistancia(v); }});
@@ -82,15 +73,10 @@ void ColetaVelocidadePage::build()
     row(SprayerIcons::straighten, m_distancia, true);
     row(SprayerIcons::timer, m_tempo, true);
     row(SprayerIcons::speed, m_velocidade, false);
-    auto* holder = new QHBoxLayout;
-    holder->setContentsMargins(20, 0, 20, 0);
-    holder->addWidget(card);
-    column->addLayout(holder);
+    SprayerWidgets::addInset(column, card, 20);
 
-    m_save = new SaveButton([this] { calculate(); });
-    m_save->button()->setIcon(MaterialIcon::icon(SprayerIcons::save, 20, Style::onAccent));
+    m_save = SprayerWidgets::saveButton([this] { calculate(); });
     column->addWidget(m_save);
     column->addStretch();
-    scroll->setWidget(content);
     setBody(scroll);
 }

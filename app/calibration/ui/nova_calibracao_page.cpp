@@ -42,14 +42,6 @@ QPixmap picture(const ItemLook& look)
     return p.transformed(turn, Qt::SmoothTransformation);
 }
 
-QFrame* rule()
-{
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::divider)));
-    return line;
-}
-
 } // namespace
 
 NovaCalibracaoPage::NovaCalibracaoPage(CalibracaoPtr calibracao, QWidget* parent)
@@ -83,13 +75,8 @@ void NovaCalibracaoPage::render()
         {Item::volumeColetado, u"measuring-cup"_s, SprayerIcons::science, texts->novaCalibracaoVolumeMedioColetado()},
     };
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 20, 24, 24);
-    column->setSpacing(12);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(24, 20, 24, 24), 12);
     QLabel* description = SprayerWidgets::label(texts->novaCalibracaoDescricao(), 17, QFont::Medium, Style::textStrong);
     description->setAlignment(Qt::AlignCenter);
     column->addWidget(description);
@@ -99,7 +86,7 @@ void NovaCalibracaoPage::render()
     for (const ItemLook& look : looks) {
         if (!row) {
             if (look.item != Item::vazaoDesejada)
-                column->addWidget(rule());
+                column->addWidget(SprayerWidgets::rule());
             row = new QHBoxLayout;
             row->setSpacing(12);
         }
@@ -138,6 +125,5 @@ void NovaCalibracaoPage::render()
     column->addStretch();
     m_calcular = new ActionButton(texts->novaCalibracaoCalcular(), [this] { m_controller->calcular(this); });
     column->addWidget(m_calcular);
-    scroll->setWidget(content);
     setBody(scroll);
 }

@@ -41,13 +41,8 @@ void QuantidadeTempoPage::build()
     if (!texts)
         return;
     appBar()->setTitle(texts->calibracaoMedicaoVazaoTitulo());
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 16, 24, 20);
-    column->setSpacing(12);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(24, 16, 24, 20), 12);
 
     const int iconSize = std::clamp(KitMetrics::windowSize(this).width() / 4, 48, 110);
     column->addWidget(SprayerWidgets::icon(SprayerIcons::timer, iconSize, Style::accent), 0, Qt::AlignHCenter);
@@ -89,14 +84,12 @@ void QuantidadeTempoPage::build()
     column->addWidget(m_tempo);
     column->addWidget(m_quantidade);
 
-    m_save = new SaveButton([this] {
+    m_save = SprayerWidgets::saveButton([this] {
         if (m_controller->canSave())
             Nav::pop(this, ValorColetaPtr(m_controller->valor));
     });
-    m_save->button()->setIcon(MaterialIcon::icon(SprayerIcons::save, 20, Style::onAccent));
     column->addWidget(m_save);
     column->addStretch();
-    scroll->setWidget(content);
     setBody(scroll);
     refresh();
 }

@@ -3,13 +3,13 @@
 #include "calibration/relatorio_calibracao.h"
 #include "calibration/ui/sprayer_icons.h"
 #include "calibration/ui/sprayer_widgets.h"
-#include "common/app_exception_logger.h"
 #include "common/async.h"
 #include "common/double_format.h"
 #include "common/open_file_app.h"
 #include "common/ui/nav.h"
 #include "kit/action_button.h"
 #include "kit/kit_metrics.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
@@ -166,13 +166,8 @@ void ResultadoCalibracaoPage::render()
     const SprayerResult& r = m_resultado;
     appBar()->setTitle(texts->calibracaoResultadoTitulo());
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 8, 20, 20);
-    column->setSpacing(8);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(20, 8, 20, 20), 8);
 
     // 1. Parameters.
     column->addWidget(sectionTitle(SprayerIcons::settings, texts->calibracaoResultadoSecaoParametros()));
@@ -275,7 +270,6 @@ void ResultadoCalibracaoPage::render()
     m_close = new ActionButton(texts->calibracaoResultadoFecharRelatorio(), [this] { Nav::pop(this); });
     column->addWidget(m_close);
     column->addStretch();
-    scroll->setWidget(content);
     setBody(scroll);
 }
 
@@ -283,23 +277,24 @@ QCoro::Task<> ResultadoCalibracaoPage::generatePdf()
 {
     if (m_writing)
         co_return;
-    QPointer<ResultadoCalibracaoPage> self(this);
-    m_writing = true;
-    if (m_pdf)
-        m_pdf->setEnabled(false);
+    // The button stays disabled while the report is written, so two clicks
+    // never write the same file at once.
+    Operation op(
+        this, this,
+        [this](bool on) {
+            m_writing = on;
+            if (m_pdf)
+                m_pdf->setEnabled(!on);
+        },
+        u"Erro ao gerar relatório de calibração"_s, [](std::exception_ptr) { return t().relatorioCalibracaoErroGerar(); });
+    op.setBusy(true);
     CalibracaoPtr calibracao = m_calibracao;
     try {
         const QString path = co_await RelatorioCalibracao::gerar(calibracao);
-        if (self)
-            co_await OpenFileApp::open(path);
+        if (!op.alive())
+            co_return;
+        co_await OpenFileApp::open(path);
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar relatório de calibração"_s);
-        if (self)
-            SnackBarApp::show(self.data(), t().relatorioCalibracaoErroGerar(), Status::error);
+        op.failed(std::current_exception());
     }
-    if (!self)
-        co_return;
-    m_writing = false;
-    if (m_pdf)
-        m_pdf->setEnabled(true);
 }

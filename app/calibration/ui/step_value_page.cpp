@@ -104,13 +104,8 @@ void StepValuePage::build()
     appBar()->clearActions();
     appBar()->addAction(MaterialIcon::close, look.title, [this] { Nav::pop(this); });
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 20);
-    column->setSpacing(16);
+    QVBoxLayout* column = nullptr;
+    QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(0, 0, 0, 20), 16);
 
     m_header = new StepHeader(look.picture, look.standIn, look.fraction);
     column->addWidget(m_header);
@@ -152,25 +147,17 @@ void StepValuePage::build()
         m_inversa = choice(EnumTipoPorporcionalConstante::inversa, texts->constanteFluxometroInversa(),
                            texts->constanteFluxometroInversaDescricao());
         cardColumn->addWidget(m_inversa);
-        auto* line = new QFrame;
-        line->setFixedHeight(1);
-        line->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::divider)));
-        cardColumn->addWidget(line);
+        cardColumn->addWidget(SprayerWidgets::rule());
         m_direta = choice(EnumTipoPorporcionalConstante::direta, texts->constanteFluxometroDireta(),
                           texts->constanteFluxometroDiretaDescricao());
         cardColumn->addWidget(m_direta);
     }
 
-    auto* cardHolder = new QHBoxLayout;
-    cardHolder->setContentsMargins(20, 0, 20, 0);
-    cardHolder->addWidget(card);
-    column->addLayout(cardHolder);
+    SprayerWidgets::addInset(column, card, 20);
 
-    m_save = new SaveButton([this] { save(); });
-    m_save->button()->setIcon(MaterialIcon::icon(SprayerIcons::save, 20, Style::onAccent));
+    m_save = SprayerWidgets::saveButton([this] { save(); });
     column->addWidget(m_save);
     column->addStretch();
-    scroll->setWidget(content);
     setBody(scroll);
     refresh();
 }

@@ -1,8 +1,11 @@
 #include "common/app_assets.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 #include <mutex>
+
+using namespace Qt::StringLiterals;
 
 static void registerAssets() { Q_INIT_RESOURCE(assets); }
 
@@ -12,6 +15,22 @@ void ensureLoaded()
 {
     static std::once_flag once;
     std::call_once(once, registerAssets);
+}
+
+QString resourcePath(const QString& assetPath)
+{
+    if (assetPath.startsWith(u':'))
+        return assetPath;
+    return u":/"_s + assetPath;
+}
+
+std::optional<QByteArray> read(const QString& assetPath)
+{
+    ensureLoaded();
+    QFile file(resourcePath(assetPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 } // namespace AppAssets

@@ -18,4 +18,7 @@ inline const QColor teal = QColor::fromRgba(0xFF009688);
 // Backgrounds of thumbnails and empty pictures.
 inline const QColor surface = QColor::fromRgba(0xFFF3F3F3);
 inline const QColor greyLight = QColor::fromRgba(0xFFEEEEEE);
+// The sanitary-void calendar: the period's days (red 400) and the others (grey 100).
+inline const QColor periodRed = QColor::fromRgba(0xFFEF5350);
+inline const QColor dayGrey = QColor::fromRgba(0xFFF5F5F5);
 } // namespace AppColors

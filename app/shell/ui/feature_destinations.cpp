@@ -2,12 +2,15 @@
 
 #include "calibration/ui/calibracao_historico_page.h"
 #include "common/ui/destinations.h"
+#include "calibration/ui/plantadeiras_page.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
 #include "farm/ui/config_relatorio_page.h"
 #include "farm/ui/propriedade_page.h"
 #include "farm/ui/proprietario_page.h"
 #include "farm/ui/solicitante_page.h"
+#include "reference/ui/hortalicas_page.h"
+#include "reference/ui/vazio_sanitario_page.h"
 
 // Each feature adds its pages here as it arrives, for example
 //     Destinations::setPage(Destination::analises, [] { return new AnalisesPage; });
@@ -33,4 +36,12 @@ void registerFeatureDestinations()
 
     // Report settings.
     Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });
+
+    // Field reference tools: the sanitary-void calendar and the vegetable
+    // planting seasons.
+    Destinations::setPage(Destination::vazioSanitario, [] { return new VazioSanitarioPage; });
+    Destinations::setPage(Destination::hortalicas, [] { return new HortalicasPage; });
+
+    // Seeder registry and regulation.
+    Destinations::setPage(Destination::plantadeiras, [] { return new PlantadeirasPage; });
 }

@@ -1,0 +1,160 @@
+#include "calibration/ui/plantadeira_controller.h"
+
+#include "calibration/engrenagem_repository.h"
+#include "calibration/plantadeira_repository.h"
+#include "common/app_error.h"
+#include "common/logging.h"
+#include "common/uuid_generate.h"
+#include "db/select_repository.h"
+#include "db/ui/select_picker.h"
+#include "kit/form_flow.h"
+#include "kit/modal_input_number.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+PlantadeiraController::PlantadeiraController(QObject* parent) : QObject(parent) {}
+
+void PlantadeiraController::initController(const std::optional<PlantadeiraApi>& record)
+{
+    if (!record) {
+        plantadeira = PlantadeiraApi();
+        plantadeira.uuid = UuidGenerate::newUuidV4();
+    } else {
+        plantadeira = *record;
+        nome.setText(plantadeira.nome.value_or(QString()));
+    }
+    emit changed();
+}
+
+void PlantadeiraController::setFabricante(const std::optional<QString>& fabricante)
+{
+    if (!fabricante)
+        return;
+    plantadeira.fabricante = fabricante;
+    emit changed();
+}
+
+void PlantadeiraController::cleanFabricante()
+{
+    plantadeira.fabricante.reset();
+    emit changed();
+}
+
+bool PlantadeiraController::adicionaEngrenagem(Lado lado, std::optional<double> typed)
+{
+    if (!typed || !std::isfinite(*typed))
+        return false;
+    const double truncated = std::trunc(*typed);
+    // A gear has at least one tooth; a count no int holds is no gear either.
+    if (truncated < 1 || truncated > 100000)
+        return false;
+    const int dentes = int(truncated);
+    QList<int>& list = lista(lado);
+    if (list.contains(dentes))
+        return false;
+    list.append(dentes);
+    emit changed();
+    return true;
+}
+
+bool PlantadeiraController::removeEngrenagem(Lado lado, int dentes)
+{
+    if (plantadeira.id) {
+        try {
+            const EngrenagemRepository engrenagens;
+            if (lado == Lado::motora)
+                engrenagens.deleteMotora(*plantadeira.id, dentes);
+            else
+                engrenagens.deleteMovida(*plantadeira.id, dentes);
+        } catch (const AppError& e) {
+            qCWarning(lcExceptions).noquote() << "Plantadeira: engrenagem não excluída:" << e.message();
+            return false;
+        }
+    }
+    // The rest of the form (name, maker, gears added) stays as typed.
+    lista(lado).removeAll(dentes);
+    emit changed();
+    return true;
+}
+
+std::optional<QString> PlantadeiraController::firstFailure(const AppLocalizations& texts) const
+{
+    if (!plantadeira.nome || plantadeira.nome->isEmpty())
+        return texts.plantadeiraInformeNome();
+    if (!plantadeira.fabricante)
+        return texts.plantadeiraInformeFabricante();
+    if (plantadeira.motora.isEmpty())
+        return texts.plantadeiraInformeEngrenagensMotoras();
+    if (plantadeira.movida.isEmpty())
+        return texts.plantadeiraInformeEngrenagensMovidas();
+    return std::nullopt;
+}
+
+QCoro::Task<> PlantadeiraController::setEngrenagens(QWidget* page, Lado lado)
+{
+    QPointer<QWidget> shown(page);
+    QPointer<PlantadeiraController> self(this);
+    for (;;) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (!texts || !shown || !self)
+            co_return;
+        QWidget* context = page;
+        const QString label = texts->plantadeiraDentes();
+        const QString title =
+            lado == Lado::motora ? texts->plantadeiraEngrenagemMotora() : texts->plantadeiraEngrenagemMovida();
+        const std::optional<Qt::InputMethodHints> keyboard = Qt::ImhDigitsOnly;
+        const QList<double> added;
+        const std::optional<QString> subtitle = texts->plantadeiraInformeDentesEngrenagem();
+        const std::optional<double> typed = co_await modalInputNumber(context, label, title, keyboard, added, subtitle);
+        if (!shown || !self)
+            co_return;
+        if (!adicionaEngrenagem(lado, typed))
+            co_return;
+    }
+}
+
+QCoro::Task<> PlantadeiraController::setFabricante(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    QPointer<PlantadeiraController> self(this);
+    PickerList<QString> list = SelectRepository::selectFabricanteSemeadoras(plantadeira.fabricante);
+    QWidget* context = page;
+    PickerInsert noInsert;
+    const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(list), std::move(noInsert));
+    if (!shown || !self)
+        co_return;
+    setFabricante(chosen);
+}
+
+void PlantadeiraController::onClickDeleteEngrenagem(QWidget* page, Lado lado, int dentes)
+{
+    if (removeEngrenagem(lado, dentes))
+        return;
+    if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+        SnackBarApp::show(page, texts->plantadeiraErroExcluirEngrenagem(), Status::error);
+}
+
+QCoro::Task<> PlantadeiraController::savePlantadeira(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts || !FormFlow::passes(page, firstFailure(*texts)))
+        co_return;
+    PlantadeiraApi saved = plantadeira;
+    try {
+        PlantadeiraRepository().insertApi(saved);
+    } catch (const AppError& e) {
+        qCWarning(lcExceptions).noquote() << "Plantadeira não salva:" << e.message();
+        SnackBarApp::show(page, texts->plantadeiraErroSalvar(), Status::error);
+        co_return;
+    }
+    plantadeira.id = saved.id;
+    FormFlow::closeWith(shown, true);
+}

@@ -1,0 +1,221 @@
+#include "reference/ui/vazio_sanitario_page.h"
+
+#include "common/app_colors.h"
+#include "common/async.h"
+#include "db/select_repository.h"
+#include "db/ui/select_picker.h"
+#include "kit/action_button.h"
+#include "kit/app_bar_app.h"
+#include "kit/input_item.h"
+#include "kit/kit_metrics.h"
+#include "kit/plain_label.h"
+#include "kit/progress_spinner.h"
+#include "kit/raised_card.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+#include "reference/ui/calendario_vazio_sanitario_widget.h"
+#include "reference/vazio_sanitario_controller.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using PlainLabel::divider;
+
+} // namespace
+
+VazioSanitarioPage::VazioSanitarioPage(VazioSanitarioController* controller, QWidget* parent)
+    : ScaffoldApp(parent), m_controller(controller ? controller : new VazioSanitarioController(this)),
+      m_scroll(new QScrollArea)
+{
+    setObjectName(u"vazioSanitarioPage"_s);
+    if (!m_controller->parent())
+        m_controller->setParent(this);
+    setAppBar(new AppBarApp);
+    setBackgroundColor(AppColors::white);
+    m_scroll->setObjectName(u"vazioSanitarioScroll"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setStyleSheet(u"QScrollArea#vazioSanitarioScroll { background: transparent; }"_s);
+    setBody(m_scroll);
+    connect(m_controller, &VazioSanitarioController::changed, this, &VazioSanitarioPage::render);
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &VazioSanitarioPage::render);
+    connect(m_controller, &VazioSanitarioController::nadaEncontrado, this, [this] {
+        if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+            SnackBarApp::show(this, m_controller->mensagemNadaEncontrado(*texts), Status::info, 8);
+    });
+    connect(m_controller, &VazioSanitarioController::falhaCarregamento, this, [this] {
+        if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+            SnackBarApp::show(this, texts->vazioSanitarioErroCarregar(), Status::error);
+    });
+    render();
+}
+
+void VazioSanitarioPage::showEvent(QShowEvent* event)
+{
+    ScaffoldApp::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    // Started once shown, so the first view is the progress indicator.
+    QPointer<VazioSanitarioPage> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->m_controller->initController();
+    });
+}
+
+void VazioSanitarioPage::render()
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        return;
+    appBar()->setTitle(texts->vazioSanitarioTitulo());
+    VazioSanitarioController& c = *m_controller;
+
+    auto* content = new QWidget;
+    content->setObjectName(u"vazioSanitarioContent"_s);
+    content->setStyleSheet(u"QWidget#vazioSanitarioContent { background: transparent; }"_s);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+
+    if (c.carregando) {
+        column->addWidget(new ProgressSpinner, 0, Qt::AlignHCenter | Qt::AlignTop);
+        column->addStretch(1);
+        install(content);
+        return;
+    }
+
+    // The document.
+    auto* documento = new InputItem({texts->vazioSanitarioDocumento(),
+                                     c.documento ? std::optional(c.documento->titulo) : std::nullopt,
+                                     std::nullopt,
+                                     [this] { Async::start(selectDocumento()); },
+                                     {},
+                                     {}});
+    documento->setObjectName(u"vazioSanitarioDocumento"_s);
+    column->addWidget(documento);
+    column->addWidget(PlainLabel::make(c.documento ? c.documento->safra : texts->vazioSanitarioSafra(), 22, QFont::Bold,
+                            AppColors::black));
+    column->addWidget(divider());
+    column->addWidget(PlainLabel::make(c.documento ? c.documento->portaria : texts->vazioSanitarioPortaria(), 14,
+                            QFont::DemiBold, AppColors::black));
+    column->addWidget(PlainLabel::make(c.documento ? c.documento->publicacao : texts->vazioSanitarioPublicacao(), 12,
+                            QFont::Normal, AppColors::grey));
+    column->addSpacing(8);
+
+    // The state and, for a state of several regions, the city.
+    auto* selecao = new RaisedCard;
+    selecao->setObjectName(u"vazioSanitarioSelecao"_s);
+    auto* estado = new InputItem({texts->vazioSanitarioEstado(),
+                                  c.estado ? c.estado->nome : std::nullopt,
+                                  std::nullopt,
+                                  [this] { Async::start(selectEstado()); },
+                                  [this] { m_controller->cleanEstado(); },
+                                  {}});
+    estado->setObjectName(u"vazioSanitarioEstado"_s);
+    selecao->add(estado);
+    if (c.mostraCidade()) {
+        auto* cidade = new InputItem({texts->cidade(), c.cidade, std::nullopt,
+                                      [this] { Async::start(selectCidade()); },
+                                      [this] { m_controller->cleanCidade(); },
+                                      {}});
+        cidade->setObjectName(u"vazioSanitarioCidade"_s);
+        selecao->add(cidade);
+    }
+    column->addWidget(selecao);
+
+    if (c.mostraPesquisar()) {
+        column->addSpacing(8);
+        auto* pesquisar = new ActionButton(texts->vazioSanitarioPesquisar(), [this] { m_controller->localizaVazio(); });
+        pesquisar->setObjectName(u"vazioSanitarioPesquisar"_s);
+        column->addWidget(pesquisar);
+    }
+
+    if (c.mostraPeriodo()) {
+        auto* periodo = new RaisedCard;
+        periodo->setObjectName(u"vazioSanitarioPeriodo"_s);
+        if (c.regiao->regiao) {
+            periodo->add(PlainLabel::make(*c.regiao->regiao, 18, QFont::Bold, AppColors::orangeDark));
+            periodo->add(divider());
+        }
+        auto* linha = PlainLabel::make(c.linhaPeriodo(*texts), 18, QFont::Bold, AppColors::primary, Qt::AlignCenter);
+        linha->setObjectName(u"vazioSanitarioLinhaPeriodo"_s);
+        periodo->add(linha);
+        periodo->add(divider());
+        periodo->add(new CalendarioVazioSanitarioWidget(*c.regiao->start, *c.regiao->end));
+        periodo->add(divider());
+        auto* descricao = PlainLabel::make(texts->vazioSanitarioDescricao(), 12, QFont::Normal, AppColors::black, Qt::AlignJustify);
+        auto* antes = PlainLabel::make(texts->vazioSanitarioDescricaoAntes(), 12, QFont::Normal, AppColors::black, Qt::AlignJustify);
+        periodo->add(descricao);
+        periodo->add(antes);
+        column->addSpacing(8);
+        column->addWidget(periodo);
+    }
+    column->addSpacing(100);
+    column->addStretch(1);
+    install(content);
+}
+
+void VazioSanitarioPage::install(QWidget* content)
+{
+    // The old content may hold the widget whose signal led here: delete it later.
+    if (QWidget* old = m_scroll->takeWidget())
+        old->deleteLater();
+    m_scroll->setWidget(content);
+}
+
+QCoro::Task<> VazioSanitarioPage::selectDocumento()
+{
+    QPointer<VazioSanitarioPage> self(this);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        co_return;
+    PickerList<QString> list =
+        SelectRepository::selectString(m_controller->titulosDocumentos(), texts->vazioSanitarioSelecioneDocumento());
+    QWidget* context = this;
+    PickerInsert noInsert;
+    const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(list), std::move(noInsert));
+    if (!self)
+        co_return;
+    m_controller->escolherDocumento(chosen);
+}
+
+QCoro::Task<> VazioSanitarioPage::selectEstado()
+{
+    QPointer<VazioSanitarioPage> self(this);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts || !m_controller->podeSelecionarEstado())
+        co_return;
+    PickerList<QString> list =
+        SelectRepository::selectString(m_controller->nomesEstados(), texts->vazioSanitarioSelecioneEstado());
+    QWidget* context = this;
+    PickerInsert noInsert;
+    const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(list), std::move(noInsert));
+    if (!self)
+        co_return;
+    m_controller->escolherEstado(chosen);
+}
+
+QCoro::Task<> VazioSanitarioPage::selectCidade()
+{
+    QPointer<VazioSanitarioPage> self(this);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        co_return;
+    PickerList<QString> list =
+        SelectRepository::selectString(m_controller->cidadesDoEstado(), texts->vazioSanitarioSelecioneCidade());
+    QWidget* context = this;
+    PickerInsert noInsert;
+    const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(list), std::move(noInsert));
+    if (!self)
+        co_return;
+    m_controller->escolherCidade(chosen);
+}

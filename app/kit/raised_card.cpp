@@ -2,6 +2,7 @@
 
 #include "common/app_colors.h"
 #include "kit/kit_metrics.h"
+#include "kit/style.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@ RaisedCard::RaisedCard(QWidget* parent, int padding) : QFrame(parent)
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 60));
+    shadow->setColor(Style::shade(60));
     setGraphicsEffect(shadow);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(padding, padding, padding, padding);

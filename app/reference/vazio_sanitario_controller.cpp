@@ -5,6 +5,7 @@
 #include "common/date_time_format.h"
 #include "common/logging.h"
 #include "l10n/app_localizations.h"
+#include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
 
@@ -204,8 +205,11 @@ void VazioSanitarioController::localizaVazio()
         emit nadaEncontrado();
         return;
     }
-    const auto ddMM = [](const std::optional<QDateTime>& d) {
-        return d ? DateTimeFormat::toFormatddMM(*d) : u"null"_s;
+    // A debug line only: it needs no catalogue in force.
+    const auto catalogue = LocalizationScope::instance().catalogue();
+    const QString locale = catalogue ? catalogue->localeName() : u"pt"_s;
+    const auto ddMM = [&locale](const std::optional<QDateTime>& d) {
+        return d ? DateTimeFormat::toFormatddMM(*d, locale) : u"null"_s;
     };
     qCDebug(lcApp).noquote() << ddMM(regiao->start) + u" a "_s + ddMM(regiao->end);
     emit changed();

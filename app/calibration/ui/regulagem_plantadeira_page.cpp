@@ -11,6 +11,7 @@
 #include "kit/plain_label.h"
 #include "kit/material_icon.h"
 #include "kit/raised_card.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QGridLayout>
@@ -231,7 +232,7 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
         const auto& item = r.itens[i];
         const bool chosen = item.motora == r.motora && item.movida == r.movida;
         const QColor bg = chosen ? AppColors::primary : (i % 2 == 1 ? AppColors::greyLight : AppColors::white);
-        const QColor fg = chosen ? AppColors::white : AppColors::black;
+        const QColor fg = chosen ? Style::onAccent : Style::textStrong;
         const QStringList values{QString::number(item.motora), QString::number(item.movida),
                                  fixed2(double(item.motora) / double(item.movida)), fixed2(item.valor)};
         for (int col = 0; col < 4; ++col)

@@ -1,6 +1,7 @@
 #include "reference/ui/calendario_vazio_sanitario_widget.h"
 
 #include "common/app_colors.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 #include "reference/calendario_vazio_sanitario.h"
 #include "reference/enum_mes.h"
@@ -108,7 +109,7 @@ void CalendarioVazioSanitarioWidget::paintTile(QPainter& p, const Placed& placed
     title.setPixelSize(12);
     title.setWeight(QFont::Bold);
     p.setFont(title);
-    p.setPen(Qt::black);
+    p.setPen(Style::textInk);
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     const QString name = texts ? texts->text(EnumMesOps::rotuloDoMes(month)) : QString();
     p.drawText(QRect(tile.left(), tile.top(), tile.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -126,7 +127,7 @@ void CalendarioVazioSanitarioWidget::paintTile(QPainter& p, const Placed& placed
             const QRectF inner = square.adjusted(2, 2, -2, -2);
             const DiaCalendario kind = CalendarioVazioSanitario::tipoDia(year, month, *row[i], m_initDate, m_endDate);
             p.setPen(Qt::NoPen);
-            QColor text = Qt::black;
+            QColor text = Style::textInk;
             switch (kind) {
             case DiaCalendario::fora:
                 p.fillRect(square, AppColors::dayGrey);
@@ -140,7 +141,7 @@ void CalendarioVazioSanitarioWidget::paintTile(QPainter& p, const Placed& placed
             }
             case DiaCalendario::meio:
                 p.fillRect(square, AppColors::periodRed);
-                text = AppColors::white;
+                text = Style::onAccent;
                 break;
             }
             p.setPen(text);

@@ -2,7 +2,7 @@
 
 #include "common/app_colors.h"
 #include "kit/app_bar_app.h"
-#include "kit/asset_picture.h"
+#include "kit/asset_image.h"
 #include "kit/kit_metrics.h"
 #include "kit/plain_label.h"
 #include "kit/raised_card.h"
@@ -27,7 +27,7 @@ RaisedCard* cardInfo(const QString& nome, const QString& valor, const std::optio
     card->setObjectName(u"cardInfo"_s);
     card->add(PlainLabel::make(nome, 13, QFont::Normal, AppColors::grey, Qt::AlignCenter));
     if (imagem) {
-        auto* picture = new AssetPicture(*imagem, MaterialIcon::map, AssetPicture::Fit::contain);
+        auto* picture = new AssetImage(*imagem, MaterialIcon::map, AssetImage::Fit::contain);
         picture->setFixedSize(35, 35);
         card->add(picture, Qt::AlignHCenter);
     }
@@ -80,8 +80,8 @@ void HortalicaPage::render()
     auto* nome = PlainLabel::make(h.cultura.value_or(texts->hortalicaCultura()), 24, QFont::Bold, AppColors::black);
     nome->setObjectName(u"hortalicaNome"_s);
     column->addWidget(nome);
-    auto* header = new AssetPicture(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
-                                    AssetPicture::Fit::contain);
+    auto* header = new AssetImage(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
+                                    AssetImage::Fit::contain);
     header->setFixedHeight(100);
     column->addWidget(header);
 

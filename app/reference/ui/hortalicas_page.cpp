@@ -2,7 +2,7 @@
 
 #include "common/app_colors.h"
 #include "kit/app_bar_app.h"
-#include "kit/asset_picture.h"
+#include "kit/asset_image.h"
 #include "kit/kit_metrics.h"
 #include "reference/hortalica_textos.h"
 #include "reference/ui/hortalicas_controller.h"
@@ -39,8 +39,8 @@ HortalicasPage::HortalicasPage(QWidget* parent)
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(16, 8, 16, 8);
         layout->setSpacing(16);
-        auto* picture = new AssetPicture(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
-                                         AssetPicture::Fit::cover);
+        auto* picture = new AssetImage(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
+                                         AssetImage::Fit::cover);
         picture->setFixedSize(40, 40);
         layout->addWidget(picture);
         auto* name = new QLabel(h.cultura.value_or(QString()));

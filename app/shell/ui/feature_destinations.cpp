@@ -1,8 +1,8 @@
 #include "shell/ui/feature_destinations.h"
 
 #include "calibration/ui/calibracao_historico_page.h"
-#include "common/ui/destinations.h"
 #include "calibration/ui/plantadeiras_page.h"
+#include "common/ui/destinations.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
 #include "farm/ui/config_relatorio_page.h"

@@ -54,7 +54,8 @@ protected:
     void open(QWidget* page)
     {
         Async::start(Nav::push(nav->top(), page));
-        pumpEvents(30);
+        // Past the page change's fade, so a picture shows the page itself.
+        pumpEvents(400);
     }
     OverlayDialog* openDialog()
     {
@@ -138,6 +139,7 @@ TEST_F(SeederPages, ListFormAndSeedResult)
         pumpEvents(30);
         EXPECT_TRUE(page->findChild<QLabel*>(u"regulagemAviso"_s));
         EXPECT_FALSE(page->findChild<QWidget*>(u"regulagemCalcular"_s));
+        pumpEvents(300);
         saveShot(window, u"regulagem_semente_"_s + language + u".png"_s);
         // Another gear brings "Calcular" back.
         c->setMovidaAtual(30);

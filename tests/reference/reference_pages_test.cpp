@@ -59,7 +59,8 @@ protected:
     void open(QWidget* page)
     {
         Async::start(Nav::push(nav->top(), page));
-        pumpEvents(30);
+        // Past the page change's fade, so a picture shows the page itself.
+        pumpEvents(400);
     }
     static VazioSanitarioController* fixtureController()
     {
@@ -91,7 +92,7 @@ TEST_F(ReferencePages, APeriodWithItsCalendar)
         c->escolherEstado(u"Paraná"_s);
         c->escolherCidade(u"Curitiba"_s);
         c->localizaVazio();
-        pumpEvents(30);
+        pumpEvents(300);
         auto* calendar = page->findChild<CalendarioVazioSanitarioWidget*>();
         ASSERT_TRUE(calendar);
         EXPECT_EQ(calendar->anchors().size(), 4);

@@ -31,3 +31,18 @@ QString AppSettings::messagingUrlTemplate()
 }
 
 QString AppSettings::prefixoSenhaBackup() { return value("BACKUP_PASSPHRASE_PREFIX", QStringLiteral("a7f3-29c4-e81b-5d06-f")); }
+
+QString AppSettings::mapTileUrlTemplate()
+{
+    // Read as set, so that an empty value turns the tiles off.
+    if (qEnvironmentVariableIsSet("GLEBORA_MAP_TILE_URL"))
+        return qEnvironmentVariable("GLEBORA_MAP_TILE_URL");
+    return QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+}
+
+QString AppSettings::mapTileAttribution()
+{
+    if (qEnvironmentVariableIsSet("GLEBORA_MAP_TILE_ATTRIBUTION"))
+        return qEnvironmentVariable("GLEBORA_MAP_TILE_ATTRIBUTION");
+    return QStringLiteral("© OpenStreetMap contributors");
+}

@@ -24,6 +24,12 @@ public:
     // registry file (the file's path is appended).
     static QString fitoPortalUrl();
 
+    // Map tiles: a URL template with "{z}", "{x}" and "{y}" (empty: no tiles,
+    // the map draws a latitude/longitude grid), and the attribution the tile
+    // provider asks to be shown over its map.
+    static QString mapTileUrlTemplate();
+    static QString mapTileAttribution();
+
     // The maker's instant-payment (PIX) key that the about page copies.
     static QString pixKey();
 

@@ -413,7 +413,7 @@ TEST_F(RegistryPagesTest, FieldEditorChoicesPerimeterAndArea)
     ASSERT_TRUE(c->proprietario);
     ASSERT_NE(page->findChild<CustomPolygon*>(), nullptr);
     EXPECT_EQ(page->findChild<CustomPolygon*>()->width(), 100);
-    EXPECT_FALSE(page->findChild<QWidget*>(u"campoPerimetroBloco"_s)->isEnabled());
+    EXPECT_TRUE(page->findChild<QWidget*>(u"campoPerimetroBloco"_s)->isEnabled());
     shot(u"campo_pt.png"_s);
 
     // Removing the perimeter keeps the area.

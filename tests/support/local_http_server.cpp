@@ -88,6 +88,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
     if (const qsizetype q = path.indexOf('?'); q >= 0)
         path.truncate(q);
     transfer->answered = true;
+    m_lastRequest = transfer->request.left(transfer->request.indexOf("\r\n\r\n"));
     respond(socket, path);
 }
 
@@ -156,4 +157,22 @@ void LocalHttpServer::pump(QTcpSocket* socket)
             return;
         }
     }
+}
+
+int LocalHttpServer::totalRequests() const
+{
+    int total = 0;
+    for (int n : m_requests)
+        total += n;
+    return total;
+}
+
+QByteArray LocalHttpServer::lastHeader(const QByteArray& name) const
+{
+    for (const QByteArray& line : m_lastRequest.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
 }

@@ -49,6 +49,10 @@ public:
 
     // Requests received for a path.
     int requests(const QByteArray& path) const { return m_requests.value(path); }
+    // Every request received, whatever its path.
+    int totalRequests() const;
+    // A header of the last request received ("" when it had none).
+    QByteArray lastHeader(const QByteArray& name) const;
 
 private:
     struct Transfer;
@@ -61,5 +65,6 @@ private:
     quint16 m_port = 0;
     QHash<QByteArray, Reply> m_routes;
     QHash<QByteArray, int> m_requests;
+    QByteArray m_lastRequest;
     QHash<QTcpSocket*, std::shared_ptr<Transfer>> m_transfers;
 };

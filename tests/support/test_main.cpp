@@ -11,6 +11,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test reaches a real tile server: maps show their grid unless a test
+    // serves tiles itself.
+    qputenv("GLEBORA_MAP_TILE_URL", "");
     // Tests read their texts in Portuguese unless they choose otherwise.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // The engine's application object, so exceptions out of event handlers are caught as in the product.

@@ -1,11 +1,14 @@
 #include "farm/ui/campo_controller.h"
 
 #include "common/double_format.h"
+#include "common/logging.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "farm/campo_repository.h"
+#include "farm/geodesia.h"
+#include "farm/ui/marcar_poligono_mapa.h"
 #include "farm/ui/propriedade_page.h"
 #include "farm/ui/proprietario_page.h"
 #include "kit/form_flow.h"
@@ -121,6 +124,54 @@ QCoro::Task<> CampoController::deletePoligono(QWidget* page)
     if (!self || !confirmed.value_or(false))
         co_return;
     campo.perimetro.reset(); // the area it gave stays
+    emit changed();
+}
+
+QCoro::Task<> CampoController::marcarPoligono(QWidget* page)
+{
+    QPointer<CampoController> self(this);
+    SelectPicker::releaseFocus();
+    // Copies with the order and coordinates only: every stored point, edge
+    // mid-points included, comes back to the map as a vertex.
+    QList<GeoPos> inicio;
+    if (campo.perimetro)
+        for (const GeoPos& p : campo.perimetro->pontos) {
+            GeoPos c(p.lat, p.lng);
+            c.ordem = p.ordem;
+            c.ativo = true;
+            c.principal = true;
+            inicio.append(c);
+        }
+    QWidget* mapa = new MarcarPoligonoMapa(inicio);
+    const std::optional<QList<GeoPos>> pontos = co_await Nav::push<QList<GeoPos>>(page, mapa);
+    if (!self || !pontos)
+        co_return;
+    aplicarPerimetro(*pontos);
+}
+
+void CampoController::aplicarPerimetro(const QList<GeoPos>& pontos)
+{
+    PerimetroApi perimetro(UuidGenerate::newUuidV4());
+    for (qsizetype i = 0; i < pontos.size(); ++i) {
+        GeoPos p = pontos[i];
+        p.id.reset();
+        p.idPerimetro.reset();
+        p.ordem = i + 1;
+        if (p.uuid.isEmpty())
+            p.uuid = UuidGenerate::newUuidV4();
+        perimetro.pontos.append(p);
+    }
+    campo.perimetro = perimetro;
+    if (pontos.size() > 3) {
+        try {
+            const double hectares = funAreaPolygon(pontos);
+            campo.area = hectares;
+            area.setText(DoubleFormat::toFormatWithTwoDecimals(hectares));
+        } catch (const CoordenadaForaDaFaixa& e) {
+            // The map never hands back such a point; the typed area stays.
+            qCWarning(lcApp).noquote() << e.message();
+        }
+    }
     emit changed();
 }
 

@@ -37,6 +37,12 @@ public:
     void setNome(const QString& text) { campo.nome = text; }
     void setArea(double value) { campo.area = value; }
     QCoro::Task<> deletePoligono(QWidget* page);
+    // Opens the map with the perimeter's points; what it returns becomes the
+    // new perimeter (written only when the field is saved).
+    QCoro::Task<> marcarPoligono(QWidget* page);
+    // The points the map returned: numbered from 1, each given a uuid, and,
+    // for more than three points, the field's area and its text.
+    void aplicarPerimetro(const QList<GeoPos>& pontos);
 
     // The editor shows the thumbnail only for more than three points.
     bool showsThumbnail() const;

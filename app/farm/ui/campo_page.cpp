@@ -10,6 +10,7 @@
 #include "kit/input_text.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/tap_target.h"
 #include "l10n/localizations.h"
 #include "kit/style.h"
 
@@ -33,11 +34,8 @@ CampoPage::CampoPage(std::optional<CampoApi> campo, QWidget* parent)
 
 QWidget* CampoPage::perimeterBlock(const AppLocalizations& texts)
 {
-    // Marking on the map arrives with the map screen; until then the block
-    // is shown but cannot be used.
-    auto* block = new QWidget;
+    auto* block = new TapTarget;
     block->setObjectName(u"campoPerimetroBloco"_s);
-    block->setEnabled(false);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 8, 0, 4);
     column->setSpacing(4);
@@ -48,14 +46,15 @@ QWidget* CampoPage::perimeterBlock(const AppLocalizations& texts)
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     auto* icon = new QLabel(block);
-    icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::locationOn, 22, Style::iconQuiet));
+    icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::locationOn, 22, Style::accent));
     row->addWidget(icon);
     auto* mark = new QLabel(texts.campoMarcarNoMapa(), block);
     mark->setFont(KitMetrics::font(15, QFont::DemiBold));
-    mark->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textFaint)));
+    mark->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::accent)));
     row->addWidget(mark);
     row->addStretch(1);
     column->addLayout(row);
+    connect(block, &TapTarget::tapped, this, [this] { Async::start(m_controller->marcarPoligono(this)); });
     return block;
 }
 

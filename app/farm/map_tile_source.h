@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Map tiles from a URL template ("{z}", "{x}" and "{y}" replaced), through a
+// disk cache that keeps them between runs, honouring the server's cache
+// headers; offline, a stale cached tile is still used. Only the tiles a view
+// asks for are fetched (no prefetching), a few at a time, each at most once
+// per source; a tile that fails stays missing and the view draws its grid
+// there. Requests name the application and its version, and follow
+// redirects only within the tile server's own origin.
+class MapTileSource : public QObject {
+    Q_OBJECT
+public:
+    struct Tile {
+        int z = 0;
+        int x = 0;
+        int y = 0;
+        QString key() const { return QStringLiteral("%1/%2/%3").arg(z).arg(x).arg(y); }
+    };
+
+    static constexpr int kMaxActive = 4;
+
+    // An empty template gives a source with no tiles (the grid only).
+    MapTileSource(QString urlTemplate, QString cacheFolder, QObject* parent = nullptr);
+    ~MapTileSource() override;
+
+    // The template and the cache folder of the settings.
+    static MapTileSource* fromSettings(QObject* parent);
+    static QString defaultCacheFolder();
+    static QByteArray userAgent();
+
+    bool enabled() const { return !m_template.isEmpty(); }
+    QUrl urlOf(const Tile& tile) const;
+
+    // The tiles a view shows now, nearest first: the missing ones are queued
+    // in place of whatever was still waiting.
+    void want(const QList<Tile>& tiles);
+    // The picture of a tile that arrived; null otherwise.
+    QImage image(const Tile& tile) const;
+    bool failed(const Tile& tile) const { return m_failed.contains(tile.key()); }
+
+signals:
+    // A tile arrived or failed: time to paint again.
+    void tileChanged();
+
+private:
+    void pump();
+    void start(const Tile& tile, bool fromCacheOnly);
+    void finished(QNetworkReply* reply, Tile tile, bool fromCacheOnly);
+
+    QString m_template;
+    QNetworkAccessManager* m_network = nullptr;
+    QCache<QString, QImage> m_images;
+    QSet<QString> m_failed;
+    QSet<QString> m_active;
+    QList<Tile> m_waiting;
+};

@@ -1,0 +1,39 @@
+#include "farm/ui/icon_button_app.h"
+
+#include "common/app_colors.h"
+#include "kit/kit_metrics.h"
+
+#include <QPainter>
+
+IconButtonApp::IconButtonApp(MaterialIcon::Code icon, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent), m_icon(icon)
+{
+    setText(caption);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize IconButtonApp::sizeHint() const
+{
+    const QFontMetrics fm(KitMetrics::font(11));
+    return {std::max(64, fm.horizontalAdvance(text()) + 16), 26 + 4 + fm.height() + 8};
+}
+
+void IconButtonApp::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (isDown()) {
+        QColor shade = AppColors::white;
+        shade.setAlphaF(0.2);
+        p.setBrush(shade);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(rect(), 6, 6);
+    }
+    const int icon = 26;
+    const QPixmap glyph = MaterialIcon::pixmap(m_icon, icon, AppColors::white, devicePixelRatioF());
+    p.drawPixmap(QRect((width() - icon) / 2, 4, icon, icon), glyph);
+    p.setFont(KitMetrics::font(11));
+    p.setPen(AppColors::white);
+    p.drawText(QRect(0, 4 + icon + 2, width(), height() - icon - 6), Qt::AlignHCenter | Qt::AlignTop, text());
+}

@@ -109,12 +109,13 @@ protected:
         pumpEvents(20);
         return page;
     }
-    void shot(const QString& name)
+    // After the page's fade-in; a sheet is taken with what it lies over.
+    void shot(const QString& name, QWidget* what = nullptr)
     {
         if (shotsDir().isEmpty())
             return;
-        pumpEvents(50);
-        saveShot(window, name);
+        pumpEvents(400);
+        saveShot(what ? what : window, name);
     }
     // The app bar's save action while it is shown (a replaced one waits hidden for deletion).
     static QPushButton* saveButton(QWidget* page)
@@ -208,6 +209,8 @@ TEST_F(MapPageTest, AnEmptyMapStartsAtTheDefaultPlaceAndTapsDrawThePolygon)
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->isVisible());
     shot(u"mapa_grade_pt.png"_s);
+    english();
+    shot(u"mapa_grade_en.png"_s);
 
     const QPointF c = map->rect().center();
     click(map, c + QPointF(-120, -80));
@@ -299,7 +302,7 @@ TEST_F(MapPageTest, TheSettingsSheetStoresTheMarkerSizes)
     EXPECT_EQ(shown->text(), u"25%"_s);
     primary->setValue(MapMarkerConfigSheet::kSteps);
     EXPECT_EQ(shown->text(), u"60%"_s);
-    shot(u"mapa_configuracao_pt.png"_s);
+    shot(u"mapa_configuracao_pt.png"_s, sheet);
     sheet->findChild<QPushButton*>(u"mapMarkerConfigSave"_s)->click();
     ASSERT_TRUE(waitUntil([&] { return platform.preferences.contains(u"MAP_MARKER_SCALE_BY_PAGE"_s); }));
     EXPECT_TRUE(platform.preferences.value(u"MAP_MARKER_SCALE_BY_PAGE"_s).contains(u"\"primary\":0.6"_s));
@@ -309,7 +312,7 @@ TEST_F(MapPageTest, TheSettingsSheetStoresTheMarkerSizes)
     sheet = openDialog<MapMarkerConfigSheet>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->findChild<QLabel*>(u"mapMarkerScale_primary"_s)->text(), u"60%"_s);
-    shot(u"mapa_configuracao_en.png"_s);
+    shot(u"mapa_configuracao_en.png"_s, sheet);
     sheet->findChild<QPushButton*>(u"mapMarkerConfigClose"_s)->click();
     pumpEvents(20);
     Nav::pop(page);
@@ -346,7 +349,7 @@ TEST_F(MapPageTest, TheFieldEditorTakesThePerimeterAndItsArea)
         map = window->findChild<MarcarPoligonoMapa*>();
         return map && map->map();
     }));
-    map->controller()->onAddGeoPos(GeoPos(-24.7014, -53.4990));
+    map->controller()->onAddGeoPos(GeoPos(-24.7007, -53.5008));
     ASSERT_NE(saveButton(map), nullptr);
     saveButton(map)->click();
     ASSERT_TRUE(waitUntil([&] { return c->campo.perimetro->pontos.size() == 5 + 2; }));

@@ -210,18 +210,20 @@ void TileMapView::paintEvent(QPaintEvent*)
 void TileMapView::paintGrid(QPainter& p)
 {
     const double degreesPerPixel = 360.0 / WebMercator::worldSize(m_zoom);
+    // The coarsest step whose lines lie at most about 220 pixels apart.
     double step = kGridSteps[std::size(kGridSteps) - 1];
     for (double s : kGridSteps) {
-        if (s / degreesPerPixel < 220)
+        if (s / degreesPerPixel <= 220) {
+            step = s;
             break;
-        step = s;
+        }
     }
     const LatLng topLeft = toLatLng(QPointF(0, 0));
     const LatLng bottomRight = toLatLng(QPointF(width(), height()));
     p.save();
-    p.setPen(QPen(withAlpha(AppColors::grey, 0.8), 1));
-    QFont font = KitMetrics::font(10);
-    p.setFont(font);
+    const QPen line(withAlpha(AppColors::grey, 0.8), 1);
+    const QPen label(withAlpha(AppColors::black, 0.6));
+    p.setFont(KitMetrics::font(11));
     const int decimals = std::max(0, int(std::ceil(-std::log10(step))));
     // Longitudes: the view may straddle the antimeridian, so walk in screen order.
     double west = topLeft.longitude;
@@ -230,13 +232,17 @@ void TileMapView::paintGrid(QPainter& p)
         east += 360;
     for (double lng = std::ceil(west / step) * step; lng <= east; lng += step) {
         const double x = toScreen(0, lng > 180 ? lng - 360 : lng).x();
+        p.setPen(line);
         p.drawLine(QPointF(x, 0), QPointF(x, height()));
-        p.drawText(QPointF(x + 3, 12), QString::number(lng > 180 ? lng - 360 : lng, 'f', decimals) + u"°"_s);
+        p.setPen(label);
+        p.drawText(QPointF(x + 4, 14), QString::number(lng > 180 ? lng - 360 : lng, 'f', decimals) + u"°"_s);
     }
     for (double lat = std::ceil(bottomRight.latitude / step) * step; lat <= topLeft.latitude; lat += step) {
         const double y = toScreen(lat, topLeft.longitude).y();
+        p.setPen(line);
         p.drawLine(QPointF(0, y), QPointF(width(), y));
-        p.drawText(QPointF(3, y - 3), QString::number(lat, 'f', decimals) + u"°"_s);
+        p.setPen(label);
+        p.drawText(QPointF(4, y - 4), QString::number(lat, 'f', decimals) + u"°"_s);
     }
     p.restore();
 }

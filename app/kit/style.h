@@ -101,6 +101,23 @@ inline const QColor tealDeep = QColor(0x00, 0x89, 0x7B);
 inline const QColor brownLight = QColor(0x8D, 0x6E, 0x63);
 } // namespace Mark
 
+// The perimeter map: its ground and grid where no tile is shown, the outlines
+// (the polygon being edited filled green at half opacity, the others grey at
+// three quarters), the markers and the boxes lying over the map.
+namespace Map {
+inline const QColor ground = QColor(0xF3, 0xF3, 0xF3);
+inline const QColor gridLine = QColor(0xAB, 0xAB, 0xAB, 0xCC);
+inline const QColor gridLabel = QColor(0x2D, 0x2D, 0x2D, 0x99);
+inline const QColor outline = AppColors::black;
+inline const QColor selectedFill = QColor(0x23, 0xAF, 0x50, 0x80);
+inline const QColor otherFill = QColor(0xAB, 0xAB, 0xAB, 0xBF);
+inline const QColor vertex = QColor(0xFF, 0xFF, 0xFF, 0xBF); // white at 75 %
+inline const QColor handle = AppColors::white;
+inline const QColor markerRim = QColor(0x2D, 0x2D, 0x2D, 0x8C);
+inline const QColor overlay = QColor(0xFF, 0xFF, 0xFF, 0xE6); // the area label's box, at 90 %
+inline const QColor attribution = QColor(0xFF, 0xFF, 0xFF, 0xCC);
+} // namespace Map
+
 // Black at the given opacity (0-255): shadows, scrims, hover and press layers.
 QColor shade(int alpha);
 // The colour at the given opacity (0-255).

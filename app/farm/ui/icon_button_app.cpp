@@ -1,6 +1,6 @@
 #include "farm/ui/icon_button_app.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/kit_metrics.h"
 
 #include <QPainter>
@@ -24,16 +24,14 @@ void IconButtonApp::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (isDown()) {
-        QColor shade = AppColors::white;
-        shade.setAlphaF(0.2);
-        p.setBrush(shade);
+        p.setBrush(Style::withAlpha(Style::onAccent, 51));
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(rect(), 6, 6);
     }
     const int icon = 26;
-    const QPixmap glyph = MaterialIcon::pixmap(m_icon, icon, AppColors::white, devicePixelRatioF());
+    const QPixmap glyph = MaterialIcon::pixmap(m_icon, icon, Style::onAccent, devicePixelRatioF());
     p.drawPixmap(QRect((width() - icon) / 2, 4, icon, icon), glyph);
     p.setFont(KitMetrics::font(11));
-    p.setPen(AppColors::white);
+    p.setPen(Style::onAccent);
     p.drawText(QRect(0, 4 + icon + 2, width(), height() - icon - 6), Qt::AlignHCenter | Qt::AlignTop, text());
 }

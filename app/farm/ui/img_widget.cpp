@@ -1,6 +1,6 @@
 #include "farm/ui/img_widget.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/material_icon.h"
 
 #include <QPainter>
@@ -20,13 +20,6 @@ QImage canvas(double logical, double dpr)
     return img;
 }
 
-QColor rim()
-{
-    QColor c = AppColors::black;
-    c.setAlphaF(0.55);
-    return c;
-}
-
 } // namespace
 
 namespace ImgWidget {
@@ -37,10 +30,9 @@ QImage imgMarkerPrimary(double scale, double dpr)
     QImage img = canvas(side, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor white = AppColors::white;
-    white.setAlphaF(0.75);
-    const QPixmap glyph = MaterialIcon::pixmap(MaterialIcon::adjust, int(std::lround(side * dpr)), white, 1.0);
-    const QPixmap outline = MaterialIcon::pixmap(MaterialIcon::adjust, int(std::lround(side * dpr)), rim(), 1.0);
+    const QPixmap glyph = MaterialIcon::pixmap(MaterialIcon::adjust, int(std::lround(side * dpr)), Style::Map::vertex, 1.0);
+    const QPixmap outline =
+        MaterialIcon::pixmap(MaterialIcon::adjust, int(std::lround(side * dpr)), Style::Map::markerRim, 1.0);
     const QRectF target(0, 0, side, side);
     // The rim: the glyph in dark, one pixel out on each side.
     for (const QPointF& d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
@@ -55,8 +47,8 @@ QImage imgMarkerSecondary(double scale, double dpr)
     QImage img = canvas(side, dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(rim(), 1.0 / dpr));
-    p.setBrush(AppColors::white);
+    p.setPen(QPen(Style::Map::markerRim, 1.0 / dpr));
+    p.setBrush(Style::Map::handle);
     const double inset = 0.5 / dpr;
     p.drawEllipse(QRectF(inset, inset, side - 2 * inset, side - 2 * inset));
     return img;

@@ -1,6 +1,6 @@
 #include "farm/ui/map_marker_config_sheet.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "kit/kit_metrics.h"
 #include "l10n/localizations.h"
 
@@ -42,7 +42,7 @@ QLabel* text(const QString& s, double px, int weight, const QColor& color, QWidg
 {
     auto* l = new QLabel(s, parent);
     l->setFont(KitMetrics::font(px, weight));
-    l->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(color)));
+    l->setStyleSheet(u"color: %1;"_s.arg(Style::css(color)));
     l->setWordWrap(true);
     return l;
 }
@@ -71,14 +71,14 @@ MapMarkerConfigSheet::MapMarkerConfigSheet(QWidget* context, QMap<MapMarkerType,
     auto* panel = new QWidget(this);
     panel->setObjectName(u"mapMarkerConfigPanel"_s);
     panel->setStyleSheet(u"QWidget#mapMarkerConfigPanel { background: %1; border-top-left-radius: 16px;"
-                         " border-top-right-radius: 16px; }"_s.arg(KitMetrics::css(AppColors::white)));
+                         " border-top-right-radius: 16px; }"_s.arg(Style::css(Style::surface)));
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(0, 8, 0, 12);
     outer->setSpacing(0);
 
     auto* handle = new QWidget(panel);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(KitMetrics::css(AppColors::grey)));
+    handle->setStyleSheet(u"background: %1; border-radius: 2px;"_s.arg(Style::css(Style::border)));
     outer->addWidget(handle, 0, Qt::AlignHCenter);
 
     auto* scroll = new QScrollArea(panel);
@@ -91,8 +91,8 @@ MapMarkerConfigSheet::MapMarkerConfigSheet(QWidget* context, QMap<MapMarkerType,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 12, 24, 8);
     column->setSpacing(8);
-    column->addWidget(text(t.mapaConfiguracaoTitulo(), 18, QFont::Bold, AppColors::black, content));
-    column->addWidget(text(t.mapaConfiguracaoDescricao(), 14, QFont::Normal, AppColors::black, content));
+    column->addWidget(text(t.mapaConfiguracaoTitulo(), 18, QFont::Bold, Style::textStrong, content));
+    column->addWidget(text(t.mapaConfiguracaoDescricao(), 14, QFont::Normal, Style::textStrong, content));
     column->addSpacing(8);
     for (MapMarkerType type : {MapMarkerType::primary, MapMarkerType::secondary})
         column->addWidget(sliderRow(type, content));
@@ -108,13 +108,13 @@ MapMarkerConfigSheet::MapMarkerConfigSheet(QWidget* context, QMap<MapMarkerType,
     close->setCursor(Qt::PointingHandCursor);
     close->setFont(KitMetrics::font(15, QFont::DemiBold));
     close->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                         " border-radius: 20px; min-height: 40px; }"_s.arg(KitMetrics::css(AppColors::primary)));
+                         " border-radius: 20px; min-height: 40px; }"_s.arg(Style::css(Style::accent)));
     auto* save = new QPushButton(t.salvar(), panel);
     save->setObjectName(u"mapMarkerConfigSave"_s);
     save->setCursor(Qt::PointingHandCursor);
     save->setFont(KitMetrics::font(15, QFont::DemiBold));
     save->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 20px;"
-                        " min-height: 40px; }"_s.arg(KitMetrics::css(AppColors::primary), KitMetrics::css(AppColors::white)));
+                        " min-height: 40px; }"_s.arg(Style::css(Style::accent), Style::css(Style::onAccent)));
     buttons->addWidget(close, 1);
     buttons->addWidget(save, 1);
     outer->addLayout(buttons);
@@ -134,8 +134,8 @@ QWidget* MapMarkerConfigSheet::sliderRow(MapMarkerType type, QWidget* parent)
     const double value = MapMarkerPreferences::clampScale(m_scales.value(type, MapMarkerPreferences::kDefault));
     m_scales[type] = value;
     auto* head = new QHBoxLayout;
-    head->addWidget(text(label(t, type), 15, QFont::DemiBold, AppColors::black, row), 1);
-    auto* shown = text(percent(value), 15, QFont::DemiBold, AppColors::primary, row);
+    head->addWidget(text(label(t, type), 15, QFont::DemiBold, Style::textStrong, row), 1);
+    auto* shown = text(percent(value), 15, QFont::DemiBold, Style::accent, row);
     shown->setObjectName(u"mapMarkerScale_"_s + mapMarkerTypeKey(type));
     shown->setWordWrap(false);
     head->addWidget(shown);
@@ -143,7 +143,7 @@ QWidget* MapMarkerConfigSheet::sliderRow(MapMarkerType type, QWidget* parent)
 
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    line->addWidget(text(t.mapaConfiguracaoPequeno(), 13, QFont::Normal, AppColors::grey, row));
+    line->addWidget(text(t.mapaConfiguracaoPequeno(), 13, QFont::Normal, Style::textHint, row));
     auto* slider = new QSlider(Qt::Horizontal, row);
     slider->setObjectName(u"mapMarkerSlider_"_s + mapMarkerTypeKey(type));
     slider->setRange(0, kSteps);
@@ -151,10 +151,10 @@ QWidget* MapMarkerConfigSheet::sliderRow(MapMarkerType type, QWidget* parent)
     slider->setStyleSheet(u"QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
                           "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
                           "QSlider::handle:horizontal { background: %2; width: 18px; height: 18px; margin: -7px 0;"
-                          " border-radius: 9px; }"_s.arg(KitMetrics::css(AppColors::greyLight), KitMetrics::css(AppColors::primary)));
+                          " border-radius: 9px; }"_s.arg(Style::css(Style::surfaceSunken), Style::css(Style::accent)));
     m_sliders.insert(type, slider);
     line->addWidget(slider, 1);
-    line->addWidget(text(t.mapaConfiguracaoGrande(), 13, QFont::Normal, AppColors::grey, row));
+    line->addWidget(text(t.mapaConfiguracaoGrande(), 13, QFont::Normal, Style::textHint, row));
     column->addLayout(line);
     connect(slider, &QSlider::valueChanged, this, [this, type, shown](int step) {
         m_scales[type] = valueOfStep(step);

@@ -1,6 +1,6 @@
 #include "farm/ui/marcar_poligono_mapa.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/app_settings.h"
 #include "common/async.h"
 #include "common/double_format.h"
@@ -44,7 +44,7 @@ MarcarPoligonoMapa::MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* sour
     column->setSpacing(0);
     auto* strip = new QWidget(body);
     strip->setFixedHeight(3);
-    strip->setStyleSheet(u"background: %1;"_s.arg(KitMetrics::css(AppColors::primary)));
+    strip->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::accent)));
     column->addWidget(strip);
 
     m_stack = new QStackedWidget(body);
@@ -62,7 +62,7 @@ MarcarPoligonoMapa::MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* sour
     auto* bar = new QWidget(body);
     bar->setObjectName(u"marcarPoligonoBarra"_s);
     bar->setAttribute(Qt::WA_StyledBackground, true);
-    bar->setStyleSheet(u"QWidget#marcarPoligonoBarra { background: %1; }"_s.arg(KitMetrics::css(AppColors::primary)));
+    bar->setStyleSheet(u"QWidget#marcarPoligonoBarra { background: %1; }"_s.arg(Style::css(Style::accent)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 8, 4);
     row->addStretch(1);
@@ -154,10 +154,8 @@ void MarcarPoligonoMapa::showMap(const std::optional<GeoPos>& here)
     m_area = new QLabel(m_map);
     m_area->setObjectName(u"mapaArea"_s);
     m_area->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QColor box = AppColors::white;
-    box.setAlphaF(0.9);
     m_area->setStyleSheet(u"QLabel { background: %1; color: %2; border-radius: 6px; padding: 6px 10px; }"_s.arg(
-        KitMetrics::css(box), KitMetrics::css(AppColors::black)));
+        Style::css(Style::Map::overlay), Style::css(Style::textStrong)));
     refreshShapes();
     render();
     navigateCenter();
@@ -200,7 +198,7 @@ void MarcarPoligonoMapa::render()
         save->setCursor(Qt::PointingHandCursor);
         save->setFont(KitMetrics::font(15, QFont::DemiBold));
         save->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: none; padding: 0 12px;"
-                            " min-height: 36px; }"_s.arg(KitMetrics::css(AppColors::white)));
+                            " min-height: 36px; }"_s.arg(Style::css(Style::onAccent)));
         connect(save, &QPushButton::clicked, this, &MarcarPoligonoMapa::salvar);
         appBar()->addActionWidget(save);
     }

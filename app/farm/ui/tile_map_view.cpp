@@ -1,6 +1,6 @@
 #include "farm/ui/tile_map_view.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "farm/web_mercator.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
@@ -18,22 +18,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor withAlpha(QColor c, double alpha)
-{
-    c.setAlphaF(alpha);
-    return c;
-}
-
 QToolButton* zoomButton(QWidget* parent, MaterialIcon::Code icon, const QString& name)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(MaterialIcon::icon(icon, 22, AppColors::black));
+    b->setIcon(MaterialIcon::icon(icon, 22, Style::iconDark));
     b->setIconSize(QSize(22, 22));
     b->setFixedSize(36, 36);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: 4px; }"_s.arg(
-        KitMetrics::css(AppColors::white), KitMetrics::css(AppColors::grey)));
+        Style::css(Style::surface), Style::css(Style::border)));
     return b;
 }
 
@@ -199,7 +193,7 @@ void TileMapView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), AppColors::surface);
+    p.fillRect(rect(), Style::Map::ground);
     paintGrid(p);
     paintTiles(p);
     paintPolygons(p);
@@ -221,8 +215,8 @@ void TileMapView::paintGrid(QPainter& p)
     const LatLng topLeft = toLatLng(QPointF(0, 0));
     const LatLng bottomRight = toLatLng(QPointF(width(), height()));
     p.save();
-    const QPen line(withAlpha(AppColors::grey, 0.8), 1);
-    const QPen label(withAlpha(AppColors::black, 0.6));
+    const QPen line(Style::Map::gridLine, 1);
+    const QPen label(Style::Map::gridLabel);
     p.setFont(KitMetrics::font(11));
     const int decimals = std::max(0, int(std::ceil(-std::log10(step))));
     // Longitudes: the view may straddle the antimeridian, so walk in screen order.
@@ -279,8 +273,8 @@ void TileMapView::paintPolygons(QPainter& p)
         for (const GeoPos& v : shape.vertices)
             path.lineTo(toScreen(v.lat, v.lng));
         path.closeSubpath();
-        p.setPen(QPen(AppColors::black, 1));
-        p.setBrush(shape.selected ? withAlpha(AppColors::primary, 0.5) : withAlpha(AppColors::grey, 0.75));
+        p.setPen(QPen(Style::Map::outline, 1));
+        p.setBrush(shape.selected ? Style::Map::selectedFill : Style::Map::otherFill);
         p.drawPath(path);
     }
 }
@@ -307,8 +301,8 @@ void TileMapView::paintAttribution(QPainter& p)
     const QFontMetrics fm = p.fontMetrics();
     const QRectF box(width() - fm.horizontalAdvance(m_attribution) - 12, height() - fm.height() - 6,
                      fm.horizontalAdvance(m_attribution) + 12, fm.height() + 6);
-    p.fillRect(box, withAlpha(AppColors::white, 0.8));
-    p.setPen(AppColors::black);
+    p.fillRect(box, Style::Map::attribution);
+    p.setPen(Style::textStrong);
     p.drawText(box, Qt::AlignCenter, m_attribution);
     p.restore();
 }

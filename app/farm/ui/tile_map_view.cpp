@@ -148,17 +148,22 @@ int TileMapView::markerAt(const QPointF& screen) const
     return -1;
 }
 
+TileMapView::TileRange TileMapView::tileRange() const
+{
+    const int count = 1 << m_zoom;
+    const double left = m_center.x() - width() / 2.0, top = m_center.y() - height() / 2.0;
+    return {int(std::floor(left / WebMercator::kTileSize)), int(std::floor((left + width()) / WebMercator::kTileSize)),
+            std::max(0, int(std::floor(top / WebMercator::kTileSize))),
+            std::min(count - 1, int(std::floor((top + height()) / WebMercator::kTileSize)))};
+}
+
 QList<MapTileSource::Tile> TileMapView::visibleTiles() const
 {
     QList<MapTileSource::Tile> tiles;
     const int count = 1 << m_zoom;
-    const double left = m_center.x() - width() / 2.0, top = m_center.y() - height() / 2.0;
-    const int x0 = int(std::floor(left / WebMercator::kTileSize));
-    const int x1 = int(std::floor((left + width()) / WebMercator::kTileSize));
-    const int y0 = std::max(0, int(std::floor(top / WebMercator::kTileSize)));
-    const int y1 = std::min(count - 1, int(std::floor((top + height()) / WebMercator::kTileSize)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
+    const TileRange r = tileRange();
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x)
             tiles.append({m_zoom, ((x % count) + count) % count, y});
     // Nearest the centre first.
     const QPointF c = m_center / WebMercator::kTileSize;
@@ -247,12 +252,9 @@ void TileMapView::paintTiles(QPainter& p)
         return;
     const int count = 1 << m_zoom;
     const double left = m_center.x() - width() / 2.0, top = m_center.y() - height() / 2.0;
-    const int x0 = int(std::floor(left / WebMercator::kTileSize));
-    const int x1 = int(std::floor((left + width()) / WebMercator::kTileSize));
-    const int y0 = std::max(0, int(std::floor(top / WebMercator::kTileSize)));
-    const int y1 = std::min(count - 1, int(std::floor((top + height()) / WebMercator::kTileSize)));
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
+    const TileRange r = tileRange();
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
             const QImage img = m_source->image({m_zoom, ((x % count) + count) % count, y});
             if (img.isNull())
                 continue; // the grid shows through

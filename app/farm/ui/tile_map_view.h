@@ -60,6 +60,11 @@ protected:
 
 private:
     void zoomAround(int zoom, const QPointF& screen);
+    // The tiles under the view (x may run past the world's edge, it wraps).
+    struct TileRange {
+        int x0, x1, y0, y1;
+    };
+    TileRange tileRange() const;
     QList<MapTileSource::Tile> visibleTiles() const;
     void requestTiles();
     void paintGrid(QPainter& p);

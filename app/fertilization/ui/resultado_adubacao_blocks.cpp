@@ -1,6 +1,6 @@
 #include "fertilization/ui/resultado_adubacao_blocks.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/ui/app_widget.h"
 #include "kit/material_icon.h"
 
@@ -41,7 +41,7 @@ QWidget* card(const QString& title, char16_t icon, const QColor& color, QVBoxLay
     frame->setObjectName(u"resultadoCard"_s);
     frame->setAttribute(Qt::WA_StyledBackground);
     frame->setStyleSheet(u"QFrame#resultadoCard { background: %1; border: 1px solid %2; border-radius: 8px; }"_s.arg(
-        AppColors::white.name(), AppColors::greyLight.name()));
+        Style::surface.name(), Style::divider.name()));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(4);

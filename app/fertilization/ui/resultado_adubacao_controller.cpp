@@ -1,6 +1,6 @@
 #include "fertilization/ui/resultado_adubacao_controller.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/app_exception_logger.h"
 #include "common/open_file_app.h"
 #include "common/start_flags.h"
@@ -62,5 +62,5 @@ QCoro::Task<> ResultadoAdubacaoController::editarAdubacao(QWidget* page)
     m_adubacao = *salva;
     emit changed();
     if (m_tipo == Tipo::correcao)
-        modalInfo(alive, t().adubacaoResultadoAdubacaoEditada(), t().adubacaoResultadoSucesso(), AppColors::primary);
+        modalInfo(alive, t().adubacaoResultadoAdubacaoEditada(), t().adubacaoResultadoSucesso(), Style::accent);
 }

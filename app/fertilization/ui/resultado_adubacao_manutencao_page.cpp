@@ -1,7 +1,7 @@
 #include "fertilization/ui/resultado_adubacao_manutencao_page.h"
 
 #include "catalogs/catalog_label_helper.h"
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "common/double_format.h"
 #include "fertilization/adubacao_resultado.h"
@@ -32,7 +32,7 @@ QFrame* divisor()
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(u"color: %1;"_s.arg(AppColors::greyLight.name()));
+    line->setStyleSheet(u"color: %1;"_s.arg(Style::divider.name()));
     return line;
 }
 
@@ -41,7 +41,7 @@ QPushButton* contorno(const QString& text, const QColor& color, const QIcon& ico
     auto* b = new QPushButton(icon, text);
     b->setMinimumHeight(40);
     b->setStyleSheet(u"QPushButton { color: %1; border: 1px solid %1; border-radius: 6px; padding: 0 24px; background: %2; }"_s.arg(
-        color.name(), AppColors::white.name()));
+        color.name(), Style::surface.name()));
     return b;
 }
 } // namespace
@@ -74,7 +74,7 @@ void ResultadoAdubacaoManutencaoPage::render()
     auto* panel = new QFrame;
     panel->setObjectName(u"resultadoPainel"_s);
     panel->setStyleSheet(u"QFrame#resultadoPainel { background: %1; border: 1px solid %2; border-radius: 8px; }"_s.arg(
-        AppColors::white.name(), AppColors::greyLight.name()));
+        Style::surface.name(), Style::divider.name()));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(6);
@@ -106,7 +106,7 @@ void ResultadoAdubacaoManutencaoPage::render()
             l->setFont(f);
             l->setAutoFillBackground(true);
             QPalette pal = l->palette();
-            pal.setColor(QPalette::Window, AppColors::greyLight);
+            pal.setColor(QPalette::Window, Style::divider);
             l->setPalette(pal);
         }
         grid->addWidget(l, row, col);
@@ -141,12 +141,12 @@ void ResultadoAdubacaoManutencaoPage::render()
     ResultadoRecomendacao::preencher(fontes, a, *texts, false);
     column->addWidget(divisor());
 
-    auto* relatorio = contorno(texts->adubacaoResultadoGerarRelatorio(), AppColors::red, MaterialIcon::icon(kPdf, 20, AppColors::red));
+    auto* relatorio = contorno(texts->adubacaoResultadoGerarRelatorio(), Style::alert, MaterialIcon::icon(kPdf, 20, Style::alert));
     relatorio->setObjectName(u"gerarRelatorio"_s);
     connect(relatorio, &QPushButton::clicked, this, [this] { Async::start(m_controller->gerarPdf(this)); });
     column->addWidget(relatorio, 0, Qt::AlignHCenter);
     if (m_controller->podeEditar()) {
-        auto* editar = contorno(texts->adubacaoResultadoEditar().toUpper(), AppColors::primary);
+        auto* editar = contorno(texts->adubacaoResultadoEditar().toUpper(), Style::accent);
         editar->setObjectName(u"editarAdubacao"_s);
         connect(editar, &QPushButton::clicked, this, [this] { Async::start(m_controller->editarAdubacao(this)); });
         column->addWidget(editar, 0, Qt::AlignHCenter);

@@ -1,7 +1,7 @@
 #include "fertilization/ui/resultado_calculo_correcao_page.h"
 
 #include "catalogs/catalog_label_helper.h"
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/async.h"
 #include "common/double_format.h"
 #include "fertilization/adubacao_resultado.h"
@@ -61,7 +61,7 @@ void ResultadoCalculoCorrecaoPage::render()
 
     // Initial information.
     QVBoxLayout* info = nullptr;
-    column->addWidget(card(texts->adubacaoResultadoInfoIniciais(), kInfo, AppColors::primary, &info));
+    column->addWidget(card(texts->adubacaoResultadoInfoIniciais(), kInfo, Style::accent, &info));
     info->addWidget(coluna(texts->adubacaoResultadoTipoAdubacao(), CatalogLabelHelper::tipoAdubacaoLabel(*texts, a.tipoAdubacao)));
     info->addWidget(coluna(texts->adubacaoResultadoInterpretacao(),
                            a.grupoTabelaInterpretacao ? a.grupoTabelaInterpretacao->nome : QString()));
@@ -79,7 +79,7 @@ void ResultadoCalculoCorrecaoPage::render()
                                bool comoArmazenado, std::optional<double> desejado, std::optional<double> necessidade,
                                const QString& rotuloNecessidade) {
         QVBoxLayout* body = nullptr;
-        column->addWidget(card(titulo, icon, AppColors::orangeDark, &body));
+        column->addWidget(card(titulo, icon, Style::emphasis, &body));
         QString analise;
         if (n && comoArmazenado && n->valor)
             analise = dois(*n->valor) + u" "_s + n->unidade;
@@ -100,24 +100,24 @@ void ResultadoCalculoCorrecaoPage::render()
 
     // The sources.
     QVBoxLayout* adubos = nullptr;
-    column->addWidget(card(texts->adubacaoResultadoRecomendacaoAdubos(), kGrass, AppColors::primary, &adubos));
+    column->addWidget(card(texts->adubacaoResultadoRecomendacaoAdubos(), kGrass, Style::accent, &adubos));
     ResultadoRecomendacao::preencher(adubos, a, *texts, true);
 
     // Edit and report.
     auto* botoes = new QHBoxLayout;
     botoes->setSpacing(12);
     if (m_controller->podeEditar()) {
-        auto* editar = new QPushButton(MaterialIcon::icon(kEdit, 20, AppColors::primary), texts->adubacaoResultadoEditar());
+        auto* editar = new QPushButton(MaterialIcon::icon(kEdit, 20, Style::accent), texts->adubacaoResultadoEditar());
         editar->setObjectName(u"editarAdubacao"_s);
         editar->setMinimumHeight(40);
         connect(editar, &QPushButton::clicked, this, [this] { Async::start(m_controller->editarAdubacao(this)); });
         botoes->addWidget(editar, 1);
     }
-    auto* relatorio = new QPushButton(MaterialIcon::icon(kPdf, 20, AppColors::white), texts->adubacaoResultadoGerarRelatorio());
+    auto* relatorio = new QPushButton(MaterialIcon::icon(kPdf, 20, Style::onAccent), texts->adubacaoResultadoGerarRelatorio());
     relatorio->setObjectName(u"gerarRelatorio"_s);
     relatorio->setMinimumHeight(40);
     relatorio->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 6px; padding: 0 16px; }"_s.arg(
-        AppColors::red.name(), AppColors::white.name()));
+        Style::alert.name(), Style::onAccent.name()));
     connect(relatorio, &QPushButton::clicked, this, [this] { Async::start(m_controller->gerarPdf(this)); });
     botoes->addWidget(relatorio, 1);
     column->addLayout(botoes);

@@ -1,6 +1,6 @@
 #include "fertilization/ui/resultado_recomendacao.h"
 
-#include "common/app_colors.h"
+#include "kit/style.h"
 #include "common/double_format.h"
 #include "fertilization/adubacao_resultado.h"
 #include "fertilization/ui/resultado_adubacao_blocks.h"
@@ -27,7 +27,7 @@ void preencher(QVBoxLayout* layout, const AdubacaoApi& a, const AppLocalizations
         return adubo.nome.trimmed().isEmpty() ? u"-"_s : adubo.nome;
     };
     if (AdubacaoResultado::naoCalculavel(a)) {
-        layout->addWidget(ResultadoAdubacaoBlocks::texto(texts.adubacaoResultadoMisturaNaoCalculavel(), true, AppColors::red));
+        layout->addWidget(ResultadoAdubacaoBlocks::texto(texts.adubacaoResultadoMisturaNaoCalculavel(), true, Style::alert));
         for (const Fonte& f : fontes)
             if (*f.adubo)
                 layout->addWidget(ResultadoAdubacaoBlocks::texto(u"- "_s + nome(**f.adubo), false));

@@ -9,6 +9,8 @@
 #include "farm/ui/propriedade_page.h"
 #include "farm/ui/proprietario_page.h"
 #include "farm/ui/solicitante_page.h"
+#include "fertilization/ui/adubacao_form_destination.h"
+#include "fertilization/ui/nova_adubacao_page.h"
 #include "reference/ui/hortalicas_page.h"
 #include "reference/ui/vazio_sanitario_page.h"
 
@@ -44,4 +46,7 @@ void registerFeatureDestinations()
 
     // Seeder registry and regulation.
     Destinations::setPage(Destination::plantadeiras, [] { return new PlantadeirasPage; });
+
+    // Simplified fertilization: the result pages edit through the form.
+    AdubacaoFormDestination::set([](const AdubacaoApi& a) { return new NovaAdubacaoPage(a); });
 }

@@ -2,6 +2,7 @@
 
 #include "common/app_assets.h"
 #include "common/async.h"
+#include "common/console_log.h"
 #include "common/platform.h"
 #include "shell/ui/startup.h"
 
@@ -9,6 +10,7 @@
 
 extern "C" Q_DECL_EXPORT void GleboraAppMain(GleboraEngineContext* context)
 {
+    ConsoleLog::apply();
     AppAssets::ensureLoaded();
     Platform::setMessenger(context->messenger);
     Async::start(Startup::main(context->view));

@@ -191,10 +191,12 @@ QString statusMessage(int code, const std::optional<JsonValue>& body)
     }
 }
 
-QString failureLogLine(const QByteArray& verb, const QString& description)
+// A server that answered with an error status (a wrong password, a missing
+// page) is an expected outcome: one line, without the stack of the caller.
+QString failureLogLine(const QByteArray& verb, const QString& description, bool withStack = true)
 {
-    return u"Erro na requisição "_s + QString::fromLatin1(verb) + u": "_s + description + u"\n\n"_s +
-           currentStackTrace(2);
+    const QString line = u"Erro na requisição "_s + QString::fromLatin1(verb) + u": "_s + description;
+    return withStack ? line + u"\n\n"_s + currentStackTrace(2) : line;
 }
 
 // A log entry shows at most this much of a body.
@@ -368,7 +370,8 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
                                   failure.description;
         else if (!redirectRefusal.isEmpty())
             failure.description = redirectRefusal;
-        qCWarning(lcHttp).noquote() << failureLogLine(verb, failure.description);
+        qCWarning(lcHttp).noquote() << failureLogLine(verb, failure.description,
+                                                      failure.kind != ApiFailure::Kind::BadResponse);
         co_return handleRequestError(failure);
     } catch (...) {
         m_reply = nullptr;

@@ -174,6 +174,27 @@ TEST_F(ApiTest, ResponseLogMasksTokenAndSenhaAtAnyDepth)
     EXPECT_EQ(log.count(u"app.http"_s, u"response:"_s), 0);
 }
 
+// A server that answers with an error status is an expected outcome: one
+// warning line, no stack trace.
+TEST_F(ApiTest, ErrorStatusIsOneWarningLineWithoutAStack)
+{
+    for (const int status : {401, 404, 500}) {
+        service.scriptReply("/probe", {status, "{}", "application/json"});
+        LogCapture log;
+        EXPECT_TRUE(post(service.baseUrl() + u"/probe"_s).error.has_value());
+        const QList<LogCapture::Entry> lines = log.inCategory(u"app.http"_s);
+        int failures = 0;
+        for (const LogCapture::Entry& entry : lines) {
+            if (!entry.message.startsWith(u"Erro na requisição POST: "_s))
+                continue;
+            ++failures;
+            EXPECT_EQ(entry.type, QtWarningMsg);
+            EXPECT_FALSE(entry.message.contains(u'\n')) << status << " " << entry.message.toStdString();
+        }
+        EXPECT_EQ(failures, 1) << status << " " << log.all().toStdString();
+    }
+}
+
 TEST_F(ApiTest, UnreachableServerIsAConnectionError)
 {
     LogCapture log;

@@ -18,9 +18,14 @@ namespace {
 
 class RunnerProcess {
 public:
-    explicit RunnerProcess(const QString& home)
+    explicit RunnerProcess(const QString& home, const QList<std::pair<QString, QString>>& extraEnv = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The console as a person gets it from the README's command.
+        env.remove(u"QT_LOGGING_RULES"_s);
+        env.remove(u"GLEBORA_DEBUG"_s);
+        for (const auto& [name, value] : extraEnv)
+            env.insert(name, value);
         env.insert(u"HOME"_s, home);
         env.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
         env.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
@@ -91,6 +96,41 @@ TEST(Runner, EachStartCreatesOrOpensTheDatabaseAndLogsOneAccess)
     EXPECT_NE(rows[0].value(u"uuid"_s), rows[1].value(u"uuid"_s));
     // The data folder is the user's alone.
     EXPECT_EQ(QFileInfo(home.path() + u"/data/Glebora"_s).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+// A release build keeps its console to warnings and errors; GLEBORA_DEBUG=1
+// (or QT_LOGGING_RULES) brings the developer lines back.
+TEST(Runner, ConsoleShowsDebugLinesOnlyWhenAskedFor)
+{
+#ifndef QT_NO_DEBUG
+    GTEST_SKIP() << "a debug build prints every line";
+#endif
+    struct Case {
+        QList<std::pair<QString, QString>> env;
+        bool developerLines;
+    };
+    const QList<Case> cases{
+        {{}, false},
+        {{{u"GLEBORA_DEBUG"_s, u"1"_s}}, true},
+        {{{u"QT_LOGGING_RULES"_s, u"app.db.info=true"_s}}, true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        QString out;
+        {
+            RunnerProcess runner(home.path(), c.env);
+            ASSERT_EQ(waitForAccessRows(home.path(), 1), 1) << runner.output().toStdString();
+            // The first page follows the access row; reading for a moment collects its lines.
+            EXPECT_TRUE(runner.running()) << runner.status().toStdString();
+            out = runner.output();
+        }
+        const QString context = (c.env.isEmpty() ? u"plain"_s : c.env.first().first) + u"\n"_s + out;
+        EXPECT_EQ(out.contains(u"DB Path: "_s), c.developerLines) << context.toStdString();
+        if (!c.developerLines) {
+            for (const QString& line : {u"Migration:"_s, u"Navigate to"_s, u"\u26c1"_s, u"sql-> ok"_s})
+                EXPECT_FALSE(out.contains(line)) << line.toStdString() << "\n" << context.toStdString();
+        }
+    }
 }
 
 // Under a real X server: the window a person sees first.

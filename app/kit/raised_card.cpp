@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 RaisedCard::RaisedCard(QWidget* parent, int padding) : QFrame(parent)
 {
     setObjectName(u"raisedCard"_s);
-    setStyleSheet(u"QFrame#raisedCard { background: %1; border-radius: 8px; }"_s.arg(KitMetrics::css(AppColors::white)));
+    setStyleSheet(u"RaisedCard { background: %1; border-radius: 8px; }"_s.arg(KitMetrics::css(AppColors::white)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 1);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,10 @@ FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget
     font.setUnderline(true);
     m_heading->setFont(font);
     m_heading->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::emphasis)));
-    column->addWidget(m_heading);
+    m_headingRow = new QHBoxLayout;
+    m_headingRow->setSpacing(8);
+    m_headingRow->addWidget(m_heading, 1);
+    column->addLayout(m_headingRow);
 
     m_fields = new QVBoxLayout;
     m_fields->setSpacing(6);
@@ -55,6 +59,26 @@ FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget
     m_note->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::accent)));
     column->addWidget(m_note);
 }
+
+QToolButton* FormCard::addHeadingAction(MaterialIcon::Code icon, const QString& toolTip, std::function<void()> onTap)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(u"formCardHeadingAction"_s);
+    button->setIcon(MaterialIcon::icon(icon, 26, Style::alert));
+    button->setIconSize(QSize(26, 26));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(toolTip);
+    button->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
+    connect(button, &QToolButton::clicked, this, [onTap = std::move(onTap)] {
+        if (onTap)
+            onTap();
+    });
+    m_headingRow->addWidget(button, 0, Qt::AlignVCenter);
+    return button;
+}
+
+void FormCard::setNote(const QString& note) { m_note->setText(note); }
 
 void FormCard::addField(QWidget* field) { m_fields->addWidget(field); }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "kit/material_icon.h"
+
 #include <QFrame>
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
+class QToolButton;
 class QVBoxLayout;
 class SaveButton;
 class ScaffoldApp;
@@ -23,14 +27,23 @@ public:
     // A row of an input and the buttons beside it.
     void addRow(QWidget* field, QWidget* beside);
 
+    // An icon button at the heading's right end (a red delete, for a form
+    // whose record is deleted from its card rather than from the app bar).
+    QToolButton* addHeadingAction(MaterialIcon::Code icon, const QString& toolTip, std::function<void()> onTap);
+
+    // Another text in place of the "* required fields" note.
+    void setNote(const QString& note);
+
     QLabel* heading() const { return m_heading; }
     SaveButton* saveButton() const { return m_save; }
+    QLabel* note() const { return m_note; }
 
     // Makes the card the page's body, inside a margin and a scroll area.
     void install(ScaffoldApp* page);
 
 private:
     QLabel* m_heading;
+    QHBoxLayout* m_headingRow;
     QVBoxLayout* m_fields;
     SaveButton* m_save;
     QLabel* m_note;

@@ -2,6 +2,13 @@
 
 #include "calibration/ui/calibracao_historico_page.h"
 #include "calibration/ui/plantadeiras_page.h"
+#include "catalogs/ui/adubo_simples_page.h"
+#include "catalogs/ui/calcario_page.h"
+#include "catalogs/ui/cultura_exportacao_page.h"
+#include "catalogs/ui/cultura_page.h"
+#include "catalogs/ui/formulacao_adubo_page.h"
+#include "catalogs/ui/grupo_tabela_interpretacao_page.h"
+#include "catalogs/ui/novo_grupo_tabela_interpretacao_page.h"
 #include "common/ui/destinations.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
@@ -35,6 +42,27 @@ void registerFeatureDestinations()
 
     // Sprayer calibration: the history is the home screen's sprayer card.
     Destinations::setPage(Destination::calibracaoHistorico, [] { return new CalibracaoHistoricoPage; });
+
+    // Catalog editors: crops, crop export, simple fertilizers, formulations
+    // and limes. The side menu's crop loop hands over a copy of the crop.
+    Destinations::setPage(Destination::cultura, [] { return new CulturaPage; });
+    Destinations::setRecordPage<Destination::cultura>([](const CulturaApi& c) { return new CulturaPage(c); });
+    Destinations::setPage(Destination::culturaExportacao, [] { return new CulturaExportacaoPage; });
+    Destinations::setRecordPage<Destination::culturaExportacao>(
+        [](const CulturaExportacaoApi& e) { return new CulturaExportacaoPage(e); });
+    Destinations::setPage(Destination::aduboSimples, [] { return new AduboSimplesPage; });
+    Destinations::setRecordPage<Destination::aduboSimples>([](const AduboSimplesApi& a) { return new AduboSimplesPage(a); });
+    Destinations::setPage(Destination::formulacaoAdubo, [] { return new FormulacaoAduboPage; });
+    Destinations::setRecordPage<Destination::formulacaoAdubo>(
+        [](const FormulacaoAduboApi& f) { return new FormulacaoAduboPage(f); });
+    Destinations::setPage(Destination::calcario, [] { return new CalcarioPage; });
+    Destinations::setRecordPage<Destination::calcario>([](const CalcarioApi& c) { return new CalcarioPage(c); });
+
+    // Interpretation tables: the picker's "+" opens an empty group form,
+    // a chosen group opens its screen.
+    Destinations::setPage(Destination::grupoInterpretacao, [] { return new NovoGrupoTabelaInterpretacaoPage; });
+    Destinations::setRecordPage<Destination::grupoInterpretacao>(
+        [](const GrupoTabelaInterpretacaoApi& g) { return new GrupoTabelaInterpretacaoPage(g); });
 
     // Report settings.
     Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });

@@ -1,0 +1,80 @@
+#include "catalogs/ui/add_nivel_solo_page.h"
+
+#include "catalogs/ui/add_nivel_solo_controller.h"
+#include "catalogs/ui/interpretacao_widgets.h"
+#include "common/async.h"
+#include "kit/floating_action_button_app.h"
+#include "kit/input_text.h"
+#include "kit/material_icon.h"
+#include "kit/record_list_view.h"
+#include "kit/tap_target.h"
+#include "l10n/localizations.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+AddNivelSoloPage::AddNivelSoloPage(const NutrienteTabelaInterpretacaoApi& tabela, QWidget* parent)
+    : ScaffoldApp(parent), m_controller(new AddNivelSoloController(this))
+{
+    setObjectName(u"addNivelSoloPage"_s);
+    setAppBar(new AppBarApp);
+    auto* add = new FloatingActionButtonApp;
+    add->setObjectName(u"addNivelSoloAdd"_s);
+    connect(add, &QAbstractButton::clicked, m_controller, &AddNivelSoloController::addNivel);
+    setFloatingActionButton(add);
+    connect(m_controller, &AddNivelSoloController::changed, this, &AddNivelSoloPage::render);
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &AddNivelSoloPage::render);
+    m_controller->initController(tabela);
+    render();
+}
+
+void AddNivelSoloPage::render()
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        return;
+    AddNivelSoloController* c = m_controller;
+    appBar()->setTitle(texts->interpretacaoClassesTitulo());
+    appBar()->clearActions();
+    if (!c->niveis.isEmpty())
+        InterpretacaoWidgets::addTextAction(appBar(), texts->salvar().toUpper(),
+                                            [this] { Async::start(m_controller->salvar(this)); });
+
+    QList<QWidget*> cards;
+    InputText* focus = nullptr;
+    for (qsizetype i = 0; i < c->niveis.size(); ++i) {
+        const NivelSoloInput& row = c->niveis[i];
+        auto* card = new QWidget;
+        card->setObjectName(u"nivelSoloRow"_s);
+        auto* column = new QVBoxLayout(card);
+        column->setContentsMargins(16, 8, 8, 8);
+        auto* line = new QHBoxLayout;
+        auto* nome = new InputText({row.nome.get(), texts->interpretacaoNomeClasse(), {}});
+        line->addWidget(nome, 1);
+        line->addWidget(InterpretacaoWidgets::iconButton(MaterialIcon::deleteIcon, texts->confirmarExclusao(),
+                                                         [c, i] { c->deleteNivel(i); }, true),
+                        0, Qt::AlignVCenter);
+        column->addLayout(line);
+        column->addWidget(InterpretacaoWidgets::radioLine(row.critico, texts->interpretacaoNivelCritico(),
+                                                          [c, i] { c->setNivelCritico(i); }));
+        cards << card;
+        if (c->focoEm == i)
+            focus = nome;
+    }
+    auto* list = new RecordListView;
+    list->setCards(cards, texts->interpretacaoSemClassesTabela(), [c] { c->addNivel(); });
+    setBody(list);
+    if (focus) {
+        c->focoEm.reset();
+        QPointer<InputText> field(focus);
+        QTimer::singleShot(0, this, [field] {
+            if (field)
+                field->lineEdit()->setFocus();
+        });
+    }
+}

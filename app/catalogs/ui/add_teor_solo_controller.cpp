@@ -1,0 +1,157 @@
+#include "catalogs/ui/add_teor_solo_controller.h"
+
+#include "catalogs/interpretacao_edicao.h"
+#include "catalogs/nutriente_tabela_interpretacao_repository.h"
+#include "common/app_string.h"
+#include "common/double_format.h"
+#include "db/ui/select_picker.h"
+#include "kit/form_flow.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString shown(const std::optional<double>& value)
+{
+    return value ? DoubleFormat::toFormatWithFixedTwoDecimals(*value) : QString();
+}
+
+} // namespace
+
+AddTeorSoloController::AddTeorSoloController(QObject* parent) : QObject(parent) {}
+
+void AddTeorSoloController::initController(const NutrienteTabelaInterpretacaoApi& tabela)
+{
+    nutrienteTabela = tabela;
+    teores.clear();
+    for (const TeorSolo& teor : tabela.teores) {
+        tipo = teor.classe;
+        TeorSoloInput row;
+        row.id = teor.id;
+        row.min = teor.min;
+        row.max = teor.max;
+        row.minText->setText(shown(teor.min));
+        row.maxText->setText(shown(teor.max));
+        teores.append(row);
+    }
+    emit changed();
+}
+
+void AddTeorSoloController::setTipo(const QString& kind)
+{
+    tipo = kind;
+    teores.clear();
+    emit changed();
+}
+
+std::optional<QString> AddTeorSoloController::addFailure(const AppLocalizations& texts) const
+{
+    if (teores.isEmpty())
+        return std::nullopt;
+    if (teores.first().min != 0.0)
+        return texts.interpretacaoTeorSoloErroPrimeiroMinZero();
+    const TeorSoloInput& last = teores.last();
+    if (!last.max)
+        return texts.interpretacaoTeorSoloErroInformeMaxUltima();
+    if (!last.min)
+        return texts.interpretacaoTeorSoloErroInformeMinUltima();
+    if (*last.max < *last.min)
+        return texts.interpretacaoTeorSoloErroMaxMaiorQueMin();
+    return std::nullopt;
+}
+
+void AddTeorSoloController::addNivel(QWidget* page)
+{
+    if (tipo.isEmpty() || tipo == kUnico)
+        return;
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        return;
+    if (const std::optional<QString> failure = addFailure(*texts)) {
+        SnackBarApp::show(page, *failure, Status::error);
+        return;
+    }
+    SelectPicker::releaseFocus();
+    TeorSoloInput row;
+    // Bounds are typed with two decimals: the preset stays on that grid.
+    row.min = teores.isEmpty() ? 0.0 : std::round((*teores.last().max + 0.1) * 100.0) / 100.0;
+    row.minText->setText(DoubleFormat::toFormatWithFixedTwoDecimals(*row.min));
+    teores.append(row);
+    emit changed();
+}
+
+std::optional<double> AddTeorSoloController::ler(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return AppString::toDoubleReplace(trimmed);
+}
+
+void AddTeorSoloController::setMin(qsizetype index, const QString& text)
+{
+    if (index >= 0 && index < teores.size())
+        teores[index].min = ler(text);
+}
+
+void AddTeorSoloController::setMax(qsizetype index, const QString& text)
+{
+    if (index >= 0 && index < teores.size())
+        teores[index].max = ler(text);
+}
+
+void AddTeorSoloController::deleteTipo(qsizetype index)
+{
+    if (index < 0 || index >= teores.size())
+        return;
+    const std::optional<qint64> id = teores[index].id;
+    NutrienteTabelaInterpretacaoRepository repository;
+    // False also means "already gone"; only a range still stored (a failed
+    // delete, logged) keeps its row.
+    if (id && !repository.deleteTeorSolo(*id) && nutrienteTabela.id) {
+        for (const TeorSolo& stored : repository.selectTeoresSolo(*nutrienteTabela.id))
+            if (stored.id == id)
+                return;
+    }
+    SelectPicker::releaseFocus();
+    teores.removeAt(index);
+    emit changed();
+}
+
+std::optional<QString> AddTeorSoloController::saveFailure(const AppLocalizations& texts) const
+{
+    if ((tipo == kArgila || tipo == kCtc) && !teores.isEmpty() && teores.last().max)
+        return texts.interpretacaoTeorSoloErroSemMaxUltima();
+    return std::nullopt;
+}
+
+QCoro::Task<> AddTeorSoloController::salvar(QWidget* page)
+{
+    QPointer<QWidget> shownPage(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts || !nutrienteTabela.id || tipo.isEmpty())
+        co_return;
+    if (const std::optional<QString> failure = saveFailure(*texts)) {
+        SnackBarApp::show(page, *failure, Status::error);
+        co_return;
+    }
+    QList<TeorSolo> rows;
+    for (const TeorSoloInput& input : teores) {
+        TeorSolo teor;
+        teor.id = input.id;
+        teor.min = input.min;
+        teor.max = input.max;
+        rows.append(teor);
+    }
+    if (!InterpretacaoEdicao::salvarTeores(*nutrienteTabela.id, tipo, rows)) {
+        SnackBarApp::show(page, texts->interpretacaoErroSalvar(), Status::error);
+        co_return;
+    }
+    FormFlow::close(shownPage);
+}

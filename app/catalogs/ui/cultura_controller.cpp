@@ -1,0 +1,59 @@
+#include "catalogs/ui/cultura_controller.h"
+
+#include "catalogs/cultura_repository.h"
+#include "common/uuid_generate.h"
+#include "kit/form_flow.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+CulturaController::CulturaController(QObject* parent) : QObject(parent) {}
+
+void CulturaController::initController(const std::optional<CulturaApi>& record)
+{
+    if (!record) {
+        cultura = CulturaApi();
+        cultura.uuid = UuidGenerate::newUuidV4();
+        cultura.isDefault = false;
+        return;
+    }
+    cultura = *record;
+    nome.setText(cultura.nome);
+    nomeCientifico.setText(cultura.nomeCientifico);
+    emit changed();
+}
+
+std::optional<QString> CulturaController::firstFailure(const AppLocalizations& texts) const
+{
+    if (cultura.nome.isEmpty())
+        return texts.informeONome();
+    return std::nullopt;
+}
+
+QCoro::Task<> CulturaController::saveCampo(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts || !FormFlow::passes(page, firstFailure(*texts)))
+        co_return;
+    cultura.isDefault = false;
+    cultura.i18nKey = QString();
+    cultura.baseCode = QString();
+    if (!CulturaRepository().insertApi(cultura))
+        co_return; // logged by the repository; the form stays as it is
+    FormFlow::closeWith(shown, cultura);
+}
+
+QCoro::Task<> CulturaController::deleteCultura(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    const QString subtitle = texts ? texts->culturaConfirmarExclusaoSubtitulo() : QString();
+    const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
+    if (!confirmed)
+        co_return;
+    if (cultura.id && !CulturaRepository().deleteFromAllRegister(cultura))
+        co_return;
+    FormFlow::close(shown);
+}

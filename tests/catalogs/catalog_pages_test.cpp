@@ -77,7 +77,7 @@ protected:
     {
         if (shotsDir().isEmpty())
             return;
-        pumpEvents(50);
+        pumpEvents(400); // the page change fades in
         saveShot(window, name);
     }
     QString snack() const

@@ -81,7 +81,7 @@ protected:
     {
         if (shotsDir().isEmpty())
             return;
-        pumpEvents(50);
+        pumpEvents(400); // the page change fades in
         saveShot(window, name);
     }
     static qint64 count(const QString& table, const QString& where = u"1=1"_s)

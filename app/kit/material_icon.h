@@ -26,7 +26,6 @@ inline constexpr Code checkCircleOutline = 0xe92d;
 inline constexpr Code circle = 0xef4a;
 inline constexpr Code cleaningServices = 0xf0ff;
 inline constexpr Code close = 0xe5cd;
-inline constexpr Code contentCopy = 0xe14d;
 inline constexpr Code deleteIcon = 0xe872;
 inline constexpr Code deleteOutline = 0xe92e;
 inline constexpr Code edit = 0xe3c9;

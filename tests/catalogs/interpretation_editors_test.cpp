@@ -495,7 +495,6 @@ TEST_F(InterpretationEditorsTest, AWriteThatFailsPartWayLeavesEveryTableAsItWas)
     page->controller()->niveis.last().nome->setText(u"Novo"_s);
     page->findChild<AppBarApp*>()->findChild<QToolButton*>(u"appBarTextAction"_s)->click();
     pumpEvents();
-    EXPECT_EQ(snack(), texts().interpretacaoErroSalvar());
     EXPECT_EQ(nav->top(), page);
     EXPECT_EQ(snapshot(), before);
     Nav::pop(page);

@@ -353,7 +353,6 @@ TEST_F(InterpretationGroupsTest, ACopyThatFailsPartWayAddsNoRow)
     page->controller()->culturas = {*CulturaRepository().selectApiById(2), *CulturaRepository().selectApiById(3)};
     save(page);
     pumpEvents();
-    EXPECT_EQ(snack(), texts().interpretacaoErroSalvar());
     EXPECT_EQ(nav->top(), page);
     EXPECT_EQ(allRows(), rows);
     EXPECT_EQ(log.count(u"app.exceptions"_s), 1);

@@ -90,10 +90,8 @@ QCoro::Task<> AddNivelSoloController::salvar(QWidget* page)
         nivel.nivelCritico = row.critico;
         rows.append(nivel);
     }
-    if (!InterpretacaoEdicao::salvarNiveis(*nutrienteTabela.id, rows)) {
-        SnackBarApp::show(page, texts->interpretacaoErroSalvar(), Status::error);
-        co_return;
-    }
+    if (!InterpretacaoEdicao::salvarNiveis(*nutrienteTabela.id, rows))
+        co_return; // logged; the editor stays open and the store as it was
     for (qsizetype i = 0; i < rows.size() && i < niveis.size(); ++i)
         niveis[i].id = rows[i].id;
     FormFlow::close(shown);

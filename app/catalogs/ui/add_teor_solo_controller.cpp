@@ -149,9 +149,7 @@ QCoro::Task<> AddTeorSoloController::salvar(QWidget* page)
         teor.max = input.max;
         rows.append(teor);
     }
-    if (!InterpretacaoEdicao::salvarTeores(*nutrienteTabela.id, tipo, rows)) {
-        SnackBarApp::show(page, texts->interpretacaoErroSalvar(), Status::error);
-        co_return;
-    }
+    if (!InterpretacaoEdicao::salvarTeores(*nutrienteTabela.id, tipo, rows))
+        co_return; // logged; the editor stays open and the store as it was
     FormFlow::close(shownPage);
 }

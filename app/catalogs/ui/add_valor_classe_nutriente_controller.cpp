@@ -81,10 +81,8 @@ QCoro::Task<> AddValorClasseNutrienteController::salvar(QWidget* page)
     for (const InterpretacaoValores::Cartao& cartao : cartoes)
         for (qsizetype i : cartao.celulas)
             celulas.append(nutrienteTabela.valores[i]);
-    if (!InterpretacaoEdicao::salvarValores(celulas)) {
-        SnackBarApp::show(page, texts->interpretacaoErroSalvar(), Status::error);
-        co_return;
-    }
+    if (!InterpretacaoEdicao::salvarValores(celulas))
+        co_return; // logged; the editor stays open and the store as it was
     qsizetype k = 0;
     for (const InterpretacaoValores::Cartao& cartao : cartoes)
         for (qsizetype i : cartao.celulas)
@@ -106,10 +104,7 @@ QCoro::Task<> AddValorClasseNutrienteController::limpar(QWidget* page)
     const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
     if (answer != true || !self || !nutrienteTabela.id)
         co_return;
-    if (!InterpretacaoEdicao::limparValores(*nutrienteTabela.id)) {
-        if (shownPage && texts)
-            SnackBarApp::show(shownPage, texts->interpretacaoErroSalvar(), Status::error);
-        co_return;
-    }
+    if (!InterpretacaoEdicao::limparValores(*nutrienteTabela.id))
+        co_return; // logged; the editor stays open and the store as it was
     FormFlow::close(shownPage);
 }

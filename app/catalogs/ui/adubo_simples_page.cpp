@@ -73,6 +73,5 @@ void AduboSimplesPage::render()
         new InputNumber({&c->teorCa, texts->aduboSimplesPercentCa(), [c](double v) { c->setTeorCa(v); }}),
         new InputNumber({&c->teorMg, texts->aduboSimplesPercentMg(), [c](double v) { c->setTeorMg(v); }}),
         new InputNumber({&c->teorS, texts->aduboSimplesPercentS(), [c](double v) { c->setTeorS(v); }})));
-    card->setNote(texts->aduboSimplesCamposObrigatorios());
     card->install(this);
 }

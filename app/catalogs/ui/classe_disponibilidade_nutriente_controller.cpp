@@ -115,11 +115,7 @@ QCoro::Task<> ClasseDisponibilidadeNutrienteController::deleteTabela(QWidget* pa
     const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
     if (answer != true || !self || !nutrienteTabela.id)
         co_return;
-    if (!InterpretacaoEdicao::excluirTabela(*nutrienteTabela.id)) {
-        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-        if (shown && texts)
-            SnackBarApp::show(shown, texts->interpretacaoErroSalvar(), Status::error);
-        co_return;
-    }
+    if (!InterpretacaoEdicao::excluirTabela(*nutrienteTabela.id))
+        co_return; // logged; the screen stays open and the store as it was
     FormFlow::close(shown);
 }

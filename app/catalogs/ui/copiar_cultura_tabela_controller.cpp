@@ -59,11 +59,7 @@ QCoro::Task<> CopiarCulturaTabelaController::selectGrupo(QWidget* page)
 QCoro::Task<> CopiarCulturaTabelaController::salvar(QWidget* page)
 {
     QPointer<QWidget> shown(page);
-    if (!InterpretacaoCopia::copiar(culturaTabela, grupoTabela, culturas)) {
-        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-        if (texts)
-            SnackBarApp::show(page, texts->interpretacaoErroSalvar(), Status::error);
-        co_return;
-    }
+    if (!InterpretacaoCopia::copiar(culturaTabela, grupoTabela, culturas))
+        co_return; // logged; the screen stays open and nothing of the copy is stored
     FormFlow::close(shown);
 }

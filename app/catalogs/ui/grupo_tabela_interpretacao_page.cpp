@@ -20,6 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr MaterialIcon::Code kCopiar = 0xe14d; // content_copy
+
 QLabel* text(const QString& value, double size, int weight, const QColor& color)
 {
     auto* label = new QLabel(value);
@@ -101,7 +103,7 @@ void GrupoTabelaInterpretacaoPage::render()
             titulo += u"- "_s + tabela.descricao;
         titleRow->addWidget(text(titulo.trimmed(), 16, QFont::Bold, Style::textStrong), 1);
         QToolButton* copy = InterpretacaoWidgets::iconButton(
-            MaterialIcon::contentCopy, texts->interpretacaoCopiarTitulo(),
+            kCopiar, texts->interpretacaoCopiarTitulo(),
             [this, tabela] { Async::start(m_controller->copiarCulturaTabela(this, tabela)); });
         copy->setObjectName(u"culturaTabelaCopiar"_s);
         titleRow->addWidget(copy);

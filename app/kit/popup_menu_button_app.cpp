@@ -1,5 +1,6 @@
 #include "kit/popup_menu_button_app.h"
 
+#include "kit/inside_window.h"
 #include "kit/style.h"
 
 #include <QMenu>
@@ -41,4 +42,5 @@ PopupMenuButtonApp::PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent, 
         });
     }
     setMenu(m_menu);
+    InsideWindow::keep(m_menu, this);
 }

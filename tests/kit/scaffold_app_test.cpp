@@ -6,6 +6,7 @@
 #include "kit/formula_text.h"
 #include "kit/loading_page.h"
 #include "kit/mensagem_lista_vazia.h"
+#include "kit/inside_window.h"
 #include "kit/popup_menu_button_app.h"
 #include "kit/save_button.h"
 #include "kit/scaffold_app.h"
@@ -164,6 +165,40 @@ TEST_F(ScaffoldTest, PopupMenuRunsTheChosenEntryAfterClosing)
     EXPECT_TRUE(ran.isEmpty()) << "runs once the menu has closed";
     pumpEvents(10);
     EXPECT_EQ(ran, QStringList{u"delete"_s});
+}
+
+TEST(InsideWindow, PlacesAPopupInsideTheWindow)
+{
+    const QRect window(100, 100, 1000, 700);
+    struct Case {
+        QRect popup;
+        QPoint expected;
+    };
+    const QList<Case> cases{
+        {QRect(200, 200, 180, 100), QPoint(200, 200)},  // already inside
+        {QRect(1050, 150, 180, 100), QPoint(920, 150)}, // past the right edge
+        {QRect(500, 760, 180, 100), QPoint(500, 700)},  // past the bottom
+        {QRect(50, 50, 180, 100), QPoint(100, 100)},    // above and left of it
+        {QRect(900, 150, 1200, 100), QPoint(100, 150)}, // wider than the window
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsideWindow::placed(c.popup, window).topLeft(), c.expected) << c.popup.x() << "," << c.popup.y();
+    EXPECT_EQ(InsideWindow::placed(QRect(5, 5, 10, 10), QRect()), QRect(5, 5, 10, 10));
+}
+
+TEST_F(ScaffoldTest, PopupMenuAtTheRightEdgeOpensInsideTheWindow)
+{
+    QList<PopupItem> items;
+    items.append(PopupItem{u"Sair da conta e voltar ao início"_s, [] {}, std::nullopt});
+    auto* button = new PopupMenuButtonApp(items, root);
+    button->move(root->width() - button->sizeHint().width(), 0);
+    button->show();
+    QMenu* menu = button->popupMenu();
+    menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    EXPECT_TRUE(area.contains(menu->geometry())) << menu->geometry().x() << " " << menu->geometry().width();
+    menu->close();
 }
 
 TEST(FormulaText, MarksSubscriptsAndSuperscriptsOfOneCharacter)

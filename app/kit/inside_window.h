@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+// Keeps a popup (a menu, a small window) inside the window it belongs to: the
+// platform only keeps it on the screen, so a menu opened near the window's
+// right edge would hang past it. Each time the popup shows it is moved back in.
+class InsideWindow : public QObject {
+    Q_OBJECT
+public:
+    // Watches `popup` for as long as it lives; `owner` is any widget of the window.
+    static void keep(QWidget* popup, QWidget* owner);
+
+    // Where a popup of the given global geometry goes so that it lies inside
+    // `window` (global too). One larger than the window keeps its left or top
+    // edge on the window's.
+    static QRect placed(const QRect& popup, const QRect& window);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InsideWindow(QWidget* popup, QWidget* owner);
+    QPointer<QWidget> m_owner;
+};

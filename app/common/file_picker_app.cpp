@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<QString>> FilePickerApp::get(bool useAnyType)
+QCoro::Task<std::optional<QString>> FilePickerApp::get(bool useAnyType, FilePanels::Kind offered)
 {
     QVariantMap args;
     args.insert(u"allowMultiple"_s, false);
@@ -15,9 +15,15 @@ QCoro::Task<std::optional<QString>> FilePickerApp::get(bool useAnyType)
         extensions.append(u"pdf"_s);
         args.insert(u"allowedExtensions"_s, extensions);
     }
+    const QVariantList filters = useAnyType ? FilePanels::filters(offered, true) : FilePanels::filters(FilePanels::Kind::Pdf, false);
+    args.insert(u"filters"_s, filters);
+    const QString startFolder = co_await FilePanels::startFolder();
+    args.insert(u"initialDirectory"_s, startFolder);
     const QVariant answer = co_await Platform::invoke(PlatformChannels::kFilePicker, u"pickFiles"_s, args);
     const QVariantList files = answer.toList();
     if (files.isEmpty() || files.first().toString().isEmpty())
         co_return std::nullopt;
-    co_return files.first().toString();
+    const QString chosen = files.first().toString();
+    co_await FilePanels::remember(chosen);
+    co_return chosen;
 }

@@ -1,6 +1,7 @@
 #include "common/image_picker_app.h"
 
 #include "common/app_error.h"
+#include "common/file_panels.h"
 #include "common/platform.h"
 #include "common/platform_channels.h"
 
@@ -13,19 +14,15 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<QString>> ImagePickerApp::gallery()
 {
-    QVariantList extensions;
-    for (const char* ext : {"jpg", "jpeg", "png", "gif", "bmp", "webp"})
-        extensions.append(QString::fromLatin1(ext));
-    QVariantMap images;
-    images.insert(u"extensions"_s, extensions);
-    QVariantList groups;
-    groups.append(images);
     QVariantMap args;
-    args.insert(u"acceptedTypeGroups"_s, groups);
+    args.insert(u"acceptedTypeGroups"_s, FilePanels::filters(FilePanels::Kind::Image, true));
+    const QString startFolder = co_await FilePanels::startFolder();
+    args.insert(u"initialDirectory"_s, startFolder);
     const QVariant answer = co_await Platform::invoke(PlatformChannels::kFileSelector, u"openFile"_s, args);
     const QString path = answer.toString();
     if (path.isEmpty())
         co_return std::nullopt;
+    co_await FilePanels::remember(path);
     co_return path;
 }
 

@@ -24,6 +24,8 @@ QString storageKeyName(StorageKey key)
         return u"MAP_MARKER_SCALE"_s;
     case StorageKey::MAP_MARKER_SCALE_BY_PAGE:
         return u"MAP_MARKER_SCALE_BY_PAGE"_s;
+    case StorageKey::LAST_FOLDER:
+        return u"LAST_FOLDER"_s;
     }
     return {};
 }
@@ -61,6 +63,16 @@ QCoro::Task<std::optional<QString>> readText(StorageKey key)
 }
 
 } // namespace
+
+QCoro::Task<bool> Storage::writeString(StorageKey key, QString value)
+{
+    try {
+        co_return co_await writeText(key, value);
+    } catch (...) {
+        logFailure("Erro ao salvar string para a chave ", key, errorOf(std::current_exception()));
+        co_return false;
+    }
+}
 
 QCoro::Task<bool> Storage::writeDate(StorageKey key, QDateTime value)
 {

@@ -8,7 +8,7 @@
 #include <optional>
 
 // Keys of the preferences store. A value is stored under the member's own name.
-enum class StorageKey { SESSAO_USUARIO, LOCALE, LAST_REVIEW, MAP_MARKER_SCALE, MAP_MARKER_SCALE_BY_PAGE };
+enum class StorageKey { SESSAO_USUARIO, LOCALE, LAST_REVIEW, MAP_MARKER_SCALE, MAP_MARKER_SCALE_BY_PAGE, LAST_FOLDER };
 
 QString storageKeyName(StorageKey key);
 
@@ -17,6 +17,7 @@ QString storageKeyName(StorageKey key);
 // a failure is logged and answered with false or an absent value.
 class Storage {
 public:
+    QCoro::Task<bool> writeString(StorageKey key, QString value);
     QCoro::Task<bool> writeDate(StorageKey key, QDateTime value);
     QCoro::Task<bool> writeMap(StorageKey key, QVariantMap value);
     QCoro::Task<std::optional<QString>> readString(StorageKey key);

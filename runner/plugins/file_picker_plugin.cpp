@@ -16,12 +16,16 @@ void FilePickerPlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
         QStringList patterns;
         for (const QVariant& ext : call.argument(QStringLiteral("allowedExtensions")).toList())
             patterns << QStringLiteral("*.") + ext.toString();
-        const QString filter = patterns.isEmpty() ? QString() : patterns.join(QLatin1Char(' '));
+        // Named filters when the caller gives them; the bare extensions otherwise.
+        QString filter = panelFilter(call.argument(QStringLiteral("filters")));
+        if (filter.isEmpty())
+            filter = patterns.join(QLatin1Char(' '));
         const QString title = call.argument(QStringLiteral("dialogTitle")).toString();
+        const QString dir = call.argument(QStringLiteral("initialDirectory")).toString();
         QStringList files;
         if (call.argument(QStringLiteral("allowMultiple")).toBool())
-            files = QFileDialog::getOpenFileNames(view ? view->window() : nullptr, title, {}, filter);
-        else if (QString one = QFileDialog::getOpenFileName(view ? view->window() : nullptr, title, {}, filter); !one.isEmpty())
+            files = QFileDialog::getOpenFileNames(view ? view->window() : nullptr, title, dir, filter);
+        else if (QString one = QFileDialog::getOpenFileName(view ? view->window() : nullptr, title, dir, filter); !one.isEmpty())
             files << one;
         result.success(files.isEmpty() ? QVariant() : QVariant(files));
     });

@@ -7,32 +7,13 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
-// [{label, extensions: [...]}, ...] -> "Label (*.a *.b);;..."
-QString filterFrom(const QVariant& groups)
-{
-    QStringList filters;
-    for (const QVariant& g : groups.toList()) {
-        const QVariantMap group = g.toMap();
-        QStringList patterns;
-        for (const QVariant& ext : group.value(QStringLiteral("extensions")).toList())
-            patterns << QStringLiteral("*.") + ext.toString();
-        const QString label = group.value(QStringLiteral("label")).toString();
-        if (patterns.isEmpty())
-            continue;
-        filters << (label.isEmpty() ? patterns.join(QLatin1Char(' '))
-                                    : QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' '))));
-    }
-    return filters.join(QStringLiteral(";;"));
-}
-} // namespace
 
 void FileSelectorPlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
 {
     QPointer<QWidget> view = registrar->view();
     installHandler(registrar, channels::kFileSelector, [view](const engine::MethodCall& call, engine::MethodResult result) {
         QWidget* parent = view ? view->window() : nullptr;
-        const QString filter = filterFrom(call.argument(QStringLiteral("acceptedTypeGroups")));
+        const QString filter = panelFilter(call.argument(QStringLiteral("acceptedTypeGroups")));
         const QString dir = call.argument(QStringLiteral("initialDirectory")).toString();
         QString path;
         if (call.method == QLatin1String("openFile"))

@@ -13,3 +13,7 @@ inline void installHandler(engine::PluginRegistrar* registrar, const char* chann
 
 // Creates a folder (and its parents) readable only by its owner.
 bool makePrivateFolder(const QString& path);
+
+// [{label, extensions: [...]}, ...] -> "Label (*.a *.b);;...": the filters of a
+// file panel. The extension "*" stands for every file.
+QString panelFilter(const QVariant& groups);

@@ -41,21 +41,27 @@ void SharePlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
         const QString source = call.argument(QStringLiteral("path")).toString();
         if (!QFileInfo(source).isFile())
             return result.error(QStringLiteral("no-file"), QStringLiteral("There is no file to share."));
-        const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                      .filePath(QFileInfo(source).fileName());
+        QString folder = call.argument(QStringLiteral("initialDirectory")).toString();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString suggested = QDir(folder).filePath(QFileInfo(source).fileName());
+        const QString filter = panelFilter(call.argument(QStringLiteral("filters")));
         // The shared text titles the panel; the anchor rectangle has no use without a sheet.
         QString title = call.argument(QStringLiteral("text")).toString();
         if (title.isEmpty())
             title = call.argument(QStringLiteral("subject")).toString();
-        const QString target = QFileDialog::getSaveFileName(view ? view->window() : nullptr, title, suggested);
+        const QString target = QFileDialog::getSaveFileName(view ? view->window() : nullptr, title, suggested, filter);
         if (target.isEmpty())
             return result.success(QStringLiteral("dismissed"));
+        QVariantMap saved;
+        saved.insert(QStringLiteral("status"), QStringLiteral("success"));
+        saved.insert(QStringLiteral("path"), target);
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())
-            return result.success(QStringLiteral("success"));
+            return result.success(saved);
         // Written beside the target and renamed over it in one step: a failed or
         // interrupted copy leaves whatever file was there untouched.
         if (!copyWhole(source, target))
             return result.error(QStringLiteral("io"), QStringLiteral("The copy could not be written."));
-        result.success(QStringLiteral("success"));
+        result.success(saved);
     });
 }

@@ -43,7 +43,10 @@ QCoro::Task<> BackupImportController::inportData(QWidget* context)
         if (!op.alive())
             co_return;
 
-        const std::optional<QString> chosen = co_await FilePickerApp().get(true);
+        FilePickerApp picker;
+        const bool anyType = true;
+        const FilePanels::Kind offered = FilePanels::Kind::Backup;
+        const std::optional<QString> chosen = co_await picker.get(anyType, offered);
         if (!op.alive())
             co_return;
         const std::optional<QString> refused = Operation::firstFailing(

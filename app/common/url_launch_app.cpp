@@ -29,10 +29,13 @@ QCoro::Task<> launchNow(QString link)
         QVariantMap args;
         args.insert(u"url"_s, url.toString(QUrl::FullyEncoded));
         const QVariant opened = co_await Platform::invoke(PlatformChannels::kUrlLauncher, u"launch"_s, args);
-        if (!opened.toBool())
-            qCInfo(lcApp).noquote() << u"Nenhum aplicativo abriu o link"_s;
+        if (!opened.toBool()) {
+            qCWarning(lcApp).noquote() << u"Nenhum aplicativo abriu o link"_s;
+            UrlLaunchApp::instance().failed(link);
+        }
     } catch (...) {
         logFailure(std::current_exception());
+        UrlLaunchApp::instance().failed(link);
     }
 }
 
@@ -61,5 +64,16 @@ void UrlLaunchApp::whatsApp(const QString& message) { launch(whatsAppLink(messag
 void UrlLaunchApp::searchWeb(const QString& term) { launch(searchWebLink(term)); }
 
 void UrlLaunchApp::openUrl(const QString& address) { launch(address); }
+
+void UrlLaunchApp::failed(const QString& link) const
+{
+    if (!m_onFailure)
+        return;
+    try {
+        m_onFailure(link);
+    } catch (...) {
+        logFailure(std::current_exception());
+    }
+}
 
 void UrlLaunchApp::launch(const QString& link) { Async::start(launchNow(link)); }

@@ -1,6 +1,7 @@
 // The device-service wrappers: the channel calls each one makes and what it
 // makes of the answers.
 
+#include "common/file_panels.h"
 #include "common/file_picker_app.h"
 #include "common/image_picker_app.h"
 #include "common/open_file_app.h"
@@ -128,7 +129,8 @@ TEST(ImagePickerApp, GalleryOpensAnImagePanel)
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].method, u"openFile"_s);
     const QVariantList groups = calls[0].argument(u"acceptedTypeGroups"_s).toList();
-    ASSERT_EQ(groups.size(), 1);
+    ASSERT_EQ(groups.size(), 2) << "images, then every file";
+    EXPECT_EQ(groups[1].toMap().value(u"extensions"_s).toStringList(), QStringList{u"*"_s});
     const QStringList extensions = groups[0].toMap().value(u"extensions"_s).toStringList();
     EXPECT_TRUE(extensions.contains(u"png"_s));
     EXPECT_TRUE(extensions.contains(u"jpg"_s));
@@ -259,4 +261,95 @@ TEST(UrlLaunchApp, ALinkThatCannotBeParsedIsLoggedAndNotOpened)
     UrlLaunchApp::instance().whatsApp(u"oi"_s);
     callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
     EXPECT_EQ(log.count(u"app"_s, u"it broke"_s), 1);
+}
+
+// Every panel opens in the documents folder on a first run, then where the
+// last one left off; a remembered folder that has gone counts as none.
+TEST(FilePanels, OpenInDocumentsThenInTheLastFolderUsed)
+{
+    FakePlatform platform;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString gone = first.filePath(u"removed"_s);
+    struct Case {
+        std::optional<QString> stored;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {std::nullopt, FilePanels::documentsFolder()},
+        {u""_s, FilePanels::documentsFolder()},
+        {gone, FilePanels::documentsFolder()},
+        {first.path(), first.path()},
+    };
+    for (const Case& c : cases) {
+        platform.preferences.clear();
+        if (c.stored)
+            platform.preferences.insert(u"LAST_FOLDER"_s, *c.stored);
+        EXPECT_EQ(await(FilePanels::startFolder()), c.expected) << c.stored.value_or(u"(none)"_s).toStdString();
+    }
+
+    // The panels of the three wrappers pass it on, and keep the folder of what was chosen or saved.
+    platform.preferences.clear();
+    answerWith(platform, PlatformChannels::kFilePicker, QStringList{first.filePath(u"copia.backup"_s)});
+    EXPECT_TRUE(await(FilePickerApp().get(true, FilePanels::Kind::Backup)).has_value());
+    auto picks = platform.calls(PlatformChannels::kFilePicker);
+    EXPECT_EQ(picks.last().argument(u"initialDirectory"_s).toString(), FilePanels::documentsFolder());
+    const QVariantList filters = picks.last().argument(u"filters"_s).toList();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0].toMap().value(u"extensions"_s).toStringList(), QStringList{u"backup"_s});
+    EXPECT_EQ(filters[1].toMap().value(u"extensions"_s).toStringList(), QStringList{u"*"_s});
+    EXPECT_EQ(platform.preferences.value(u"LAST_FOLDER"_s), first.path());
+
+    answerWith(platform, PlatformChannels::kFileSelector, second.filePath(u"logo.png"_s));
+    await(ImagePickerApp::gallery());
+    EXPECT_EQ(platform.calls(PlatformChannels::kFileSelector).last().argument(u"initialDirectory"_s).toString(), first.path());
+    EXPECT_EQ(platform.preferences.value(u"LAST_FOLDER"_s), second.path());
+
+    QVariantMap saved;
+    saved.insert(u"status"_s, u"success"_s);
+    saved.insert(u"path"_s, first.filePath(u"relatorio.pdf"_s));
+    answerWith(platform, PlatformChannels::kShare, saved);
+    await(ShareApp().shareFile(u"/tmp/relatorio.pdf"_s, u"r"_s));
+    const MethodCall share = platform.calls(PlatformChannels::kShare).last();
+    EXPECT_EQ(share.argument(u"initialDirectory"_s).toString(), second.path());
+    EXPECT_EQ(share.argument(u"filters"_s).toList().value(0).toMap().value(u"extensions"_s).toStringList(), QStringList{u"pdf"_s});
+    EXPECT_EQ(platform.preferences.value(u"LAST_FOLDER"_s), first.path());
+
+    // A cancelled panel changes nothing.
+    answerWith(platform, PlatformChannels::kFilePicker, QVariant());
+    EXPECT_FALSE(await(FilePickerApp().get()).has_value());
+    EXPECT_EQ(platform.preferences.value(u"LAST_FOLDER"_s), first.path());
+}
+
+// A link that could not be opened reaches the listener with its address, so
+// the window can say so; one that opened does not.
+TEST(UrlLaunchApp, ALinkThatCouldNotBeOpenedIsToldWithItsAddress)
+{
+    FakePlatform platform;
+    QStringList told;
+    UrlLaunchApp::instance().setFailureListener([&told](const QString& link) { told << link; });
+    struct Case {
+        std::function<void()> platformAnswer;
+        bool fails;
+    };
+    const QList<Case> cases{
+        {[&] { answerWith(platform, PlatformChannels::kUrlLauncher, true); }, false},
+        {[&] { answerWith(platform, PlatformChannels::kUrlLauncher, false); }, true},
+        {[&] { failWith(platform, PlatformChannels::kUrlLauncher); }, true},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        c.platformAnswer();
+        const qsizetype before = platform.calls(PlatformChannels::kUrlLauncher).size();
+        UrlLaunchApp::instance().openUrl(u"https://example.com/baixar"_s);
+        for (int i = 0; i < 40 && platform.calls(PlatformChannels::kUrlLauncher).size() == before; ++i)
+            pumpEvents(5);
+        pumpEvents(20);
+        EXPECT_EQ(told, c.fails ? QStringList{u"https://example.com/baixar"_s} : QStringList{});
+    }
+    told.clear();
+    UrlLaunchApp::instance().openUrl(u"exa mple"_s);
+    pumpEvents(30);
+    EXPECT_EQ(told, QStringList{u"exa mple"_s}) << "a link that cannot be built is told too";
+    UrlLaunchApp::instance().setFailureListener({});
 }

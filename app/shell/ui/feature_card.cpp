@@ -8,6 +8,9 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,6 +57,36 @@ qreal drawLines(QPainter& p, const QRectF& rect, const QString& text, const QFon
     return y - rect.top();
 }
 
+int lineCount(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The card's geometry inside the widget, shared by painting and measuring.
+constexpr qreal kShadowTop = 4;
+constexpr qreal kShadowBottom = 8;
+constexpr qreal kSide = 6;
+constexpr qreal kLargestDisc = 52;
+constexpr qreal kDiscGap = 10;
+constexpr qreal kTitleGap = 4;
+constexpr qreal kLinkGap = 6;
+
+qreal padFor(qreal cardWidth) { return std::clamp(cardWidth * 0.08, 12.0, 20.0); }
+
 } // namespace
 
 FeatureCard::FeatureCard(MenuItem item, QString accessText, QWidget* parent)
@@ -72,6 +105,24 @@ FeatureCard::FeatureCard(MenuItem item, QString accessText, QWidget* parent)
 QString FeatureCard::shownTitle() const { return oneLine(m_item.title); }
 
 QString FeatureCard::shownDescription() const { return oneLine(m_item.description); }
+
+int FeatureCard::neededHeight(int width) const
+{
+    const qreal cardWidth = width - 2 * kSide;
+    const qreal pad = padFor(cardWidth);
+    const qreal inner = cardWidth - 2 * pad;
+    if (inner <= 0)
+        return 0;
+    const QFont titleFont = KitMetrics::font(KitMetrics::fontSize(this, 15), QFont::Bold);
+    const QFont descriptionFont = KitMetrics::font(KitMetrics::fontSize(this, 12));
+    const QFont linkFont = KitMetrics::font(KitMetrics::fontSize(this, 12.5), QFont::DemiBold);
+    const qreal title = lineCount(shownTitle(), titleFont, inner) * QFontMetricsF(titleFont).lineSpacing();
+    const int descriptionLines = shownDescription().isEmpty() ? 0 : lineCount(shownDescription(), descriptionFont, inner);
+    const qreal description = descriptionLines * QFontMetricsF(descriptionFont).lineSpacing();
+    const qreal height = kShadowTop + kShadowBottom + 2 * pad + kLargestDisc + kDiscGap + title + kTitleGap +
+                         description + kLinkGap + QFontMetricsF(linkFont).height();
+    return int(std::ceil(height));
+}
 
 void FeatureCard::enterEvent(QEnterEvent* event)
 {
@@ -96,7 +147,7 @@ void FeatureCard::paintEvent(QPaintEvent*)
     const qreal lift = on && m_hover ? 6 : 3;
 
     // The raised card: a soft shadow under a white rounded rectangle.
-    const QRectF card = QRectF(rect()).adjusted(6, 4, -6, -8);
+    const QRectF card = QRectF(rect()).adjusted(kSide, kShadowTop, -kSide, -kShadowBottom);
     for (int i = 0; i < 4; ++i) {
         QColor shade(0, 0, 0, on ? 10 - 2 * i : 6 - i);
         p.setPen(Qt::NoPen);
@@ -107,11 +158,11 @@ void FeatureCard::paintEvent(QPaintEvent*)
     p.setPen(hasFocus() ? QPen(accent, 1.5) : QPen(Style::shade(18), 1));
     p.drawRoundedRect(card, 12, 12);
 
-    const qreal pad = std::clamp(card.width() * 0.08, 12.0, 20.0);
+    const qreal pad = padFor(card.width());
     const QRectF inner = card.adjusted(pad, pad, -pad, -pad);
 
     // The icon on a disc of its colour at 10 %.
-    const qreal disc = std::clamp(inner.height() * 0.30, 36.0, 52.0);
+    const qreal disc = std::clamp(inner.height() * 0.30, 36.0, kLargestDisc);
     QColor backdrop = accent;
     backdrop.setAlphaF(0.10);
     p.setPen(Qt::NoPen);
@@ -135,12 +186,14 @@ void FeatureCard::paintEvent(QPaintEvent*)
     // Title and description between the icon and the link.
     const QFont titleFont = KitMetrics::font(KitMetrics::fontSize(this, 15), QFont::Bold);
     const QFont descriptionFont = KitMetrics::font(KitMetrics::fontSize(this, 12));
-    qreal y = inner.top() + disc + 10;
+    // The grid gives the card room for every line; should it ever be short,
+    // the last line that fits is cut with an ellipsis, never drawn over the link.
+    qreal y = inner.top() + disc + kDiscGap;
     p.setPen(on ? Style::textStrong : Style::textHint);
-    y += drawLines(p, QRectF(inner.left(), y, inner.width(), linkTop - y), shownTitle(), titleFont, 2) + 4;
+    const int titleRoom = std::max(1, int((linkTop - kLinkGap - y) / QFontMetricsF(titleFont).lineSpacing()));
+    y += drawLines(p, QRectF(inner.left(), y, inner.width(), linkTop - y), shownTitle(), titleFont, titleRoom) + kTitleGap;
     p.setPen(on ? Style::textMuted : Style::textDisabled);
-    const int room = std::max(0, int((linkTop - 6 - y) / QFontMetricsF(descriptionFont).lineSpacing()));
+    const int room = std::max(0, int((linkTop - kLinkGap - y) / QFontMetricsF(descriptionFont).lineSpacing()));
     if (room > 0)
-        drawLines(p, QRectF(inner.left(), y, inner.width(), linkTop - y), shownDescription(), descriptionFont,
-                  std::min(3, room));
+        drawLines(p, QRectF(inner.left(), y, inner.width(), linkTop - y), shownDescription(), descriptionFont, room);
 }

@@ -22,11 +22,16 @@ struct Tiles {
     double width;
     double height;
 };
-Tiles tilesFor(int width)
+// Tiles keep their proportion, and grow taller where a card's text needs it
+// (a long description, a larger text scale): every row the same height.
+Tiles tilesFor(int width, const QList<FeatureCard*>& cards)
 {
     const int columns = FeatureGrid::columnsFor(width);
     const double tileWidth = std::max(0.0, double(width - FeatureGrid::kSpacing * (columns - 1)) / columns);
-    return {columns, tileWidth, tileWidth / FeatureGrid::kAspect};
+    double height = tileWidth / FeatureGrid::kAspect;
+    for (const FeatureCard* card : cards)
+        height = std::max(height, double(card->neededHeight(int(tileWidth))));
+    return {columns, tileWidth, height};
 }
 } // namespace
 
@@ -34,7 +39,7 @@ int FeatureGrid::heightForWidth(int width) const
 {
     if (m_cards.isEmpty())
         return 0;
-    const Tiles tiles = tilesFor(width);
+    const Tiles tiles = tilesFor(width, m_cards);
     const int rows = int((m_cards.size() + tiles.columns - 1) / tiles.columns);
     return int(std::ceil(rows * tiles.height + (rows - 1) * kSpacing));
 }
@@ -61,7 +66,7 @@ void FeatureGrid::resizeEvent(QResizeEvent* event)
 
 void FeatureGrid::place()
 {
-    const Tiles tiles = tilesFor(width());
+    const Tiles tiles = tilesFor(width(), m_cards);
     for (int i = 0; i < m_cards.size(); ++i) {
         const int row = i / tiles.columns;
         const int column = i % tiles.columns;

@@ -2,6 +2,7 @@
 
 #include "common/app_string.h"
 #include "common/async.h"
+#include "common/text_scale.h"
 #include "common/ui/nav.h"
 #include "kit/material_icon.h"
 #include "kit/popup_menu_button_app.h"
@@ -102,7 +103,7 @@ QWidget* HomeDesktop::buildHeader()
 
     m_search = new QLineEdit(header);
     m_search->setObjectName(u"homeSearch"_s);
-    m_search->setFixedHeight(40);
+    m_search->setFixedHeight(qRound(40 * TextScale::current()));
     m_search->setClearButtonEnabled(true);
     m_search->addAction(MaterialIcon::icon(MaterialIcon::search, 20, Style::textMuted),
                         QLineEdit::LeadingPosition);

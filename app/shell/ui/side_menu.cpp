@@ -132,6 +132,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
         if (row.kind == Row::section) {
             auto* section = new QLabel(list);
             section->setTextFormat(Qt::PlainText);
+            section->setWordWrap(true);
             section->setFont(Style::font(Style::Text::section));
             section->setStyleSheet(u"color: %1; padding: 12px 10px 4px 10px;"_s.arg(Style::css(Style::Text::section.color)));
             entries->addWidget(section);

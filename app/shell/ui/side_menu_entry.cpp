@@ -31,6 +31,9 @@ SideMenuEntry::SideMenuEntry(MaterialIcon::Code icon, const QColor& color, QWidg
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(Style::font(Style::Text::entry));
+    // A long title, or a large text scale, takes a second line rather than
+    // running under the chevron.
+    m_title->setWordWrap(true);
     row->addWidget(m_title, 1);
     m_chevron = new QLabel(this);
     m_chevron->setFixedSize(18, 18);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -105,7 +106,16 @@ AccountFrame::AccountFrame(QWidget* parent) : ScaffoldApp(parent)
     rows->addStretch(1);
     rows->addLayout(centre);
     rows->addStretch(1);
-    setBody(body);
+    // At a large text scale the column can be taller than the window: it
+    // scrolls rather than losing its top.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"accountScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    scroll->setWidget(body);
+    setBody(scroll);
 }
 
 QVBoxLayout* AccountFrame::startColumn(QLabel*& title)

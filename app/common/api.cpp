@@ -266,17 +266,32 @@ QCoro::Task<ApiResult> Api::get(QString address)
     co_return co_await send("GET", std::move(address), std::nullopt);
 }
 
-QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional<QVariant> body)
+QCoro::Task<ApiResult> Api::postWith(QString address, QByteArray body, ApiRequestOptions options)
+{
+    std::optional<QVariant> payload(QVariant(std::move(body)));
+    std::optional<ApiRequestOptions> given(std::move(options));
+    co_return co_await send("POST", std::move(address), std::move(payload), std::move(given));
+}
+
+QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional<QVariant> body,
+                                 std::optional<ApiRequestOptions> options)
 {
     const bool isPost = verb == "POST";
     try {
-        const ApiHeaders headers = co_await getHeaders();
+        ApiHeaders headers;
+        if (options)
+            headers = options->headers;
+        else
+            headers = co_await getHeaders();
         const QUrl url(address);
+        const ApiTimeouts timeouts = options && options->timeouts ? *options->timeouts : currentTimeouts();
 
         std::optional<QByteArray> data;
         if (body && body->isValid() && !body->isNull()) {
             const int type = body->metaType().id();
-            if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash || type == QMetaType::QVariantList)
+            if (type == QMetaType::QByteArray)
+                data = body->toByteArray();
+            else if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash || type == QMetaType::QVariantList)
                 data = Json::compact(Json::fromVariant(*body)).toUtf8();
             else
                 data = body->toString().toUtf8();
@@ -295,7 +310,18 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
             request.setSslConfiguration(ssl);
         }
 
-        CurlInterceptor::onRequest(url, headers, data);
+        if (options) {
+            ApiHeaders logged = headers;
+            for (auto& [name, value] : logged)
+                for (const QString& masked : options->maskedHeaders)
+                    if (name.compare(masked, Qt::CaseInsensitive) == 0)
+                        value = mask();
+            const std::optional<QByteArray> loggedBody =
+                options->loggedBody ? std::optional<QByteArray>(options->loggedBody->toUtf8()) : data;
+            CurlInterceptor::onRequest(url, logged, loggedBody);
+        } else {
+            CurlInterceptor::onRequest(url, headers, data);
+        }
 
         ApiFailure failure;
         if (!transportAllowed(url)) {
@@ -314,7 +340,7 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         QNetworkReply* reply = isPost ? m_client->post(request, data.value_or(QByteArray()))
                                       : m_client->get(request);
         m_reply = reply;
-        auto watch = std::make_unique<RequestWatch>(reply, currentTimeouts(), isPost ? data.value_or(QByteArray()).size() : 0);
+        auto watch = std::make_unique<RequestWatch>(reply, timeouts, isPost ? data.value_or(QByteArray()).size() : 0);
         auto redirects = std::make_unique<RedirectGuard>(reply, &Api::transportAllowed);
         // Peer verification failures are never ignored: the reply fails with them.
         if (!reply->isFinished())

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -63,6 +64,16 @@ struct ApiFailure {
     QString description;
 };
 
+// A request to another web service than the maker's: its own headers in
+// place of the session's, its own time-outs, header values the log masks
+// (a key) and what the log shows in place of the body (a file's bytes).
+struct ApiRequestOptions {
+    ApiHeaders headers;
+    std::optional<ApiTimeouts> timeouts;
+    QStringList maskedHeaders;
+    std::optional<QString> loggedBody;
+};
+
 // The client of the maker's web service. Create one per request: each has its
 // own connection. JSON bodies, the session's bearer token, fixed time-outs and
 // an overall deadline, a cap on the reply's size, redirects only within the
@@ -87,6 +98,9 @@ public:
     // `body`: a map (sent as its JSON text), or any other value (its text).
     QCoro::Task<ApiResult> post(QString address, QVariant body = {});
     QCoro::Task<ApiResult> get(QString address);
+    // A POST of `body` as it is, with the request's own options; the same
+    // transport rules, redirect rules, reply cap and messages as the others.
+    QCoro::Task<ApiResult> postWith(QString address, QByteArray body, ApiRequestOptions options);
 
     // Cancels the request in flight; it then answers "Requisição cancelada.".
     void cancel();
@@ -106,7 +120,8 @@ public:
     static bool transportAllowed(const QUrl& url);
 
 private:
-    QCoro::Task<ApiResult> send(QByteArray verb, QString address, std::optional<QVariant> body);
+    QCoro::Task<ApiResult> send(QByteArray verb, QString address, std::optional<QVariant> body,
+                                std::optional<ApiRequestOptions> options = std::nullopt);
 
     std::unique_ptr<QNetworkAccessManager> m_client;
     QPointer<QNetworkReply> m_reply;

@@ -18,6 +18,13 @@ QString AppSettings::pixKey() { return value("PIX_KEY", QStringLiteral("pix@gleb
 
 QString AppSettings::fitoPortalUrl() { return value("FITO_PORTAL_URL", QStringLiteral("https://dados.agricultura.gov.br")); }
 
+QString AppSettings::aiServiceUrl()
+{
+    return value("AI_SERVICE_URL", QStringLiteral("https://generativelanguage.googleapis.com"));
+}
+
+QString AppSettings::aiServiceKey() { return value("AI_SERVICE_KEY"); }
+
 QString AppSettings::privacyPolicyUrl()
 {
     return value("PRIVACY_POLICY_URL", QStringLiteral("https://glebora.app/privacidade"));

@@ -29,6 +29,13 @@ public:
     // provider asks to be shown over its map.
     static QString mapTileUrlTemplate();
     static QString mapTileAttribution();
+    // GLEBORA_AI_SERVICE_URL: base address of the generative-AI service that
+    // reads a laboratory report into the analysis form.
+    static QString aiServiceUrl();
+    // GLEBORA_AI_SERVICE_KEY: the application's key for that service; empty
+    // until configured (the form then offers no reading by the service).
+    // Never logged, shown or written to disk.
+    static QString aiServiceKey();
 
     // The maker's instant-payment (PIX) key that the about page copies.
     static QString pixKey();

@@ -44,6 +44,18 @@ enum class Destination {
     formulacaoAdubo,
     culturaExportacao,
     grupoInterpretacao,
+    // Pages opened for one soil analysis (AnaliseApi): the liming method
+    // picker and a new gypsum calculation.
+    calagemSelect,
+    gessagemNova,
+    // A field's fertilizations (CampoApi).
+    campoAdubacoes,
+    // Starting a fertilization: the kind chooser (answers "tabela",
+    // "avancada" or "manual") and the three new-fertilization pages.
+    metodoAdubacao,
+    novaAdubacao,
+    novaAdubacaoCompleta,
+    adubacaoManual,
 };
 
 // The record each record form opens. Registering a form, asking whether it is

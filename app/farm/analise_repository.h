@@ -2,8 +2,21 @@
 
 #include "farm/analise_api.h"
 
+#include "common/en_file_type.h"
+
 #include <QList>
 #include <QString>
+#include <qcoro/qcorotask.h>
+
+// What reading a laboratory report gives: an unsaved analysis, nothing (no
+// file chosen, or a reply without an answer), or a failure of the request
+// (`envio`) or of reading the answer (`extracao`) with its detail.
+struct AnaliseLeitura {
+    enum class Falha { nenhuma, envio, extracao };
+    std::optional<AnaliseApi> analise;
+    Falha falha = Falha::nenhuma;
+    QString detalhe;
+};
 
 class AnaliseRepository {
 public:
@@ -16,6 +29,13 @@ public:
     bool insertApi(AnaliseApi& analise) const;
     // The analysis row only; true when it went.
     bool deleteApi(const AnaliseApi& analise) const;
+
+    // A report read by the AI service: scanned, an image from the pictures,
+    // or a PDF file. Nothing is written; the analysis opens in the form.
+    QCoro::Task<AnaliseLeitura> selectByCamera() const;
+    QCoro::Task<AnaliseLeitura> selectByGallery() const;
+    QCoro::Task<AnaliseLeitura> selectByStorage() const;
+    QCoro::Task<AnaliseLeitura> selectByMidia(QString path, EnFileType kind) const;
 
 private:
     QString m_table;

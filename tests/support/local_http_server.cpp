@@ -49,6 +49,14 @@ void LocalHttpServer::setReachable(bool reachable)
         m_server->close();
 }
 
+QByteArray LocalHttpServer::Request::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.toLower() == name.toLower())
+            return value;
+    return {};
+}
+
 void LocalHttpServer::route(const QByteArray& path, Reply reply) { m_routes.insert(path, std::move(reply)); }
 
 LocalHttpServer::Reply LocalHttpServer::redirect(const QString& location, int status)
@@ -83,10 +91,29 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
     transfer->request += socket->readAll();
     if (!transfer->request.contains("\r\n\r\n"))
         return;
-    const QList<QByteArray> first = transfer->request.left(transfer->request.indexOf("\r\n")).split(' ');
+    const qsizetype headEnd = transfer->request.indexOf("\r\n\r\n");
+    const QList<QByteArray> lines = transfer->request.left(headEnd).split('\n');
+    Request request;
+    qint64 length = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        request.headers.append(qMakePair(line.left(colon).trimmed(), line.mid(colon + 1).trimmed()));
+        if (line.left(colon).trimmed().toLower() == "content-length")
+            length = line.mid(colon + 1).trimmed().toLongLong();
+    }
+    // A request with a body is answered once the whole body is in.
+    request.body = transfer->request.mid(headEnd + 4);
+    if (request.body.size() < length)
+        return;
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.method = first.value(0);
     QByteArray path = first.size() > 1 ? first.at(1) : QByteArray("/");
     if (const qsizetype q = path.indexOf('?'); q >= 0)
         path.truncate(q);
+    m_lastRequests.insert(path, request);
     transfer->answered = true;
     m_lastRequest = transfer->request.left(transfer->request.indexOf("\r\n\r\n"));
     respond(socket, path);

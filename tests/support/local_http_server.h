@@ -54,6 +54,16 @@ public:
     // A header of the last request received ("" when it had none).
     QByteArray lastHeader(const QByteArray& name) const;
 
+    // The last request received for a path, its body read whole (by its
+    // Content-Length) before the answer goes out.
+    struct Request {
+        QByteArray method;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QByteArray header(const QByteArray& name) const;
+    };
+    Request lastRequest(const QByteArray& path) const { return m_lastRequests.value(path); }
+
 private:
     struct Transfer;
     void onNewConnection();
@@ -66,5 +76,6 @@ private:
     QHash<QByteArray, Reply> m_routes;
     QHash<QByteArray, int> m_requests;
     QByteArray m_lastRequest;
+    QHash<QByteArray, Request> m_lastRequests;
     QHash<QTcpSocket*, std::shared_ptr<Transfer>> m_transfers;
 };

@@ -2,6 +2,7 @@
 
 #include "common/item_modal.h"
 #include "farm/campo_repository.h"
+#include "farm/ui/campo_detalhe_page.h"
 #include "farm/ui/campo_page.h"
 #include "kit/form_flow.h"
 
@@ -33,12 +34,13 @@ QCoro::Task<> CamposController::addCampo(QWidget* page)
 
 QCoro::Task<> CamposController::onTapNavCampo(QWidget* page, const CampoApi& campo)
 {
-    // The field's editor stands in for its detail page until that exists.
+    // The field's detail page (its analyses, fertilizations and evolution;
+    // the editor is one tap further).
     QPointer<CamposController> self(this);
     const std::function<void()> reload = [self] {
         if (self)
             self->initController();
     };
-    QWidget* editor = new CampoPage(campo);
-    co_await FormFlow::openThenReload(page, editor, reload);
+    QWidget* detail = new CampoDetalhePage(campo);
+    co_await FormFlow::openThenReload(page, detail, reload);
 }

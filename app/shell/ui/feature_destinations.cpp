@@ -10,6 +10,7 @@
 #include "catalogs/ui/grupo_tabela_interpretacao_page.h"
 #include "catalogs/ui/novo_grupo_tabela_interpretacao_page.h"
 #include "common/ui/destinations.h"
+#include "farm/ui/analises_page.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
 #include "farm/ui/config_relatorio_page.h"
@@ -63,6 +64,9 @@ void registerFeatureDestinations()
     Destinations::setPage(Destination::grupoInterpretacao, [] { return new NovoGrupoTabelaInterpretacaoPage; });
     Destinations::setRecordPage<Destination::grupoInterpretacao>(
         [](const GrupoTabelaInterpretacaoApi& g) { return new GrupoTabelaInterpretacaoPage(g); });
+
+    // Soil analyses: the list (home card).
+    Destinations::setPage(Destination::analises, [] { return new AnalisesPage; });
 
     // Report settings.
     Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });

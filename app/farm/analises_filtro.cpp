@@ -1,0 +1,141 @@
+#include "farm/analises_filtro.h"
+
+#include "common/date_time_format.h"
+#include "common/double_format.h"
+#include "common/int_format.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace AnalisesFiltro {
+
+namespace {
+
+QString chaveData(const AnaliseApi& a) { return a.data.toString(u"yyyy-MM-dd HH:mm:ss"_s); }
+
+QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+} // namespace
+
+void ordena(QList<AnaliseApi>& analises)
+{
+    std::stable_sort(analises.begin(), analises.end(), [](const AnaliseApi& a, const AnaliseApi& b) {
+        const bool semA = !a.data.isValid();
+        const bool semB = !b.data.isValid();
+        if (semA || semB)
+            return semA && !semB;
+        return chaveData(a) > chaveData(b);
+    });
+}
+
+QString texto(const AnaliseApi& a, const QString& chave)
+{
+    if (chave == kProdutor)
+        return a.propriedade && a.propriedade->proprietario ? a.propriedade->proprietario->nome : QString();
+    if (chave == kPropriedade)
+        return a.propriedade ? a.propriedade->nome : QString();
+    if (chave == kSolicitante)
+        return a.solicitante ? a.solicitante->nome : QString();
+    if (chave == kCampo)
+        return a.campo ? a.campo->nome : QString();
+    return QString();
+}
+
+QStringList textosPesquisa(const AnaliseApi& a)
+{
+    QStringList list;
+    list << (a.id ? u"#"_s + IntFormat::toCountFormatNumber(*a.id) : u"#"_s);
+    list << (a.id ? QString::number(*a.id) : QString());
+    for (const QString& chave : {kProdutor, kPropriedade, kSolicitante, kCampo})
+        list << texto(a, chave);
+    list << (a.area ? DoubleFormat::toFormatWithFixedTwoDecimals(*a.area) : QString());
+    list << (a.data.isValid() ? DateTimeFormat::toFormatddMMyyyy(a.data) : QString());
+    list << (a.data.isValid() ? DateTimeFormat::toFormatddMMyyyyHHmm(a.data) : QString());
+    return list;
+}
+
+bool correspondePesquisa(const AnaliseApi& a, const QString& pesquisa)
+{
+    const QString q = pesquisa.trimmed().toLower();
+    if (q.isEmpty())
+        return true;
+    for (const QString& text : textosPesquisa(a))
+        if (text.toLower().contains(q))
+            return true;
+    return false;
+}
+
+bool noPeriodo(const AnaliseApi& a, const ResultadoFiltroDinamico& f)
+{
+    if (f.tipoData == TipoFiltroDataDinamico::todos)
+        return true;
+    if (!a.data.isValid())
+        return false;
+    const QDateTime& d = a.data;
+    switch (f.tipoData) {
+    case TipoFiltroDataDinamico::todos:
+        return true;
+    case TipoFiltroDataDinamico::dia:
+        return !f.dataReferencia || d.date() == f.dataReferencia->date();
+    case TipoFiltroDataDinamico::semana: {
+        if (!f.dataReferencia)
+            return true;
+        const QDate ref = f.dataReferencia->date();
+        const QDateTime monday = inicioDoDia(ref.addDays(-(ref.dayOfWeek() - 1)));
+        return d > monday.addMSecs(-1) && d < monday.addSecs(604800);
+    }
+    case TipoFiltroDataDinamico::mes:
+        return !f.dataReferencia ||
+               (d.date().year() == f.dataReferencia->date().year() &&
+                d.date().month() == f.dataReferencia->date().month());
+    case TipoFiltroDataDinamico::intervaloPersonalizado:
+        if (f.dataInicial && d < inicioDoDia(f.dataInicial->date()))
+            return false;
+        if (f.dataFinal && d > QDateTime(f.dataFinal->date(), QTime(23, 59, 59, 999)))
+            return false;
+        return true;
+    }
+    return true;
+}
+
+bool correspondeValores(const AnaliseApi& a, const ResultadoFiltroDinamico& f)
+{
+    for (const QString& chave : {kProdutor, kPropriedade, kSolicitante, kCampo}) {
+        const QString valor = f.valores.value(chave);
+        if (valor.trimmed().isEmpty())
+            continue;
+        if (texto(a, chave).toLower() != valor.toLower())
+            return false;
+    }
+    return true;
+}
+
+QList<AnaliseApi> filtra(const QList<AnaliseApi>& analises, const QString& pesquisa, const ResultadoFiltroDinamico& f)
+{
+    QList<AnaliseApi> shown;
+    for (const AnaliseApi& a : analises)
+        if (correspondePesquisa(a, pesquisa) && noPeriodo(a, f) && correspondeValores(a, f))
+            shown.append(a);
+    return shown;
+}
+
+QStringList opcoes(const QList<AnaliseApi>& analises, const QString& chave)
+{
+    QStringList list;
+    QSet<QString> seen;
+    for (const AnaliseApi& a : analises) {
+        const QString text = texto(a, chave).trimmed();
+        if (text.isEmpty() || seen.contains(text))
+            continue;
+        seen.insert(text);
+        list.append(text);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const QString& x, const QString& y) { return x.toLower() < y.toLower(); });
+    return list;
+}
+
+} // namespace AnalisesFiltro

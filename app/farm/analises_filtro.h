@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/filtro_dinamico_modelos.h"
+#include "farm/analise_api.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The analyses list's order, search and filter, over the loaded analyses in
+// memory (no query).
+namespace AnalisesFiltro {
+
+// The keys of the filter's four single-choice fields.
+inline const QString kProdutor = QStringLiteral("produtor");
+inline const QString kPropriedade = QStringLiteral("propriedade");
+inline const QString kSolicitante = QStringLiteral("solicitante");
+inline const QString kCampo = QStringLiteral("campo");
+
+// Newest date first; undated analyses before all others.
+void ordena(QList<AnaliseApi>& analises);
+
+// The analysis' text of one filter key (empty when missing).
+QString texto(const AnaliseApi& analise, const QString& chave);
+
+// The nine texts the search looks into: "#0012", "12", owner, property,
+// requester, field, the area with two decimals, the short date, the date
+// with hours and minutes (in the interface language).
+QStringList textosPesquisa(const AnaliseApi& analise);
+
+bool correspondePesquisa(const AnaliseApi& analise, const QString& pesquisa);
+bool noPeriodo(const AnaliseApi& analise, const ResultadoFiltroDinamico& filtro);
+bool correspondeValores(const AnaliseApi& analise, const ResultadoFiltroDinamico& filtro);
+
+// The analyses the list shows, in their order.
+QList<AnaliseApi> filtra(const QList<AnaliseApi>& analises, const QString& pesquisa,
+                         const ResultadoFiltroDinamico& filtro);
+
+// A field's options: the present texts of every analysis, trimmed, without
+// blanks or duplicates, ordered by their lower-case form.
+QStringList opcoes(const QList<AnaliseApi>& analises, const QString& chave);
+
+} // namespace AnalisesFiltro

@@ -1,0 +1,74 @@
+#include "farm/ui/campo_analises_page.h"
+
+#include "common/async.h"
+#include "common/ui/nav.h"
+#include "farm/ui/analise_page.h"
+#include "farm/ui/campo_detalhe_controller.h"
+#include "farm/ui/card_analise.h"
+#include "kit/app_bar_app.h"
+#include "kit/floating_action_button_app.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CampoAnalisesPage::CampoAnalisesPage(CampoApi campo, QWidget* parent) : ScaffoldApp(parent), m_campo(std::move(campo))
+{
+    setObjectName(u"campoAnalisesPage"_s);
+    setAppBar(new AppBarApp);
+    auto* fab = new FloatingActionButtonApp(MaterialIcon::add);
+    fab->setObjectName(u"campoAnalisesAdicionar"_s);
+    connect(fab, &QAbstractButton::clicked, this, [this] { Async::start(onTapAddAnalise()); });
+    setFloatingActionButton(fab);
+    connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CampoAnalisesPage::render);
+    getAnalises();
+}
+
+void CampoAnalisesPage::getAnalises()
+{
+    m_analises = CampoDetalheController::analisesDoCampo(m_campo);
+    render();
+}
+
+QCoro::Task<> CampoAnalisesPage::onTapAddAnalise()
+{
+    QPointer<CampoAnalisesPage> self(this);
+    QWidget* form = new AnalisePage(CampoDetalheController::novaAnalise(m_campo, false));
+    QWidget* context = this;
+    (void)co_await Nav::push(context, form);
+    if (self)
+        self->getAnalises();
+}
+
+void CampoAnalisesPage::render()
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        return;
+    appBar()->setTitle(texts->campoAnalisesTitulo(m_campo.nome));
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 10);
+    column->setSpacing(10);
+    QPointer<CampoAnalisesPage> self(this);
+    for (const AnaliseApi& a : m_analises) {
+        CardAnalise::Args args;
+        args.analise = a;
+        args.dataCompleta = false;
+        // A deleted or edited analysis shows at once.
+        args.onAtualizar = [self] {
+            if (self)
+                self->getAnalises();
+        };
+        column->addWidget(new CardAnalise(std::move(args)));
+    }
+    column->addStretch(1);
+    scroll->setWidget(content);
+    setBody(scroll);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "farm/analise_api.h"
+#include "farm/campo_api.h"
+#include "kit/scaffold_app.h"
+
+#include <QList>
+#include <qcoro/qcorotask.h>
+
+// A field's soil analyses as cards, newest first, and the "+" that adds one
+// prefilled with the field.
+class CampoAnalisesPage : public ScaffoldApp {
+    Q_OBJECT
+public:
+    explicit CampoAnalisesPage(CampoApi campo, QWidget* parent = nullptr);
+
+    const QList<AnaliseApi>& analises() const { return m_analises; }
+    void getAnalises();
+    QCoro::Task<> onTapAddAnalise();
+
+private:
+    void render();
+    CampoApi m_campo;
+    QList<AnaliseApi> m_analises;
+};

@@ -1,0 +1,380 @@
+#include "common/app_settings.h"
+#include "common/json_text.h"
+#include "common/platform_channels.h"
+#include "common/ui/nav.h"
+#include "db/sql_service.h"
+#include "farm/ai_service_http.h"
+#include "farm/analise_repository.h"
+#include "farm/analises_filtro.h"
+#include "farm/campo_repository.h"
+#include "farm/propriedade_repository.h"
+#include "farm/proprietario_repository.h"
+#include "farm/solicitante_repository.h"
+#include "farm/ui/analise_page.h"
+#include "farm/ui/analises_controller.h"
+#include "farm/ui/analises_page.h"
+#include "farm/ui/card_analise.h"
+#include "farm/ui/modal_tipo_preenchimento_analise.h"
+#include "kit/confirm_dialog.h"
+#include "kit/floating_action_button_app.h"
+#include "kit/mensagem_lista_vazia.h"
+#include "kit/popup_menu_button_app.h"
+#include "kit/snack_bar_app.h"
+#include "kit/tap_target.h"
+
+#include "kit/kit_fixture.h"
+#include "support/local_http_server.h"
+#include "support/shots.h"
+#include "support/temp_database.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+using engine::MethodCall;
+using engine::MethodResult;
+
+namespace {
+
+QDateTime at(const char* text) { return QDateTime::fromString(QString::fromLatin1(text), u"yyyy-MM-dd HH:mm"_s); }
+
+AnaliseApi analise(std::optional<qint64> id, QDateTime data = {}, QString dono = {}, QString campo = {},
+                   std::optional<double> area = std::nullopt)
+{
+    AnaliseApi a;
+    a.id = id;
+    a.data = data;
+    a.area = area;
+    if (!dono.isEmpty()) {
+        a.propriedade = PropriedadeApi();
+        a.propriedade->nome = u"Fazenda"_s;
+        a.propriedade->proprietario = ProprietarioApi();
+        a.propriedade->proprietario->nome = dono;
+    }
+    if (!campo.isEmpty()) {
+        a.campo = CampoApi();
+        a.campo->nome = campo;
+    }
+    return a;
+}
+
+QList<qint64> ids(const QList<AnaliseApi>& list)
+{
+    QList<qint64> out;
+    for (const AnaliseApi& a : list)
+        out.append(a.id.value_or(-1));
+    return out;
+}
+
+class AnalisesListTest : public KitFixture {
+protected:
+    void SetUp() override
+    {
+        temp.open();
+        KitFixture::SetUp();
+        AnalisesController::setOverlayDelayMs(2000);
+    }
+    qint64 store(QDateTime data, double area = 2)
+    {
+        AnaliseApi a;
+        a.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        a.data = data;
+        a.area = area;
+        a.campo = CampoRepository().selectApiById(1);
+        a.propriedade = a.campo->propriedade;
+        a.solicitante = SolicitanteApi::getById(1);
+        EXPECT_TRUE(AnaliseRepository().insertApi(a));
+        return *a.id;
+    }
+    QString snack() const
+    {
+        SnackMessage* m = SnackBarApp::current(window);
+        return m ? m->text() : QString();
+    }
+    void shot(const QString& name)
+    {
+        if (shotsDir().isEmpty())
+            return;
+        pumpEvents(50);
+        saveShot(window, name);
+    }
+    FakePlatform platform;
+    TempDatabase temp;
+};
+
+} // namespace
+
+TEST_F(AnalisesListTest, NewestFirstWithUndatedAnalysesOnTop)
+{
+    const qint64 older = store(at("2024-12-31 10:00"));
+    const qint64 newer = store(at("2025-03-01 08:00"));
+    const qint64 undated = store(QDateTime());
+    // Read back, the undated one holds today (the form always writes a date).
+    QList<AnaliseApi> list = {analise(older, at("2024-12-31 10:00")), analise(undated),
+                              analise(newer, at("2025-03-01 08:00"))};
+    AnalisesFiltro::ordena(list);
+    EXPECT_EQ(ids(list), QList<qint64>({undated, newer, older}));
+
+    AnalisesController c;
+    c.getAnalises();
+    ASSERT_GE(c.analises.size(), 3);
+    const QList<qint64> loaded = ids(c.analises);
+    EXPECT_LT(loaded.indexOf(newer), loaded.indexOf(older));
+}
+
+TEST_F(AnalisesListTest, TheSearchLooksIntoNineTextsIgnoringCase)
+{
+    const QList<AnaliseApi> list = {
+        analise(12, at("2025-01-05 09:30"), u"Maria"_s, u"Talhão A"_s, 3),
+        analise(7, at("2025-02-06 08:00"), u"João"_s, u"Gleba 12"_s, 4),      // field name
+        analise(8, at("2025-02-06 08:00"), u"Ana"_s, u"B"_s, 12),             // area 12,00
+        analise(9, at("2024-11-12 08:00"), u"Ana"_s, u"C"_s, 1),              // day 12
+        analise(120, at("2025-02-06 08:00"), u"Ana"_s, u"D"_s, 5),            // #0120
+        analise(3, at("2025-02-06 08:00"), u"Ana"_s, u"E"_s, 5),
+    };
+    struct Case {
+        QString q;
+        QList<qint64> found;
+    };
+    const Case cases[] = {
+        {u"#0012"_s, {12}},
+        {u"0012"_s, {12}},
+        {u"12"_s, {12, 7, 8, 9, 120}},
+        {u"  mARIA "_s, {12}},
+        {u"talhão a"_s, {12}},
+        {u"05/01/2025 09:30"_s, {12}},
+        {u""_s, {12, 7, 8, 9, 120, 3}},
+        {u"nada"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q.toStdString());
+        EXPECT_EQ(ids(AnalisesFiltro::filtra(list, c.q, {})), c.found);
+    }
+}
+
+TEST_F(AnalisesListTest, PeriodsAndChoicesFilterTheList)
+{
+    const QList<AnaliseApi> list = {
+        analise(1, at("2025-03-02 23:59")), // Sunday before
+        analise(2, at("2025-03-03 00:00")), // Monday
+        analise(3, at("2025-03-05 12:00")), // Wednesday
+        analise(4, at("2025-03-09 23:59")), // Sunday
+        analise(5, at("2025-03-10 00:00")), // next Monday
+        analise(6, at("2025-04-01 00:00")),
+        analise(7), // undated
+    };
+    using T = TipoFiltroDataDinamico;
+    const auto filtro = [](T tipo, QDateTime ref = {}, QDateTime ini = {}, QDateTime fim = {}) {
+        ResultadoFiltroDinamico f;
+        f.tipoData = tipo;
+        if (ref.isValid())
+            f.dataReferencia = ref;
+        if (ini.isValid())
+            f.dataInicial = ini;
+        if (fim.isValid())
+            f.dataFinal = fim;
+        return f;
+    };
+    struct Case {
+        const char* label;
+        ResultadoFiltroDinamico f;
+        QList<qint64> found;
+    };
+    const Case cases[] = {
+        {"all", filtro(T::todos), {1, 2, 3, 4, 5, 6, 7}},
+        {"a week from a Wednesday", filtro(T::semana, at("2025-03-05 15:00")), {2, 3, 4}},
+        {"a day", filtro(T::dia, at("2025-03-05 01:00")), {3}},
+        {"a month", filtro(T::mes, at("2025-03-20 00:00")), {1, 2, 3, 4, 5}},
+        {"a day without reference: every dated one", filtro(T::dia), {1, 2, 3, 4, 5, 6}},
+        {"an interval, both days inclusive",
+         filtro(T::intervaloPersonalizado, {}, at("2025-03-03 18:00"), at("2025-03-09 06:00")), {2, 3, 4}},
+        {"from a day on", filtro(T::intervaloPersonalizado, {}, at("2025-03-10 12:00")), {5, 6}},
+        {"up to a day", filtro(T::intervaloPersonalizado, {}, {}, at("2025-03-02 00:00")), {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ids(AnalisesFiltro::filtra(list, {}, c.f)), c.found);
+    }
+
+    // A choice matches the whole text, ignoring case.
+    const QList<AnaliseApi> owners = {analise(1, {}, u"Maria"_s), analise(2, {}, u"Maria José"_s),
+                                      analise(3, {}, u"maria"_s), analise(4)};
+    ResultadoFiltroDinamico f;
+    f.valores.insert(AnalisesFiltro::kProdutor, u"maria"_s);
+    EXPECT_EQ(ids(AnalisesFiltro::filtra(owners, {}, f)), QList<qint64>({1, 3}));
+    f.valores.insert(AnalisesFiltro::kProdutor, u"  "_s);
+    EXPECT_EQ(ids(AnalisesFiltro::filtra(owners, {}, f)).size(), 4) << "a blank value filters nothing";
+    // The options: trimmed, no blanks or duplicates, by their lower-case form.
+    const QList<AnaliseApi> names = {analise(1, {}, u" Zé "_s), analise(2, {}, u"ana"_s), analise(3, {}, u"Bia"_s),
+                                     analise(4, {}, u"Zé"_s), analise(5)};
+    EXPECT_EQ(AnalisesFiltro::opcoes(names, AnalisesFiltro::kProdutor), QStringList({u"ana"_s, u"Bia"_s, u"Zé"_s}));
+}
+
+TEST_F(AnalisesListTest, TheTwoEmptyMessagesAndWhatTheyDo)
+{
+    SqlService::execute(u"DELETE FROM tb_analise"_s);
+    auto* page = new AnalisesPage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    const AppLocalizations& texts = t();
+    auto* vazia = page->findChild<MensagemListaVazia*>(u"analisesVazia"_s);
+    ASSERT_NE(vazia, nullptr);
+    EXPECT_EQ(vazia->mensagem(), texts.analisesMensagemListaVazia());
+    // Its tap starts the add flow: the entry-mode sheet.
+    QTest::mouseClick(vazia->invitation(), Qt::LeftButton);
+    TipoPreenchimentoSheet* sheet = openDialog<TipoPreenchimentoSheet>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->reject();
+    pumpEvents(10);
+
+    store(at("2025-03-01 08:00"));
+    page->controller()->getAnalises();
+    page->setPesquisando(true);
+    page->pesquisaField()->setText(u"nada disso"_s);
+    pumpEvents();
+    vazia = page->findChild<MensagemListaVazia*>(u"analisesVazia"_s);
+    ASSERT_NE(vazia, nullptr);
+    EXPECT_EQ(vazia->mensagem(), texts.filtroDinamicoNenhumResultado());
+    QTest::mouseClick(vazia->invitation(), Qt::LeftButton);
+    pumpEvents();
+    EXPECT_FALSE(page->pesquisando());
+    EXPECT_TRUE(page->pesquisaField()->text().isEmpty());
+    EXPECT_EQ(page->findChildren<CardAnalise*>().size(), 1);
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+TEST_F(AnalisesListTest, DeletingFromTheCardSaysSoAndTheCardGoes)
+{
+    SqlService::execute(u"DELETE FROM tb_analise"_s);
+    const qint64 id = store(at("2025-03-01 08:00"));
+    store(at("2025-03-02 08:00"));
+    auto* page = new AnalisesPage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    CardAnalise* card = nullptr;
+    for (CardAnalise* c : page->findChildren<CardAnalise*>())
+        if (c->analise().id == id)
+            card = c;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(CardAnalise::numero(card->analise()), u"#"_s + QString::number(id).rightJustified(4, u'0'));
+    ASSERT_EQ(card->menu()->popupMenu()->actions().size(), 5);
+    EXPECT_FALSE(card->menu()->popupMenu()->actions().at(2)->isEnabled()) << "liming not installed here";
+    card->menu()->popupMenu()->actions().at(4)->trigger();
+    ConfirmDialog* dialog = openDialog<ConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->actionButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->findChildren<CardAnalise*>().size() == 1; }));
+    EXPECT_EQ(snack(), t().cardAnaliseExcluidaSucesso());
+    EXPECT_FALSE(AnaliseRepository().selectApiById(id));
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+TEST_F(AnalisesListTest, TheReadingOverlayShowsOnlyWhileASlowReadingRuns)
+{
+    LocalHttpServer server;
+    ASSERT_TRUE(server.listen());
+    qputenv("GLEBORA_AI_SERVICE_URL", server.baseUrl().toUtf8());
+    qputenv("GLEBORA_AI_SERVICE_KEY", "test-key");
+    const QString pdf = platform.folder() + u"/laudo.pdf"_s;
+    {
+        QFile f(pdf);
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF-1.4");
+    }
+    QVariant picked = QStringList{pdf};
+    platform.setHandler(PlatformChannels::kFilePicker,
+                        [&picked](const MethodCall&, MethodResult result) { result.success(picked); });
+    const auto reply = [&](int pauseMs) {
+        LocalHttpServer::Reply r;
+        r.body = R"({"candidates":[{"content":{"parts":[{"text":"{\"vCa\": 2, \"uCa\": \"cmolinf(c)/dmsup(3)\"}"}]}}]})";
+        r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        r.pauseMs = pauseMs;
+        r.pieceSize = 8;
+        server.route(AiServiceHttp::kModelPath.toUtf8(), r);
+    };
+    AnalisesController::setOverlayDelayMs(100);
+    auto* page = new AnalisesPage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    const auto chooseFile = [&] {
+        QTest::mouseClick(page->findChild<FloatingActionButtonApp*>(u"analisesAdicionar"_s), Qt::LeftButton);
+        TipoPreenchimentoSheet* sheet = openDialog<TipoPreenchimentoSheet>();
+        ASSERT_NE(sheet, nullptr);
+        emit sheet->row(EnTipoPreenchimento::arquivo)->tapped();
+    };
+
+    // Slow: the overlay shows, the add button hides, until the form opens.
+    reply(40);
+    chooseFile();
+    ASSERT_TRUE(waitUntil([&] { return page->overlay() != nullptr; }));
+    EXPECT_FALSE(page->floatingActionButton()->isVisible());
+    shot(u"analises_leitura_pt.png"_s);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<AnalisePage*>(nav->top()) != nullptr; }));
+    EXPECT_EQ(page->overlay(), nullptr);
+    EXPECT_FALSE(page->controller()->carregando);
+    Nav::pop(nav->top());
+    pumpEvents(20);
+
+    // Fast: no overlay at any time.
+    AnalisesController::setOverlayDelayMs(10000);
+    reply(0);
+    bool overlaySeen = false;
+    QMetaObject::Connection watch = QObject::connect(page->controller(), &AnalisesController::changed, page,
+                                            [&] { overlaySeen = overlaySeen || page->controller()->carregando; });
+    chooseFile();
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<AnalisePage*>(nav->top()) != nullptr; }));
+    EXPECT_FALSE(overlaySeen);
+    Nav::pop(nav->top());
+    pumpEvents(20);
+
+    // Cancelled file dialog: nothing, even after the delay.
+    AnalisesController::setOverlayDelayMs(50);
+    picked = QVariant();
+    const int requests = server.requests(AiServiceHttp::kModelPath.toUtf8());
+    chooseFile();
+    pumpEvents(200);
+    EXPECT_FALSE(overlaySeen);
+    EXPECT_EQ(page->overlay(), nullptr);
+    EXPECT_EQ(nav->top(), page);
+    EXPECT_EQ(server.requests(AiServiceHttp::kModelPath.toUtf8()), requests);
+    QObject::disconnect(watch);
+
+    qunsetenv("GLEBORA_AI_SERVICE_URL");
+    qunsetenv("GLEBORA_AI_SERVICE_KEY");
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+TEST_F(AnalisesListTest, ListPictures)
+{
+    if (shotsDir().isEmpty())
+        GTEST_SKIP() << "GLEBORA_SHOTS_DIR not set";
+    store(at("2025-03-01 08:00"), 12.5);
+    store(at("2024-12-31 17:45"), 3);
+    for (const bool en : {false, true}) {
+        if (en)
+            LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+        auto* page = new AnalisesPage;
+        auto task = Nav::push(root, page);
+        pumpEvents(50);
+        ResultadoFiltroDinamico f;
+        f.tipoData = TipoFiltroDataDinamico::mes;
+        f.dataReferencia = at("2025-03-10 00:00");
+        page->setFiltro(f);
+        shot(en ? u"analises_filtro_en.png"_s : u"analises_filtro_pt.png"_s);
+        CardAnalise* card = page->findChild<CardAnalise*>();
+        ASSERT_NE(card, nullptr);
+        card->menu()->popupMenu()->popup(card->menu()->mapToGlobal(QPoint(0, card->menu()->height())));
+        pumpEvents(50);
+        if (!shotsDir().isEmpty())
+            saveShot(card->menu()->popupMenu(), en ? u"analises_menu_en.png"_s : u"analises_menu_pt.png"_s);
+        card->menu()->popupMenu()->close();
+        Nav::pop(page);
+        (void)await(std::move(task));
+    }
+}

@@ -291,6 +291,7 @@ TEST_F(AnaliseFormTest, SaveChecksRunInOrderAndASavedRowReadsBack)
     }
     // On screen: the first failure as a warning, nothing written.
     const qint64 before = count(u"tb_analise"_s);
+    pumpEvents(); // the cards replaced by the choices above go
     page->findChild<SaveButton*>()->button()->click();
     pumpEvents(10);
     EXPECT_EQ(snack(), texts.informeProprietario());
@@ -300,6 +301,7 @@ TEST_F(AnaliseFormTest, SaveChecksRunInOrderAndASavedRowReadsBack)
     c.escolheCampo(field);
     c.setTeorArgila(35);
     c.setExtratorPotassio(ExtratorApi::fromMap({{u"id"_s, 3}, {u"nome"_s, u"Resina"_s}}));
+    pumpEvents();
     page->findChild<SaveButton*>()->button()->click();
     EXPECT_FALSE(await(std::move(task)).has_value()) << "the form closes without a result";
     ASSERT_EQ(count(u"tb_analise"_s), before + 1);

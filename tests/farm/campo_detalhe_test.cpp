@@ -113,6 +113,7 @@ TEST_F(CampoDetalheTest, WithoutAnalysesOnlyThePlusWorksAndASaveRaisesTheCount)
     c.setCalcio(2);
     c.setMagnesio(1);
     c.setPotassio(0.3);
+    pumpEvents();
     form->findChild<SaveButton*>()->button()->click();
     ASSERT_TRUE(waitUntil([&] { return nav->top() == page; }));
     pumpEvents(10);

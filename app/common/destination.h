@@ -1,6 +1,7 @@
 #pragma once
 
 class AduboSimplesApi;
+class AnaliseApi;
 class CalcarioApi;
 class CampoApi;
 class CulturaApi;
@@ -75,6 +76,9 @@ template<> struct RecordOf<Destination::aduboSimples> { using type = AduboSimple
 template<> struct RecordOf<Destination::formulacaoAdubo> { using type = FormulacaoAduboApi; };
 template<> struct RecordOf<Destination::culturaExportacao> { using type = CulturaExportacaoApi; };
 template<> struct RecordOf<Destination::grupoInterpretacao> { using type = GrupoTabelaInterpretacaoApi; };
+template<> struct RecordOf<Destination::calagemSelect> { using type = AnaliseApi; };
+template<> struct RecordOf<Destination::gessagemNova> { using type = AnaliseApi; };
+template<> struct RecordOf<Destination::campoAdubacoes> { using type = CampoApi; };
 
 template<Destination D>
 using RecordType = typename RecordOf<D>::type;

@@ -68,7 +68,7 @@ QCoro::Task<> CampoDetalheController::onTapNavAdubacoes(QWidget* page)
 {
     if (!campo)
         co_return;
-    if (QWidget* list = Destinations::makeRecordPage<CampoApi>(Destination::campoAdubacoes, *campo))
+    if (QWidget* list = Destinations::makeRecordPage<Destination::campoAdubacoes>(*campo))
         (void)co_await Nav::push(page, list);
 }
 

@@ -140,7 +140,7 @@ void CampoDetalhePage::render()
                                temAnalises ? std::function<void()>([this] { Async::start(m_controller->onTapNavAnalises(this)); }) : none,
                                [this] { Async::start(m_controller->onTapAddAnalise(this)); }));
     column->addWidget(divider(content));
-    const bool adubacoes = Destinations::hasRecordPage<CampoApi>(Destination::campoAdubacoes);
+    const bool adubacoes = Destinations::hasRecordPage<Destination::campoAdubacoes>();
     column->addWidget(cardItem(content, nomeLinha(Linha::adubacoes), AnaliseIcons::grass, texts->campoDetalheCardAdubacoes(),
                                adubacoes ? std::function<void()>([this] { Async::start(m_controller->onTapNavAdubacoes(this)); }) : none,
                                [this] { Async::start(m_controller->onTapAdubacao(this)); }));

@@ -126,8 +126,8 @@ CardAnalise::CardAnalise(Args args, QWidget* parent) : QFrame(parent), m_args(st
         // Liming and gypsum are offered once their pages are installed.
         const QList<QAction*> actions = m_menu->popupMenu()->actions();
         if (actions.size() == 5) {
-            actions.at(2)->setEnabled(Destinations::hasRecordPage<AnaliseApi>(Destination::calagemSelect));
-            actions.at(3)->setEnabled(Destinations::hasRecordPage<AnaliseApi>(Destination::gessagemNova));
+            actions.at(2)->setEnabled(Destinations::hasRecordPage<Destination::calagemSelect>());
+            actions.at(3)->setEnabled(Destinations::hasRecordPage<Destination::gessagemNova>());
         }
         top->addWidget(m_menu);
     }
@@ -169,13 +169,13 @@ QCoro::Task<> CardAnalise::relatorio()
 
 void CardAnalise::calagem()
 {
-    if (QWidget* page = Destinations::makeRecordPage<AnaliseApi>(Destination::calagemSelect, m_args.analise))
+    if (QWidget* page = Destinations::makeRecordPage<Destination::calagemSelect>(m_args.analise))
         Async::start(Nav::push(this, page));
 }
 
 void CardAnalise::gessagem()
 {
-    if (QWidget* page = Destinations::makeRecordPage<AnaliseApi>(Destination::gessagemNova, m_args.analise))
+    if (QWidget* page = Destinations::makeRecordPage<Destination::gessagemNova>(m_args.analise))
         Async::start(Nav::push(this, page));
 }
 

@@ -14,6 +14,7 @@
 #include "kit/material_icon.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/progress_spinner.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QGraphicsBlurEffect>
@@ -212,9 +213,7 @@ void AnalisesPage::renderOverlay()
     under->setGraphicsEffect(blur);
     auto* veil = new QWidget(overlay);
     veil->setAttribute(Qt::WA_StyledBackground);
-    QColor white = AppColors::white;
-    white.setAlphaF(0.85);
-    veil->setStyleSheet(u"background: %1;"_s.arg(KitMetrics::css(white)));
+    veil->setStyleSheet(u"background: %1;"_s.arg(Style::cssAlpha(Style::surface, 0.85)));
     auto* layers = new QStackedLayout(overlay);
     layers->setStackingMode(QStackedLayout::StackAll);
     layers->addWidget(under);

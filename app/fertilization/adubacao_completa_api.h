@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -126,6 +127,19 @@ public:
     NpkProportion getProporcaoFormuladoPlantio() const;
     NpkProportion getProporcaoFormuladoLanco() const;
     FormulatedDose getQtdFormuladoPlantio() const;
+
+    // The 74 columns of tb_adubacao_completa: references as ids, the eleven
+    // flags as 1 and 0, the creation time now when the record has none, the
+    // change time always now.
+    QVariantMap toMap() const;
+    // Reads a row, loading the crop, the analysis and the six sources by id
+    // (one that is gone stays empty); a flag is on only when it holds 1. A row
+    // without one of its eight unit texts cannot be read (AppError).
+    static AdubacaoCompletaApi fromMap(const QVariantMap& row);
+    // The same without the referenced records (a list loads them in batches).
+    static AdubacaoCompletaApi fromColumns(const QVariantMap& row);
+
+    static QString tabela() { return QStringLiteral("tb_adubacao_completa"); }
 
     // A soil content in mg/dm³, every element taken as monovalent: mmolc × mass,
     // cmolc × 10 × mass, g/dm³ × 1000, mg/dm³ and any other unit unchanged.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fertilization/adubacao_completa_api.h"
+
+#include <QList>
+
+#include <optional>
+
+// The stored complete fertilizations (tb_adubacao_completa). Errors of the
+// database and unreadable rows reach the caller, whose page reports them.
+class AdubacaoCompletaRepository {
+public:
+    // Inserts, or replaces the row with the same id or uuid. A record without
+    // a uuid gets one. On success the row id and the times written are kept
+    // in the record (so a later store keeps the first creation time); on
+    // failure the record is left as it was.
+    AdubacaoCompletaApi& insertApi(AdubacaoCompletaApi& adubacao) const;
+    // Newest change first; with a field, only the records whose analysis is
+    // of that field (a record without analysis never).
+    QList<AdubacaoCompletaApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+};

@@ -1,6 +1,6 @@
 #include "catalogs/adubo_simples_api.h"
 
-#include "catalogs/tipo_adubo_repository.h"
+#include "catalogs/adubo_simples_repository.h"
 #include "common/record_format.h"
 #include "common/record_values.h"
 #include "farm/default_data_i18n_helper.h"
@@ -8,52 +8,40 @@
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
 
-AduboSimplesApi AduboSimplesApi::fromMap(const QVariantMap& row)
+AduboSimplesApi AduboSimplesApi::fromColumns(const QVariantMap& row)
 {
     AduboSimplesApi a;
-    a.id = readInt(row, u"id"_s);
-    a.uuid = readText(row, u"uuid"_s);
-    if (const auto idTipo = readInt(row, u"id_tipo_adubo"_s))
-        a.tipoAdubo = TipoAduboRepository().selectApiById(*idTipo);
+    a.readSeeded(row);
     a.eficiencia = readReal(row, u"eficiencia"_s);
     a.materiaOrganica = readReal(row, u"materia_organica"_s);
-    a.nome = DefaultDataI18nHelper::aduboSimplesNome(readText(row, u"base_code"_s), readText(row, u"nome"_s));
+    a.nome = DefaultDataI18nHelper::aduboSimplesNome(a.baseCode, readText(row, u"nome"_s));
     a.formula = readText(row, u"formula"_s);
-    a.isDefault = readFlag(row, u"is_default"_s);
-    a.i18nKey = readText(row, u"i18n_key"_s);
-    a.baseCode = readText(row, u"base_code"_s);
     a.teorN = readReal(row, u"teorN"_s);
     a.teorP = readReal(row, u"teorP"_s);
     a.teorK = readReal(row, u"teorK"_s);
     a.teorCa = readReal(row, u"teorCa"_s);
     a.teorMg = readReal(row, u"teorMg"_s);
     a.teorS = readReal(row, u"teorS"_s);
-    a.dataCriacao = readDate(row, u"data_criacao"_s);
-    readDate(row, u"data_alteracao"_s);
     return a;
 }
+
+AduboSimplesApi AduboSimplesApi::fromMap(const QVariantMap& row) { return AduboSimplesRepository().fromRows({row}).first(); }
 
 QVariantMap AduboSimplesApi::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, textValue(uuid));
+    writeSeeded(m);
     m.insert(u"id_tipo_adubo"_s, tipoAdubo ? intValue(tipoAdubo->id) : QVariant());
     m.insert(u"eficiencia"_s, realValue(eficiencia));
     m.insert(u"materia_organica"_s, realValue(materiaOrganica));
     m.insert(u"nome"_s, textValue(nome));
     m.insert(u"formula"_s, textValue(formula));
-    m.insert(u"is_default"_s, flagValue(isDefault));
-    m.insert(u"i18n_key"_s, textValue(i18nKey));
-    m.insert(u"base_code"_s, textValue(baseCode));
     m.insert(u"teorN"_s, realValue(teorN));
     m.insert(u"teorP"_s, realValue(teorP));
     m.insert(u"teorK"_s, realValue(teorK));
     m.insert(u"teorCa"_s, realValue(teorCa));
     m.insert(u"teorMg"_s, realValue(teorMg));
     m.insert(u"teorS"_s, realValue(teorS));
-    m.insert(u"data_criacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"data_alteracao"_s, now());
     return m;
 }
 

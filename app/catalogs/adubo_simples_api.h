@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogs/tipo_adubo_api.h"
+#include "common/seeded_record.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -10,22 +10,19 @@
 
 // A simple fertilizer or nutrient source (tb_adubo_simples). `nome` holds
 // the display name: a seeded fertilizer's name in the interface language.
-class AduboSimplesApi {
+class AduboSimplesApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     std::optional<TipoAduboApi> tipoAdubo;
     std::optional<double> eficiencia;
     std::optional<double> materiaOrganica;
     QString nome;
     QString formula;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
     std::optional<double> teorN, teorP, teorK, teorCa, teorMg, teorS;
-    QDateTime dataCriacao;
 
-    // Loads the fertilizer type named by id_tipo_adubo (empty when it is gone).
+    // The row's own columns; the fertilizer type stays empty (the repository
+    // loads it).
+    static AduboSimplesApi fromColumns(const QVariantMap& row);
+    // The row with the fertilizer type named by id_tipo_adubo (empty when it is gone).
     static AduboSimplesApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;
 

@@ -2,6 +2,9 @@
 
 #include "common/app_error.h"
 #include "common/repository_guard.h"
+#include "catalogs/tipo_adubo_repository.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -34,9 +37,7 @@ QList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes,
             sql += u"AND id_tipo_adubo = ? "_s;
             args << *idTipo;
         }
-        QList<AduboSimplesApi> list;
-        for (const QVariantMap& row : SqlService::select(sql, args))
-            list.append(AduboSimplesApi::fromMap(row));
+        QList<AduboSimplesApi> list = fromRows(SqlService::select(sql, args));
         std::stable_sort(list.begin(), list.end(),
                          [](const AduboSimplesApi& a, const AduboSimplesApi& b) { return a.nome < b.nome; });
         return list;
@@ -45,9 +46,18 @@ QList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes,
 
 std::optional<AduboSimplesApi> AduboSimplesRepository::selectById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler adubo simples"_s, std::optional<AduboSimplesApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<AduboSimplesApi>() : AduboSimplesApi::fromMap(rows.first());
+    return RepositoryGuard::run(u"Erro ao ler adubo simples"_s, std::optional<AduboSimplesApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+}
+
+QList<AduboSimplesApi> AduboSimplesRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<TipoAduboApi> tipos(rows, u"id_tipo_adubo"_s,
+                                             [](const QList<qint64>& ids) { return TipoAduboRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        AduboSimplesApi a = AduboSimplesApi::fromColumns(row);
+        a.tipoAdubo = tipos.of(row);
+        return a;
     });
 }
 

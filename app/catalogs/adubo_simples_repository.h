@@ -19,6 +19,9 @@ public:
     std::optional<AduboSimplesApi> selectById(qint64 id) const;
     bool insertApi(AduboSimplesApi& adubo) const;
 
+    // Reads the rows and loads their fertilizer types in one batch.
+    QList<AduboSimplesApi> fromRows(const QList<QVariantMap>& rows) const;
+
 private:
     QString m_table;
 };

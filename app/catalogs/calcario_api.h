@@ -1,25 +1,20 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/seeded_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
 // A lime product (tb_calcario).
-class CalcarioApi {
+class CalcarioApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString tipo;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
     std::optional<double> cao;
     std::optional<double> mgo;
     std::optional<double> prnt;
     QString empresa;
-    QDateTime dataCriacao;
 
     static CalcarioApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

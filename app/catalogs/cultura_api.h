@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/seeded_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -8,16 +9,10 @@
 
 // A crop (tb_cultura). `nome` holds the display name: a seeded crop's name
 // in the interface language, else the stored name.
-class CulturaApi {
+class CulturaApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString nome;
     QString nomeCientifico;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
-    QDateTime dataCriacao;
 
     static CulturaApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

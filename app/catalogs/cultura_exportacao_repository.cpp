@@ -1,6 +1,9 @@
 #include "catalogs/cultura_exportacao_repository.h"
 
 #include "common/repository_guard.h"
+#include "catalogs/cultura_repository.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -15,18 +18,24 @@ QList<CulturaExportacaoApi> CulturaExportacaoRepository::select(std::optional<qi
             sql += u"AND id_cultura = ?"_s;
             args << *idCultura;
         }
-        QList<CulturaExportacaoApi> list;
-        for (const QVariantMap& row : SqlService::select(sql, args))
-            list.append(CulturaExportacaoApi::fromMap(row));
-        return list;
+        return fromRows(SqlService::select(sql, args));
     });
 }
 
 std::optional<CulturaExportacaoApi> CulturaExportacaoRepository::selectApiById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler exportação de cultura"_s, std::optional<CulturaExportacaoApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<CulturaExportacaoApi>() : CulturaExportacaoApi::fromMap(rows.first());
+    return RepositoryGuard::run(u"Erro ao ler exportação de cultura"_s, std::optional<CulturaExportacaoApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+}
+
+QList<CulturaExportacaoApi> CulturaExportacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<CulturaApi> culturas(rows, u"id_cultura"_s,
+                                              [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        CulturaExportacaoApi e = CulturaExportacaoApi::fromColumns(row);
+        e.cultura = culturas.of(row);
+        return e;
     });
 }
 

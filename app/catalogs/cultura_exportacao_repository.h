@@ -19,6 +19,9 @@ public:
     // True when a row went.
     bool deleteApi(const CulturaExportacaoApi& exportacao) const;
 
+    // Reads the rows and loads their crops in one batch.
+    QList<CulturaExportacaoApi> fromRows(const QList<QVariantMap>& rows) const;
+
 private:
     QString m_table;
 };

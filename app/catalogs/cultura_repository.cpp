@@ -1,6 +1,7 @@
 #include "catalogs/cultura_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/registry_delete.h"
@@ -45,5 +46,12 @@ bool CulturaRepository::deleteFromAllRegister(const CulturaApi& cultura) const
             return false;
         RegistryDelete::run(m_table, u"idCultura"_s, u"id_cultura"_s, *cultura.id);
         return true;
+    });
+}
+
+QList<CulturaApi> CulturaRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler culturas"_s, QList<CulturaApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &CulturaApi::fromMap);
     });
 }

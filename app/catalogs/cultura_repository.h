@@ -12,6 +12,8 @@ public:
     // Every crop, by display name in code-unit order.
     QList<CulturaApi> select() const;
     std::optional<CulturaApi> selectApiById(qint64 id) const;
+    // The crops with these ids, in one statement.
+    QList<CulturaApi> selectByIds(const QList<qint64>& ids) const;
     // Writes the crop (insert or replace) and puts the row id into it.
     bool insertApi(CulturaApi& cultura) const;
     // Removes the rows of every table that name the crop (idCultura,

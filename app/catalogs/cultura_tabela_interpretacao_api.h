@@ -3,8 +3,8 @@
 #include "catalogs/cultura_api.h"
 #include "catalogs/grupo_tabela_interpretacao_api.h"
 #include "catalogs/nutriente_tabela_interpretacao_api.h"
+#include "common/stored_record.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -12,14 +12,11 @@
 
 // The interpretation tables of one crop inside a group
 // (tb_cultura_tabela_interpretacao).
-class CulturaTabelaInterpretacaoApi {
+class CulturaTabelaInterpretacaoApi : public StoredRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     std::optional<GrupoTabelaInterpretacaoApi> grupo;
     std::optional<CulturaApi> cultura;
     QString descricao;
-    QDateTime dataCriacao;
     std::optional<NutrienteTabelaInterpretacaoApi> tabFosforo;
     std::optional<NutrienteTabelaInterpretacaoApi> tabPotassio;
 
@@ -27,6 +24,9 @@ public:
     bool possuiTabFosforo() const { return tabFosforo && !tabFosforo->valores.isEmpty(); }
     bool possuiTabPotassio() const { return tabPotassio && !tabPotassio->valores.isEmpty(); }
 
+    // The row's own columns; group, crop and tables stay empty (the
+    // repository loads them).
+    static CulturaTabelaInterpretacaoApi fromColumns(const QVariantMap& row);
     // Deep read: group, crop, then the phosphorus and potassium tables.
     static CulturaTabelaInterpretacaoApi fromMap(const QVariantMap& row);
     // Group and crop only, so that reading a nutrient table's owner never loops.

@@ -1,10 +1,21 @@
 #include "catalogs/cultura_tabela_interpretacao_repository.h"
 
 #include "common/repository_guard.h"
+#include "catalogs/cultura_repository.h"
+#include "catalogs/grupo_tabela_interpretacao_repository.h"
+#include "catalogs/nutriente_tabela_interpretacao_repository.h"
+#include "common/record_values.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qint64 kFosforo = 2;
+constexpr qint64 kPotassio = 3;
+} // namespace
 
 QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::select(std::optional<qint64> idGrupo) const
 {
@@ -21,22 +32,60 @@ QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::selec
         } else {
             sql = u"SELECT * FROM "_s + table + u" ORDER BY id"_s;
         }
-        QList<CulturaTabelaInterpretacaoApi> list;
-        for (const QVariantMap& row : SqlService::select(sql, args))
-            list.append(CulturaTabelaInterpretacaoApi::fromMap(row));
-        return list;
+        return fromRows(SqlService::select(sql, args));
     });
 }
 
 std::optional<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::selectById(qint64 id) const
 {
-    return RepositoryGuard::run(
-        u"Erro ao ler tabela de interpretação"_s, std::optional<CulturaTabelaInterpretacaoApi>(), [&] {
-            const auto rows =
-                SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-            return rows.isEmpty() ? std::optional<CulturaTabelaInterpretacaoApi>()
-                                  : CulturaTabelaInterpretacaoApi::fromMapSimplificado(rows.first());
-        });
+    return RepositoryGuard::run(u"Erro ao ler tabela de interpretação"_s, std::optional<CulturaTabelaInterpretacaoApi>(),
+                                [&] { return RecordRows::first(fromRowsSimplificado(RecordRows::byId(m_table, id))); });
+}
+
+QList<CulturaTabelaInterpretacaoApi>
+CulturaTabelaInterpretacaoRepository::selectByIdsSimplificado(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler tabelas de interpretação"_s, QList<CulturaTabelaInterpretacaoApi>(),
+                                [&] { return fromRowsSimplificado(RecordRows::whereIn(m_table, u"id"_s, ids)); });
+}
+
+QList<CulturaTabelaInterpretacaoApi>
+CulturaTabelaInterpretacaoRepository::fromRowsSimplificado(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<GrupoTabelaInterpretacaoApi> grupos(
+        rows, u"id_grupo_tabela_interpretacao"_s,
+        [](const QList<qint64>& ids) { return GrupoTabelaInterpretacaoRepository().selectByIds(ids); });
+    const RelatedRecords<CulturaApi> culturas(
+        rows, u"id_cultura"_s, [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        CulturaTabelaInterpretacaoApi c = CulturaTabelaInterpretacaoApi::fromColumns(row);
+        c.grupo = grupos.of(row);
+        c.cultura = culturas.of(row);
+        return c;
+    });
+}
+
+QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    QList<CulturaTabelaInterpretacaoApi> list = fromRowsSimplificado(rows);
+    // A row without its own id would match every crop table of the crop: it
+    // gets no nutrient tables.
+    QList<NutrienteTabelaInterpretacaoRepository::Owner> owners;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (list[i].id)
+            owners.append({*list[i].id, RecordValues::readInt(rows[i], u"id_cultura"_s)});
+    const auto tabelas = NutrienteTabelaInterpretacaoRepository().selectFirstOf(owners, {kFosforo, kPotassio});
+    const auto tabela = [&](qint64 idCulturaTabela, qint64 idNutriente) {
+        const auto it = tabelas.constFind({idCulturaTabela, idNutriente});
+        return it == tabelas.cend() ? std::nullopt : std::optional<NutrienteTabelaInterpretacaoApi>(*it);
+    };
+    for (CulturaTabelaInterpretacaoApi& c : list) {
+        if (!c.id)
+            continue;
+        c.tabFosforo = tabela(*c.id, kFosforo);
+        c.tabPotassio = tabela(*c.id, kPotassio);
+    }
+    return list;
 }
 
 bool CulturaTabelaInterpretacaoRepository::insertApi(CulturaTabelaInterpretacaoApi& tabela) const

@@ -17,10 +17,18 @@ public:
     QList<CulturaTabelaInterpretacaoApi> select(std::optional<qint64> idGrupo = std::nullopt) const;
     // Read without its nutrient tables.
     std::optional<CulturaTabelaInterpretacaoApi> selectById(qint64 id) const;
+    // The same for several, in a fixed number of statements.
+    QList<CulturaTabelaInterpretacaoApi> selectByIdsSimplificado(const QList<qint64>& ids) const;
     // The crop table's row only, never its nutrient tables.
     bool insertApi(CulturaTabelaInterpretacaoApi& tabela) const;
     // The crop table's row only.
     bool deleteApi(const CulturaTabelaInterpretacaoApi& tabela) const;
+
+    // Reads the rows with their groups and crops, one batch each.
+    QList<CulturaTabelaInterpretacaoApi> fromRowsSimplificado(const QList<QVariantMap>& rows) const;
+    // The same, then each row's phosphorus and potassium tables, read deep,
+    // for all the rows at once.
+    QList<CulturaTabelaInterpretacaoApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
     QString m_table;

@@ -1,6 +1,7 @@
 #include "catalogs/extrator_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -26,5 +27,12 @@ std::optional<ExtratorApi> ExtratorRepository::selectApiById(qint64 id) const
     return RepositoryGuard::run(u"Erro ao ler extrator"_s, std::optional<ExtratorApi>(), [&] {
         const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
         return rows.isEmpty() ? std::optional<ExtratorApi>() : ExtratorApi::fromMap(rows.first());
+    });
+}
+
+QList<ExtratorApi> ExtratorRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler extratores"_s, QList<ExtratorApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &ExtratorApi::fromMap);
     });
 }

@@ -12,6 +12,8 @@ public:
     // Every extractor, by name in code-unit order.
     QList<ExtratorApi> select() const;
     std::optional<ExtratorApi> selectApiById(qint64 id) const;
+    // The extractors with these ids, in one statement.
+    QList<ExtratorApi> selectByIds(const QList<qint64>& ids) const;
 
 private:
     QString m_table;

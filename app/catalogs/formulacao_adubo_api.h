@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/stored_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -8,13 +9,10 @@
 
 // An N-P-K formulation (tb_formulacao_adubo); grades in whole percent. A row
 // with a fractional grade cannot be read.
-class FormulacaoAduboApi {
+class FormulacaoAduboApi : public StoredRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString fabricante;
     std::optional<qint64> vN, vP, vK;
-    QDateTime dataCriacao;
 
     static FormulacaoAduboApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/seeded_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -8,16 +9,10 @@
 
 // An interpretation group (tb_grupo_tabela_interpretacao): a named set of
 // crop tables, such as one per state. Seed markers are carried unchanged.
-class GrupoTabelaInterpretacaoApi {
+class GrupoTabelaInterpretacaoApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString nome;
     QString descricao;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
-    QDateTime dataCriacao;
 
     static GrupoTabelaInterpretacaoApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

@@ -1,6 +1,7 @@
 #include "catalogs/grupo_tabela_interpretacao_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -40,5 +41,12 @@ bool GrupoTabelaInterpretacaoRepository::deleteApi(const GrupoTabelaInterpretaca
 {
     return RepositoryGuard::run(u"Erro ao excluir grupo de interpretação"_s, false, [&] {
         return grupo.id ? SqlService::deleteById(m_table, *grupo.id) : false;
+    });
+}
+
+QList<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler grupos de interpretação"_s, QList<GrupoTabelaInterpretacaoApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &GrupoTabelaInterpretacaoApi::fromMap);
     });
 }

@@ -15,6 +15,8 @@ public:
     // Every group once, in storage order.
     QList<GrupoTabelaInterpretacaoApi> select() const;
     std::optional<GrupoTabelaInterpretacaoApi> selectById(qint64 id) const;
+    // The groups with these ids, in one statement.
+    QList<GrupoTabelaInterpretacaoApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(GrupoTabelaInterpretacaoApi& grupo) const;
     // The group's row only: its crop tables stay.
     bool deleteApi(const GrupoTabelaInterpretacaoApi& grupo) const;

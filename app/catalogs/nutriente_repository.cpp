@@ -1,6 +1,7 @@
 #include "catalogs/nutriente_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -11,5 +12,12 @@ std::optional<NutrienteApi> NutrienteRepository::selectById(qint64 id) const
     return RepositoryGuard::run(u"Erro ao ler nutriente"_s, std::optional<NutrienteApi>(), [&] {
         const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
         return rows.isEmpty() ? std::optional<NutrienteApi>() : NutrienteApi::fromMap(rows.first());
+    });
+}
+
+QList<NutrienteApi> NutrienteRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler nutrientes"_s, QList<NutrienteApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &NutrienteApi::fromMap);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "catalogs/nutriente_api.h"
 
+#include <QList>
 #include <QString>
 
 class NutrienteRepository {
@@ -9,6 +10,8 @@ public:
     explicit NutrienteRepository(QString table = QStringLiteral("tb_nutriente")) : m_table(std::move(table)) {}
 
     std::optional<NutrienteApi> selectById(qint64 id) const;
+    // The nutrients with these ids, in one statement.
+    QList<NutrienteApi> selectByIds(const QList<qint64>& ids) const;
 
 private:
     QString m_table;

@@ -6,8 +6,8 @@
 #include "catalogs/nutriente_solo.h"
 #include "catalogs/teor_solo.h"
 #include "catalogs/unidade_medida.h"
+#include "common/stored_record.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -20,22 +20,21 @@ class CulturaTabelaInterpretacaoApi;
 // The phosphorus (nutrient 2) or potassium (3) table of a crop table
 // (tb_nutriente_tabela_interpretacao) with its matrix: classes (rows),
 // ranges (columns) and cells, each list in storage order.
-class NutrienteTabelaInterpretacaoApi {
+class NutrienteTabelaInterpretacaoApi : public StoredRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     // The owning crop table, read without its nutrient tables.
     std::shared_ptr<CulturaTabelaInterpretacaoApi> culturaTabela;
     std::optional<NutrienteApi> nutriente;
     std::optional<UnidadeMedida> unidade;
     std::optional<ExtratorApi> extrator;
-    QDateTime dataCriacao;
     QList<NivelSolo> niveis;
     QList<TeorSolo> teores;
     QList<NutrienteSolo> valores;
 
+    // The row's own columns; nothing it refers to is loaded.
+    static NutrienteTabelaInterpretacaoApi fromColumns(const QVariantMap& row);
     // Deep read: owner crop table (simplified), nutrient, unit, extractor and
-    // the three lists, one query after another.
+    // the three lists (NutrienteTabelaInterpretacaoRepository::fromRows).
     static NutrienteTabelaInterpretacaoApi fromMap(const QVariantMap& row);
     // The table's own columns only; never the lists.
     QVariantMap toMap() const;

@@ -1,6 +1,14 @@
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
 
 #include "common/repository_guard.h"
+#include "catalogs/cultura_tabela_interpretacao_api.h"
+#include "catalogs/cultura_tabela_interpretacao_repository.h"
+#include "catalogs/extrator_repository.h"
+#include "catalogs/nutriente_repository.h"
+#include "catalogs/unidade_medida_repository.h"
+#include "common/record_values.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -12,15 +20,26 @@ const QString kNiveis = u"tb_nivel_solo"_s;
 const QString kTeores = u"tb_teor_solo"_s;
 const QString kValores = u"tb_nutriente_solo"_s;
 
+const QString kColunaTabela = u"id_nutriente_tabela_interpretacao"_s;
+
+// The rows of a list (classes, ranges or cells) of these tables, keyed by
+// table, each list in storage order.
+template<typename T>
+QHash<qint64, QList<T>> listsOf(const QString& table, const QList<qint64>& idsTabela)
+{
+    QHash<qint64, QList<T>> lists;
+    for (const QVariantMap& row : RecordRows::whereIn(table, kColunaTabela, idsTabela)) {
+        T item = T::fromMap(row);
+        if (item.idNutrienteTabelaInterpretacao)
+            lists[*item.idNutrienteTabelaInterpretacao].append(std::move(item));
+    }
+    return lists;
+}
+
 template<typename T>
 QList<T> rowsOf(const QString& table, qint64 idTabela)
 {
-    QList<T> list;
-    for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(table) +
-                                                         u" WHERE id_nutriente_tabela_interpretacao = ? ORDER BY id"_s,
-                                                     {idTabela}))
-        list.append(T::fromMap(row));
-    return list;
+    return listsOf<T>(table, {idTabela}).value(idTabela);
 }
 
 template<typename T>
@@ -41,13 +60,8 @@ bool deleteFrom(const QString& table, qint64 id, const QString& message)
 
 std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepository::selectById(qint64 id) const
 {
-    return RepositoryGuard::run(
-        u"Erro ao ler tabela de nutriente"_s, std::optional<NutrienteTabelaInterpretacaoApi>(), [&] {
-            const auto rows =
-                SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-            return rows.isEmpty() ? std::optional<NutrienteTabelaInterpretacaoApi>()
-                                  : NutrienteTabelaInterpretacaoApi::fromMap(rows.first());
-        });
+    return RepositoryGuard::run(u"Erro ao ler tabela de nutriente"_s, std::optional<NutrienteTabelaInterpretacaoApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
 }
 
 std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepository::selectOne(
@@ -69,16 +83,85 @@ std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepos
             }
             sql += u"AND n.id_nutriente = ? ORDER BY n.id"_s;
             args << idNutriente;
-            const auto rows = SqlService::select(sql, args);
             // Every matching table is read; the first in storage order wins.
-            std::optional<NutrienteTabelaInterpretacaoApi> first;
-            for (const QVariantMap& row : rows) {
-                auto table = NutrienteTabelaInterpretacaoApi::fromMap(row);
-                if (!first)
-                    first = std::move(table);
-            }
-            return first;
+            return RecordRows::first(fromRows(SqlService::select(sql, args)));
         });
+}
+
+QHash<std::pair<qint64, qint64>, NutrienteTabelaInterpretacaoApi>
+NutrienteTabelaInterpretacaoRepository::selectFirstOf(const QList<Owner>& owners,
+                                                     const QList<qint64>& idsNutriente) const
+{
+    using Tables = QHash<std::pair<qint64, qint64>, NutrienteTabelaInterpretacaoApi>;
+    return RepositoryGuard::run(u"Erro ao ler tabelas de nutriente"_s, Tables(), [&] {
+        QHash<qint64, std::optional<qint64>> culturaOf;
+        QList<qint64> idsCulturaTabela;
+        for (const Owner& o : owners)
+            if (!culturaOf.contains(o.idCulturaTabela)) {
+                culturaOf.insert(o.idCulturaTabela, o.idCultura);
+                idsCulturaTabela.append(o.idCulturaTabela);
+            }
+        if (idsCulturaTabela.isEmpty() || idsNutriente.isEmpty())
+            return Tables();
+        const QString sql =
+            u"SELECT n.*, c.id_cultura AS owner_id_cultura FROM "_s + quoteIdentifier(m_table) +
+            u" n INNER JOIN tb_cultura_tabela_interpretacao c ON c.id = n.id_cultura_tabela_interpretacao "
+            "WHERE n.id_cultura_tabela_interpretacao "_s +
+            RecordRows::inIdSet() + u" AND n.id_nutriente "_s + RecordRows::inIdSet() + u" ORDER BY n.id"_s;
+        // Only the tables of the owner's crop match; every match is read, the
+        // first in storage order wins.
+        QList<QVariantMap> matches;
+        for (const QVariantMap& row :
+             SqlService::select(sql, {RecordRows::idSet(idsCulturaTabela), RecordRows::idSet(idsNutriente)})) {
+            const auto idCultura = culturaOf.value(*RecordValues::readInt(row, u"id_cultura_tabela_interpretacao"_s));
+            if (!idCultura || RecordValues::readInt(row, u"owner_id_cultura"_s) == idCultura)
+                matches.append(row);
+        }
+        const QList<NutrienteTabelaInterpretacaoApi> tables = fromRows(matches);
+        Tables first;
+        for (qsizetype i = 0; i < matches.size(); ++i) {
+            const std::pair<qint64, qint64> key(
+                *RecordValues::readInt(matches[i], u"id_cultura_tabela_interpretacao"_s),
+                *RecordValues::readInt(matches[i], u"id_nutriente"_s));
+            if (!first.contains(key))
+                first.insert(key, tables[i]);
+        }
+        return first;
+    });
+}
+
+QList<NutrienteTabelaInterpretacaoApi>
+NutrienteTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<CulturaTabelaInterpretacaoApi> owners(
+        rows, u"id_cultura_tabela_interpretacao"_s, [](const QList<qint64>& ids) {
+            return CulturaTabelaInterpretacaoRepository().selectByIdsSimplificado(ids);
+        });
+    const RelatedRecords<NutrienteApi> nutrientes(
+        rows, u"id_nutriente"_s, [](const QList<qint64>& ids) { return NutrienteRepository().selectByIds(ids); });
+    const RelatedRecords<UnidadeMedida> unidades(
+        rows, u"id_unidade"_s, [](const QList<qint64>& ids) { return UnidadeMedidaRepository().selectByIds(ids); });
+    const RelatedRecords<ExtratorApi> extratores(
+        rows, u"id_extrator"_s, [](const QList<qint64>& ids) { return ExtratorRepository().selectByIds(ids); });
+    const QList<qint64> ids = RecordRows::idsIn(rows, u"id"_s);
+    const auto niveis = listsOf<NivelSolo>(kNiveis, ids);
+    const auto teores = listsOf<TeorSolo>(kTeores, ids);
+    const auto valores = listsOf<NutrienteSolo>(kValores, ids);
+
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        NutrienteTabelaInterpretacaoApi t = NutrienteTabelaInterpretacaoApi::fromColumns(row);
+        if (auto owner = owners.of(row))
+            t.culturaTabela = std::make_shared<CulturaTabelaInterpretacaoApi>(std::move(*owner));
+        t.nutriente = nutrientes.of(row);
+        t.unidade = unidades.of(row);
+        t.extrator = extratores.of(row);
+        if (t.id) {
+            t.niveis = niveis.value(*t.id);
+            t.teores = teores.value(*t.id);
+            t.valores = valores.value(*t.id);
+        }
+        return t;
+    });
 }
 
 QList<NivelSolo> NutrienteTabelaInterpretacaoRepository::selectNiveisSolo(qint64 idTabela) const

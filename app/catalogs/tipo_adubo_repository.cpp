@@ -1,6 +1,7 @@
 #include "catalogs/tipo_adubo_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -21,5 +22,12 @@ std::optional<TipoAduboApi> TipoAduboRepository::selectApiById(qint64 id) const
     return RepositoryGuard::run(u"Erro ao ler tipo de adubo"_s, std::optional<TipoAduboApi>(), [&] {
         const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
         return rows.isEmpty() ? std::optional<TipoAduboApi>() : TipoAduboApi::fromMap(rows.first());
+    });
+}
+
+QList<TipoAduboApi> TipoAduboRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler tipos de adubo"_s, QList<TipoAduboApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &TipoAduboApi::fromMap);
     });
 }

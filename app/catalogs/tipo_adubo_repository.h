@@ -11,6 +11,8 @@ public:
 
     QList<TipoAduboApi> select() const;
     std::optional<TipoAduboApi> selectApiById(qint64 id) const;
+    // The fertilizer types with these ids, in one statement.
+    QList<TipoAduboApi> selectByIds(const QList<qint64>& ids) const;
 
 private:
     QString m_table;

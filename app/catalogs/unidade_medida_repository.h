@@ -12,6 +12,8 @@ public:
     // Every unit, unordered. A row of unknown kind fails the whole read.
     QList<UnidadeMedida> select() const;
     std::optional<UnidadeMedida> selectById(qint64 id) const;
+    // The units with these ids, in one statement.
+    QList<UnidadeMedida> selectByIds(const QList<qint64>& ids) const;
 
 private:
     QString m_table;

@@ -4,6 +4,8 @@
 #include "db/database_manager.h"
 #include "db/historico_data_base_repository.h"
 
+#include <atomic>
+
 namespace {
 
 // Writes the history row when it goes out of scope, so it lands after the
@@ -18,7 +20,14 @@ private:
     OperacaoBanco m_op;
 };
 
-Database& db() { return DatabaseManager::instance().connection(); }
+// The database is used from the UI thread; the counter is atomic all the same.
+std::atomic<qint64> g_statements{0};
+
+Database& db()
+{
+    ++g_statements;
+    return DatabaseManager::instance().connection();
+}
 
 } // namespace
 
@@ -71,13 +80,18 @@ void SqlService::deleteFromAllTables(const QString& column, const QVariant& valu
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
     for (const QVariantMap& t : tables) {
         const QString table = t.value(QStringLiteral("name")).toString();
+        ++g_statements;
         const auto columns = connection.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
         const bool has = std::any_of(columns.cbegin(), columns.cend(), [&](const QVariantMap& c) {
             return c.value(QStringLiteral("name")).toString() == column;
         });
-        if (has)
+        if (has) {
+            ++g_statements;
             connection.exec(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE ") +
                                 quoteIdentifier(column) + QStringLiteral(" = ?"),
                             {value});
+        }
     }
 }
+
+qint64 SqlService::statementsRun() { return g_statements.load(); }

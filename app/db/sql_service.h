@@ -31,4 +31,8 @@ public:
     // Deletes, in every table that has a column of this exact name, the rows
     // whose column equals the value. Stops at the first failing statement.
     static void deleteFromAllTables(const QString& column, const QVariant& value);
+
+    // How many statements have gone through here since the process started
+    // (a benchmark's count of what a read costs).
+    static qint64 statementsRun();
 };

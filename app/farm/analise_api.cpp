@@ -1,11 +1,11 @@
 #include "farm/analise_api.h"
 
-#include "catalogs/extrator_repository.h"
 #include "common/double_format.h"
 #include "common/int_format.h"
 #include "common/record_format.h"
 #include "common/iso_date.h"
 #include "common/record_values.h"
+#include "farm/analise_repository.h"
 
 #include <cmath>
 
@@ -66,24 +66,14 @@ Nutriente slot(const QVariantMap& map, EnNutriente tag, const QString& name)
     return Nutriente(tag, readReal(map, u"v"_s + name), readText(map, u"u"_s + name));
 }
 
-std::optional<ExtratorApi> extrator(const QVariantMap& map, const QString& column)
-{
-    const qint64 id = readInt(map, column).value_or(1);
-    return ExtratorRepository().selectApiById(id);
-}
-
 constexpr double kArgilaRepresentativa[] = {5, 10, 20, 30, 40, 55, 65, 75};
 
 } // namespace
 
-AnaliseApi AnaliseApi::fromMap(const QVariantMap& map)
+AnaliseApi AnaliseApi::fromColumns(const QVariantMap& map)
 {
     AnaliseApi a;
-    a.id = readInt(map, u"id"_s);
-    a.uuid = readText(map, u"uuid"_s);
-    a.solicitante = SolicitanteApi::getById(readInt(map, u"id_solicitante"_s));
-    a.propriedade = PropriedadeApi::getById(readInt(map, u"id_propriedade"_s));
-    a.campo = CampoApi::getById(readInt(map, u"id_campo"_s));
+    a.readStored(map);
     const QVariant data = map.value(u"data"_s);
     if (data.metaType().id() == QMetaType::QString)
         a.data = lenientDate(data);
@@ -98,22 +88,19 @@ AnaliseApi AnaliseApi::fromMap(const QVariantMap& map)
     a.fosforo = slot(map, EnNutriente::fosforo, u"P"_s);
     if (a.fosforo->unidade.isEmpty())
         a.fosforo->unidade = Nutriente::kMgDm3;
-    a.potassio->extrator = extrator(map, u"eK"_s);
-    a.fosforo->extrator = extrator(map, u"eP"_s);
     a.pH = readReal(map, u"pH"_s);
     a.mo = readReal(map, u"mo"_s);
     a.teorArgila = readReal(map, u"teorArgila"_s);
     a.tipoSolo = readText(map, u"tipo_solo"_s);
-    a.dataCriacao = readDate(map, u"data_criacao"_s);
-    readDate(map, u"data_alteracao"_s);
     return a;
 }
+
+AnaliseApi AnaliseApi::fromMap(const QVariantMap& map) { return AnaliseRepository().fromRows({map}).first(); }
 
 QVariantMap AnaliseApi::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, textValue(uuid));
+    writeStored(m);
     m.insert(u"id_solicitante"_s, solicitante ? intValue(solicitante->id) : QVariant());
     m.insert(u"id_propriedade"_s, propriedade ? intValue(propriedade->id) : QVariant());
     m.insert(u"id_campo"_s, campo ? intValue(campo->id) : QVariant());
@@ -142,8 +129,6 @@ QVariantMap AnaliseApi::toMap() const
     m.insert(u"mo"_s, realValue(mo));
     m.insert(u"teorArgila"_s, realValue(teorArgila));
     m.insert(u"tipo_solo"_s, textValue(tipoSolo));
-    m.insert(u"data_criacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"data_alteracao"_s, now());
     return m;
 }
 

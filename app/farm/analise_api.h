@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/en_tipo_solo.h"
+#include "common/stored_record.h"
 #include "farm/campo_api.h"
 #include "farm/nutriente.h"
 #include "farm/propriedade_api.h"
@@ -19,10 +20,8 @@
 // one: a division by a zero CTC or by an absent nutrient, or an H+Al entered
 // in a unit it cannot be converted from. Every other number is the plain
 // double arithmetic of the formulas.
-class AnaliseApi {
+class AnaliseApi : public StoredRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     std::optional<SolicitanteApi> solicitante;
     std::optional<PropriedadeApi> propriedade;
     std::optional<CampoApi> campo;
@@ -43,10 +42,13 @@ public:
     std::optional<double> mo;
     // Clay, %.
     std::optional<double> teorArgila;
-    QDateTime dataCriacao;
 
+    // The row's own columns: requester, property, field and extractors stay
+    // empty (the repository loads them).
+    static AnaliseApi fromColumns(const QVariantMap& map);
     // Reads a row of tb_analise or the JSON object of the analysis import,
-    // loading requester, property, field and the K and P extractors.
+    // loading requester, property, field and the K and P extractors (an
+    // absent eK or eP names extractor 1).
     static AnaliseApi fromMap(const QVariantMap& map);
     QVariantMap toMap() const;
 

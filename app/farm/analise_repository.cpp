@@ -1,17 +1,36 @@
 #include "farm/analise_repository.h"
 
+#include "catalogs/extrator_repository.h"
 #include "common/app_error.h"
 #include "common/file_picker_app.h"
 #include "common/image_picker_app.h"
 #include "common/logging.h"
+#include "common/record_values.h"
 #include "common/repository_guard.h"
 #include "common/scanner_app.h"
-#include "farm/ai_service_http.h"
-#include "farm/analise_resposta.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
+#include "farm/ai_service_http.h"
+#include "farm/analise_resposta.h"
+#include "farm/campo_repository.h"
+#include "farm/propriedade_repository.h"
+#include "farm/solicitante_repository.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stored default of eK and eP, and what an import object without them means.
+constexpr qint64 kExtratorPadrao = 1;
+
+qint64 extratorId(const QVariantMap& row, const QString& column)
+{
+    return RecordValues::readInt(row, column).value_or(kExtratorPadrao);
+}
+
+} // namespace
 
 QList<AnaliseApi> AnaliseRepository::select(std::optional<qint64> idCampo) const
 {
@@ -22,10 +41,7 @@ QList<AnaliseApi> AnaliseRepository::select(std::optional<qint64> idCampo) const
             sql += u" WHERE id_campo = ?"_s;
             args << *idCampo;
         }
-        QList<AnaliseApi> list;
-        for (const QVariantMap& row : SqlService::select(sql, args))
-            list.append(AnaliseApi::fromMap(row));
-        return list;
+        return fromRows(SqlService::select(sql, args));
     });
 }
 
@@ -33,9 +49,34 @@ QList<AnaliseApi> AnaliseRepository::selectParaAdubacao() const { return select(
 
 std::optional<AnaliseApi> AnaliseRepository::selectApiById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler análise"_s, std::optional<AnaliseApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<AnaliseApi>() : AnaliseApi::fromMap(rows.first());
+    return RepositoryGuard::run(u"Erro ao ler análise"_s, std::optional<AnaliseApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+}
+
+QList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<SolicitanteApi> solicitantes(
+        rows, u"id_solicitante"_s, [](const QList<qint64>& ids) { return SolicitanteRepository().selectByIds(ids); });
+    const RelatedRecords<PropriedadeApi> propriedades(
+        rows, u"id_propriedade"_s, [](const QList<qint64>& ids) { return PropriedadeRepository().selectByIds(ids); });
+    const RelatedRecords<CampoApi> campos(rows, u"id_campo"_s,
+                                          [](const QList<qint64>& ids) { return CampoRepository().selectByIds(ids); });
+    QList<qint64> idsExtrator;
+    for (const QVariantMap& row : rows)
+        for (const qint64 id : {extratorId(row, u"eK"_s), extratorId(row, u"eP"_s)})
+            if (!idsExtrator.contains(id))
+                idsExtrator.append(id);
+    const RelatedRecords<ExtratorApi> extratores(
+        idsExtrator, [](const QList<qint64>& ids) { return ExtratorRepository().selectByIds(ids); });
+
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        AnaliseApi a = AnaliseApi::fromColumns(row);
+        a.solicitante = solicitantes.of(row);
+        a.propriedade = propriedades.of(row);
+        a.campo = campos.of(row);
+        a.potassio->extrator = extratores.of(extratorId(row, u"eK"_s));
+        a.fosforo->extrator = extratores.of(extratorId(row, u"eP"_s));
+        return a;
     });
 }
 

@@ -36,6 +36,9 @@ public:
     QCoro::Task<AnaliseLeitura> selectByGallery() const;
     QCoro::Task<AnaliseLeitura> selectByStorage() const;
     QCoro::Task<AnaliseLeitura> selectByMidia(QString path, EnFileType kind) const;
+    // Reads the rows (or import objects) and loads their requesters,
+    // properties, fields and extractors in one batch each.
+    QList<AnaliseApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
     QString m_table;

@@ -2,28 +2,32 @@
 
 #include "common/repository_guard.h"
 #include "common/write_transaction.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/perimetro_repository.h"
+#include "farm/propriedade_repository.h"
 #include "farm/registry_delete.h"
 
 using namespace Qt::StringLiterals;
 
 std::optional<CampoApi> CampoRepository::selectApiById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler campo"_s, std::optional<CampoApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<CampoApi>() : CampoApi::fromMap(rows.first());
-    });
+    return RepositoryGuard::run(u"Erro ao ler campo"_s, std::optional<CampoApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+}
+
+QList<CampoApi> CampoRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler campos"_s, QList<CampoApi>(),
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
 QList<CampoApi> CampoRepository::select() const
 {
     return RepositoryGuard::run(u"Erro ao listar campos"_s, QList<CampoApi>(), [&] {
-        QList<CampoApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(CampoApi::fromMap(row));
-        return list;
+        return fromRows(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)));
     });
 }
 
@@ -43,10 +47,21 @@ QList<CampoApi> CampoRepository::selectApi(std::optional<qint64> idPropriedade,
             sql += u" AND p.id = ?"_s;
             args << *idPropriedade;
         }
-        QList<CampoApi> list;
-        for (const QVariantMap& row : SqlService::select(sql, args))
-            list.append(CampoApi::fromMap(row));
-        return list;
+        return fromRows(SqlService::select(sql, args));
+    });
+}
+
+QList<CampoApi> CampoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<PropriedadeApi> propriedades(
+        rows, u"id_propriedade"_s, [](const QList<qint64>& ids) { return PropriedadeRepository().selectByIds(ids); });
+    const RelatedRecords<PerimetroApi> perimetros(
+        rows, u"id_perimetro"_s, [](const QList<qint64>& ids) { return PerimetroRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        CampoApi c = CampoApi::fromColumns(row);
+        c.propriedade = propriedades.of(row);
+        c.perimetro = perimetros.of(row);
+        return c;
     });
 }
 

@@ -10,6 +10,8 @@ public:
     explicit CampoRepository(QString table = QStringLiteral("tb_campo")) : m_table(std::move(table)) {}
 
     std::optional<CampoApi> selectApiById(qint64 id) const;
+    // The fields with these ids, fully loaded, in a fixed number of statements.
+    QList<CampoApi> selectByIds(const QList<qint64>& ids) const;
     // Every field, fully loaded.
     QList<CampoApi> select() const;
     // The fields whose property exists and has an existing owner, narrowed
@@ -21,6 +23,10 @@ public:
     bool insert(CampoApi& campo) const;
     // The field with its analyses and samplings (one level deep), all or nothing.
     bool deleteFromAllRegister(const CampoApi& campo) const;
+
+    // Reads the rows and loads their properties (with owners) and perimeters
+    // (with points) in one batch each.
+    QList<CampoApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
     QString m_table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/stored_record.h"
 #include "farm/geo_pos.h"
 
 #include <QDateTime>
@@ -10,19 +11,19 @@
 #include <optional>
 
 // A field's perimeter (tb_perimetro) with its ordered points.
-class PerimetroApi {
+class PerimetroApi : public StoredRecord {
 public:
     PerimetroApi() = default;
     explicit PerimetroApi(QString uuid, std::optional<qint64> id = std::nullopt, QDateTime dataCriacao = {},
                           QList<GeoPos> pontos = {})
-        : id(id), uuid(std::move(uuid)), pontos(std::move(pontos)), dataCriacao(std::move(dataCriacao))
+        : pontos(std::move(pontos))
     {
+        this->id = id;
+        this->uuid = std::move(uuid);
+        this->dataCriacao = std::move(dataCriacao);
     }
 
-    std::optional<qint64> id;
-    QString uuid;
     QList<GeoPos> pontos;
-    QDateTime dataCriacao;
 
     // The row alone; the repository loads the points.
     static PerimetroApi fromMap(const QVariantMap& row);

@@ -2,22 +2,36 @@
 
 #include "common/repository_guard.h"
 #include "common/write_transaction.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
-#include "db/sqlite_database.h"
 #include "farm/ponto_perimetro_repository.h"
 
 using namespace Qt::StringLiterals;
 
 std::optional<PerimetroApi> PerimetroRepository::selectById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler perímetro"_s, std::optional<PerimetroApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        if (rows.isEmpty())
-            return std::optional<PerimetroApi>();
-        PerimetroApi p = PerimetroApi::fromMap(rows.first());
-        p.pontos = PontoPerimetroRepository().select(id);
-        return std::optional<PerimetroApi>(std::move(p));
-    });
+    return RepositoryGuard::run(u"Erro ao ler perímetro"_s, std::optional<PerimetroApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+}
+
+QList<PerimetroApi> PerimetroRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler perímetros"_s, QList<PerimetroApi>(),
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
+}
+
+QList<PerimetroApi> PerimetroRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    QList<PerimetroApi> list = RecordRows::readAll(rows, &PerimetroApi::fromMap);
+    QList<qint64> ids;
+    for (const PerimetroApi& p : list)
+        if (p.id)
+            ids.append(*p.id);
+    const QHash<qint64, QList<GeoPos>> pontos = PontoPerimetroRepository().selectByPerimetros(ids);
+    for (PerimetroApi& p : list)
+        if (p.id)
+            p.pontos = pontos.value(*p.id);
+    return list;
 }
 
 bool PerimetroRepository::insert(PerimetroApi& perimetro) const

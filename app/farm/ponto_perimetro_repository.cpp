@@ -2,6 +2,8 @@
 
 #include "common/repository_guard.h"
 #include "common/write_transaction.h"
+#include "common/record_values.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -9,16 +11,20 @@ using namespace Qt::StringLiterals;
 
 QList<GeoPos> PontoPerimetroRepository::select(qint64 idPerimetro) const
 {
-    return RepositoryGuard::run(u"Erro ao ler pontos do perímetro"_s, QList<GeoPos>(), [&] {
-        QList<GeoPos> list;
-        for (const QVariantMap& row : SqlService::select(
-                 u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id_perimetro = ? ORDER BY id"_s,
-                 {idPerimetro})) {
+    return RepositoryGuard::run(u"Erro ao ler pontos do perímetro"_s, QList<GeoPos>(),
+                                [&] { return selectByPerimetros({idPerimetro}).value(idPerimetro); });
+}
+
+QHash<qint64, QList<GeoPos>> PontoPerimetroRepository::selectByPerimetros(const QList<qint64>& idsPerimetro) const
+{
+    return RepositoryGuard::run(u"Erro ao ler pontos do perímetro"_s, QHash<qint64, QList<GeoPos>>(), [&] {
+        QHash<qint64, QList<GeoPos>> pontos;
+        for (const QVariantMap& row : RecordRows::whereIn(m_table, u"id_perimetro"_s, idsPerimetro)) {
             const GeoPos p = GeoPos::fromMap(row);
             if (p.ativo)
-                list.append(p);
+                pontos[*RecordValues::readInt(row, u"id_perimetro"_s)].append(p);
         }
-        return list;
+        return pontos;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "farm/geo_pos.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,8 @@ public:
 
     // The active points of the perimeter, in insertion (id) order.
     QList<GeoPos> select(qint64 idPerimetro) const;
+    // The same for several perimeters, in one statement, keyed by perimeter.
+    QHash<qint64, QList<GeoPos>> selectByPerimetros(const QList<qint64>& idsPerimetro) const;
     // Writes the points one by one in list order and sets their ids.
     bool insertList(QList<GeoPos>& pontos) const;
     // Retires the points of the perimeter (and any point without one).

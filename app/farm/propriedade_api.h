@@ -1,27 +1,23 @@
 #pragma once
 
+#include "common/seeded_record.h"
 #include "farm/proprietario_api.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
 // A property (tb_propriedade) with its loaded owner.
-class PropriedadeApi {
+class PropriedadeApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     std::optional<ProprietarioApi> proprietario;
     QString nome;
     QString cidade;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
-    QDateTime dataCriacao;
 
-    // Loads the owner named by id_proprietario (empty when it is gone).
+    // The row's own columns; the owner stays empty (the repository loads it).
+    static PropriedadeApi fromColumns(const QVariantMap& row);
+    // The row with its owner (empty when it is gone).
     static PropriedadeApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;
     // Nothing for no id or no row.

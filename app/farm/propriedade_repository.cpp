@@ -1,18 +1,25 @@
 #include "farm/propriedade_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
+#include "farm/proprietario_repository.h"
 #include "farm/registry_delete.h"
 
 using namespace Qt::StringLiterals;
 
 std::optional<PropriedadeApi> PropriedadeRepository::selectApiById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler propriedade"_s, std::optional<PropriedadeApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<PropriedadeApi>() : PropriedadeApi::fromMap(rows.first());
-    });
+    return RepositoryGuard::run(u"Erro ao ler propriedade"_s, std::optional<PropriedadeApi>(),
+                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+}
+
+QList<PropriedadeApi> PropriedadeRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler propriedades"_s, QList<PropriedadeApi>(),
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
 QList<PropriedadeApi> PropriedadeRepository::selectApi(std::optional<qint64> idProprietario) const
@@ -24,10 +31,18 @@ QList<PropriedadeApi> PropriedadeRepository::selectApi(std::optional<qint64> idP
             sql += u" WHERE id_proprietario = ?"_s;
             args << *idProprietario;
         }
-        QList<PropriedadeApi> list;
-        for (const QVariantMap& row : SqlService::select(sql, args))
-            list.append(PropriedadeApi::fromMap(row));
-        return list;
+        return fromRows(SqlService::select(sql, args));
+    });
+}
+
+QList<PropriedadeApi> PropriedadeRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<ProprietarioApi> proprietarios(
+        rows, u"id_proprietario"_s, [](const QList<qint64>& ids) { return ProprietarioRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        PropriedadeApi p = PropriedadeApi::fromColumns(row);
+        p.proprietario = proprietarios.of(row);
+        return p;
     });
 }
 

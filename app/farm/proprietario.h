@@ -1,25 +1,17 @@
 #pragma once
 
+#include "common/seeded_record.h"
 #include "farm/proprietario_api.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
-#include <optional>
-
 // The owner as the owner screen edits it: the same fields and column map as
 // ProprietarioApi.
-class Proprietario {
+class Proprietario : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString nome;
     QString cidade;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
-    QDateTime dataCriacao;
 
     static Proprietario fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

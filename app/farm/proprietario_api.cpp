@@ -9,30 +9,17 @@ using namespace RecordValues;
 ProprietarioApi ProprietarioApi::fromMap(const QVariantMap& row)
 {
     ProprietarioApi p;
-    const QString baseCode = readText(row, u"base_code"_s);
-    p.id = readInt(row, u"id"_s);
-    p.uuid = readText(row, u"uuid"_s);
-    p.nome = DefaultDataI18nHelper::proprietarioNome(baseCode, readText(row, u"nome"_s));
-    p.cidade = DefaultDataI18nHelper::proprietarioCidade(baseCode, readText(row, u"cidade"_s));
-    p.isDefault = readFlag(row, u"is_default"_s);
-    p.i18nKey = readText(row, u"i18n_key"_s);
-    p.baseCode = baseCode;
-    p.dataCriacao = readDate(row, u"data_criacao"_s);
-    readDate(row, u"data_alteracao"_s);
+    p.readSeeded(row);
+    p.nome = DefaultDataI18nHelper::proprietarioNome(p.baseCode, readText(row, u"nome"_s));
+    p.cidade = DefaultDataI18nHelper::proprietarioCidade(p.baseCode, readText(row, u"cidade"_s));
     return p;
 }
 
 QVariantMap ProprietarioApi::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, textValue(uuid));
+    writeSeeded(m);
     m.insert(u"nome"_s, textValue(nome));
     m.insert(u"cidade"_s, textValue(cidade));
-    m.insert(u"is_default"_s, flagValue(isDefault));
-    m.insert(u"i18n_key"_s, textValue(i18nKey));
-    m.insert(u"base_code"_s, textValue(baseCode));
-    m.insert(u"data_criacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"data_alteracao"_s, now());
     return m;
 }

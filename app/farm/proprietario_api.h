@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/seeded_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
-#include <optional>
-
 // An owner (tb_proprietario). A seeded owner reads with its name and city
 // in the interface language.
-class ProprietarioApi {
+class ProprietarioApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString nome;
     QString cidade;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
-    QDateTime dataCriacao;
 
     static ProprietarioApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

@@ -1,6 +1,7 @@
 #include "farm/proprietario_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/registry_delete.h"
@@ -10,28 +11,30 @@ using namespace Qt::StringLiterals;
 std::optional<ProprietarioApi> ProprietarioRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler proprietário"_s, std::optional<ProprietarioApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<ProprietarioApi>() : ProprietarioApi::fromMap(rows.first());
+        return RecordRows::first(RecordRows::readAll(RecordRows::byId(m_table, id), &ProprietarioApi::fromMap));
+    });
+}
+
+QList<ProprietarioApi> ProprietarioRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler proprietários"_s, QList<ProprietarioApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &ProprietarioApi::fromMap);
     });
 }
 
 QList<ProprietarioApi> ProprietarioRepository::selectApi() const
 {
     return RepositoryGuard::run(u"Erro ao listar proprietários"_s, QList<ProprietarioApi>(), [&] {
-        QList<ProprietarioApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(ProprietarioApi::fromMap(row));
-        return list;
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
+                                   &ProprietarioApi::fromMap);
     });
 }
 
 QList<Proprietario> ProprietarioRepository::select() const
 {
     return RepositoryGuard::run(u"Erro ao listar proprietários"_s, QList<Proprietario>(), [&] {
-        QList<Proprietario> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(Proprietario::fromMap(row));
-        return list;
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
+                                   &Proprietario::fromMap);
     });
 }
 

@@ -11,6 +11,8 @@ public:
     explicit ProprietarioRepository(QString table = QStringLiteral("tb_proprietario")) : m_table(std::move(table)) {}
 
     std::optional<ProprietarioApi> selectApiById(qint64 id) const;
+    // The owners with these ids, in one statement.
+    QList<ProprietarioApi> selectByIds(const QList<qint64>& ids) const;
     QList<ProprietarioApi> selectApi() const;
     QList<Proprietario> select() const;
     bool insert(ProprietarioApi& proprietario) const;

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/seeded_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
 // A requester of analyses (tb_solicitante).
-class SolicitanteApi {
+class SolicitanteApi : public SeededRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     QString nome;
     QString funcao;
     QString registro;
-    bool isDefault = false;
-    QString i18nKey;
-    QString baseCode;
-    QDateTime dataCriacao;
 
     static SolicitanteApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;

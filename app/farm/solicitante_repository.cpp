@@ -1,6 +1,7 @@
 #include "farm/solicitante_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/registry_delete.h"
@@ -10,18 +11,22 @@ using namespace Qt::StringLiterals;
 std::optional<SolicitanteApi> SolicitanteRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler solicitante"_s, std::optional<SolicitanteApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<SolicitanteApi>() : SolicitanteApi::fromMap(rows.first());
+        return RecordRows::first(RecordRows::readAll(RecordRows::byId(m_table, id), &SolicitanteApi::fromMap));
+    });
+}
+
+QList<SolicitanteApi> SolicitanteRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler solicitantes"_s, QList<SolicitanteApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &SolicitanteApi::fromMap);
     });
 }
 
 QList<SolicitanteApi> SolicitanteRepository::selectApi() const
 {
     return RepositoryGuard::run(u"Erro ao listar solicitantes"_s, QList<SolicitanteApi>(), [&] {
-        QList<SolicitanteApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(SolicitanteApi::fromMap(row));
-        return list;
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
+                                   &SolicitanteApi::fromMap);
     });
 }
 

@@ -10,6 +10,8 @@ public:
     explicit SolicitanteRepository(QString table = QStringLiteral("tb_solicitante")) : m_table(std::move(table)) {}
 
     std::optional<SolicitanteApi> selectApiById(qint64 id) const;
+    // The requesters with these ids, in one statement.
+    QList<SolicitanteApi> selectByIds(const QList<qint64>& ids) const;
     QList<SolicitanteApi> selectApi() const;
     bool insert(SolicitanteApi& solicitante) const;
     // The requester with the analyses that name it, all or nothing.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+#include <type_traits>
+
+// Reading rows for the repositories: one row by id, and the rows a set of ids
+// names, in one statement whatever the number of ids (the set is bound as one
+// JSON array, never spliced into the SQL).
+namespace RecordRows {
+
+// The row of the table with this id: a list of one row, or none.
+QList<QVariantMap> byId(const QString& table, qint64 id);
+
+// The rows whose column holds one of the ids, ordered by `orderBy`; no
+// statement at all for no ids.
+QList<QVariantMap> whereIn(const QString& table, const QString& column, const QList<qint64>& ids,
+                           const QString& orderBy = QStringLiteral("id"));
+
+// For hand-written SQL: "IN (...)" over the one bound value idSet(ids).
+QString inIdSet();
+QVariant idSet(const QList<qint64>& ids);
+
+// The distinct ids the column holds in the rows, in order of first
+// appearance; nulls are left out, a value that is not a whole number throws.
+QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column);
+
+// The first record of a list, or nothing.
+template<typename T>
+std::optional<T> first(const QList<T>& list)
+{
+    return list.isEmpty() ? std::nullopt : std::optional<T>(list.first());
+}
+
+// Every row read by `read` (a record's fromMap, or a repository's reader
+// that adds the related records to fromColumns), in row order.
+template<typename Read>
+auto readAll(const QList<QVariantMap>& rows, Read read)
+{
+    QList<std::decay_t<std::invoke_result_t<Read, const QVariantMap&>>> list;
+    list.reserve(rows.size());
+    for (const QVariantMap& row : rows)
+        list.append(read(row));
+    return list;
+}
+
+} // namespace RecordRows

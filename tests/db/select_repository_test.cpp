@@ -1,5 +1,9 @@
+#include "calibration/select_repository_calibration.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "db/select_repository.h"
 #include "db/sql_service.h"
+#include "farm/select_repository_farm.h"
+#include "liming/select_repository_liming.h"
 
 #include "support/temp_database.h"
 #include "support/test_locale.h"

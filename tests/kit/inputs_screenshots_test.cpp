@@ -1,9 +1,9 @@
 // Pictures of the form inputs, the filter page and their dialogs for a person
 // to look at: set GLEBORA_SHOTS_DIR to a folder and run this test; without it
 // the test is skipped.
+#include "catalogs/select_repository_catalogs.h"
 #include "common/text_editing_controller.h"
 #include "common/ui/nav.h"
-#include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/app_bar_app.h"
 #include "kit/filtro_dinamico_controller.h"
@@ -74,23 +74,21 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     column->addWidget(new InputNumber({.controller = &area, .label = u"Área (ha)"_s}));
     column->addWidget(new InputNumber({.controller = &argila, .label = u"Teor de argila (%)"_s}));
     column->addWidget(new InputDate({.date = QDateTime(QDate(2024, 3, 5), QTime(9, 0)), .onChanged = {}}));
-    const QList<UnidadeMedida> unidades{UnidadeMedida(TipoUnidadeMedida::analise, u"mg/dmsup(3)"_s),
-                                        UnidadeMedida(TipoUnidadeMedida::analise, u"cmolinf(c)/dmsup(3)"_s),
-                                        UnidadeMedida(TipoUnidadeMedida::analise, u"mmolinf(c)/dmsup(3)"_s)};
+    const QStringList unidades{u"mg/dmsup(3)"_s, u"cmolinf(c)/dmsup(3)"_s, u"mmolinf(c)/dmsup(3)"_s};
     column->addWidget(new InputNutriente({.controller = &fosforo,
                                           .label = u"Fósforo (P)"_s,
                                           .onChanged = [](double) {},
                                           .unidade = unidades.at(0),
                                           .unidades = unidades,
-                                          .onChangedUnidade = [](const UnidadeMedida&) {},
+                                          .onChangedUnidade = [](qsizetype) {},
                                           .extrator = u"Mehlich-1"_s,
-                                          .onChangedExtrator = [](const ExtratorApi&) {}}));
+                                          .onTapExtrator = [] {}}));
     column->addWidget(new InputNutriente({.controller = &potassio,
                                           .label = u"Kinf(2)O"_s,
                                           .onChanged = [](double) {},
                                           .unidade = unidades.at(1),
                                           .unidades = unidades,
-                                          .onChangedUnidade = [](const UnidadeMedida&) {}}));
+                                          .onChangedUnidade = [](qsizetype) {}}));
     column->addWidget(new SelectDropdown({.items = {u"Sequeiro"_s, u"Irrigado"_s}, .onChanged = {}}));
     column->addStretch(1);
     column->addWidget(new SaveButton({}));

@@ -1,10 +1,10 @@
 #include "common/api.h"
 
+#include "common/api_token.h"
 #include "common/app_error.h"
 #include "common/logging.h"
 #include "common/redirect_guard.h"
 #include "common/stack_trace.h"
-#include "shell/auth/sessao_usuario.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -247,8 +247,7 @@ QCoro::Task<ApiHeaders> Api::getHeaders()
     ApiHeaders headers;
     headers.append({u"Content-Type"_s, u"application/json"_s});
     try {
-        const std::optional<SessaoUsuario> sessao = co_await SessaoUsuario::read();
-        const QString token = sessao && sessao->token ? *sessao->token : QString();
+        const QString token = co_await ApiToken::read();
         headers.append({u"Authorization"_s, u"Bearer "_s + token});
     } catch (...) {
         qCWarning(lcHttp).noquote() << u"Erro ao obter headers: "_s + describeException(std::current_exception());

@@ -1,8 +1,5 @@
 #include "kit/input_nutriente.h"
 
-#include "common/async.h"
-#include "db/select_repository.h"
-#include "db/ui/select_picker.h"
 #include "kit/input_item.h"
 #include "kit/input_number.h"
 #include "kit/kit_metrics.h"
@@ -10,7 +7,6 @@
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 InputNutriente::InputNutriente(Args args, QWidget* parent) : QWidget(parent), m_args(std::move(args))
@@ -24,12 +20,9 @@ InputNutriente::InputNutriente(Args args, QWidget* parent) : QWidget(parent), m_
     row->setSpacing(0);
     m_number = new InputNumber({.controller = m_args.controller, .label = m_args.label, .onChanged = m_args.onChanged},
                                this);
-    QStringList abreviacoes;
-    for (const UnidadeMedida& u : m_args.unidades)
-        abreviacoes << u.abreviacao;
-    m_unit = new SelectDropdown({.items = abreviacoes,
+    m_unit = new SelectDropdown({.items = m_args.unidades,
                                  .onChanged = [this](const QString& text) { chooseUnit(text); },
-                                 .value = m_args.unidade.abreviacao},
+                                 .value = m_args.unidade},
                                 this);
     m_gap = new QWidget(this);
     row->addWidget(m_number, 5, Qt::AlignBottom);
@@ -37,10 +30,10 @@ InputNutriente::InputNutriente(Args args, QWidget* parent) : QWidget(parent), m_
     row->addWidget(m_unit, 3, Qt::AlignBottom);
     column->addLayout(row);
 
-    if (m_args.onChangedExtrator) {
+    if (m_args.onTapExtrator) {
         m_extrator = new InputItem({.label = t().extratorNutriente(m_args.label),
                                     .value = m_args.extrator,
-                                    .onTap = [this] { pickExtrator(); }},
+                                    .onTap = [this] { tapExtrator(); }},
                                    this);
         column->addWidget(m_extrator);
     }
@@ -55,23 +48,15 @@ void InputNutriente::setExtrator(std::optional<QString> extrator)
 
 void InputNutriente::chooseUnit(const QString& abreviacao)
 {
-    for (const UnidadeMedida& u : m_args.unidades) {
-        if (u.abreviacao == abreviacao) {
-            if (m_args.onChangedUnidade)
-                m_args.onChangedUnidade(u);
-            return;
-        }
-    }
+    const qsizetype at = m_args.unidades.indexOf(abreviacao);
+    if (at >= 0 && m_args.onChangedUnidade)
+        m_args.onChangedUnidade(at);
 }
 
-void InputNutriente::pickExtrator()
+void InputNutriente::tapExtrator()
 {
-    QPointer<InputNutriente> self(this);
-    Async::start([](QPointer<InputNutriente> self) -> QCoro::Task<> {
-        const std::optional<ExtratorApi> chosen = co_await pickOne(self.data(), SelectRepository::selectExtrator());
-        if (self && chosen && self->m_args.onChangedExtrator)
-            self->m_args.onChangedExtrator(*chosen);
-    }(self));
+    if (m_args.onTapExtrator)
+        m_args.onTapExtrator();
 }
 
 void InputNutriente::showEvent(QShowEvent* event)

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "catalogs/extrator_api.h"
-#include "catalogs/unidade_medida.h"
-
-#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +13,9 @@ class SelectDropdown;
 class TextEditingController;
 
 // A nutrient's value: the number, its unit beside it and, when the caller
-// takes one, the soil extractor below (its picker opens on a tap).
+// takes one, the soil extractor below. The widget shows texts only: the
+// caller maps the chosen unit back to its record and opens the extractor
+// picker on a tap.
 class InputNutriente : public QWidget {
     Q_OBJECT
 public:
@@ -23,12 +23,13 @@ public:
         TextEditingController* controller = nullptr; // the value's text, the caller's
         QString label;                               // the nutrient, may hold the formula markup
         std::function<void(double)> onChanged;
-        UnidadeMedida unidade;                       // the current unit
-        QList<UnidadeMedida> unidades;               // the units offered
-        std::function<void(const UnidadeMedida&)> onChangedUnidade;
+        QString unidade;                             // the current unit's abbreviation (markup)
+        QStringList unidades;                        // the abbreviations of the units offered
+        // The position in `unidades` of the chosen unit.
+        std::function<void(qsizetype)> onChangedUnidade;
         std::optional<QString> extrator;             // the current extractor's name
-        // Given: the extractor line is shown.
-        std::function<void(const ExtratorApi&)> onChangedExtrator;
+        // Given: the extractor line is shown and a tap on it calls this.
+        std::function<void()> onTapExtrator;
     };
 
     explicit InputNutriente(Args args, QWidget* parent = nullptr);
@@ -40,11 +41,11 @@ public:
     SelectDropdown* unitDropdown() const { return m_unit; }
     InputItem* extractorInput() const { return m_extrator; }
 
-    // The first unit whose abbreviation is the text, reported to the caller;
-    // nothing when none is.
+    // The position of the first unit whose abbreviation is the text, reported
+    // to the caller; nothing when none is.
     void chooseUnit(const QString& abreviacao);
-    // Opens the extractor picker; a choice goes to the caller.
-    void pickExtrator();
+    // The extractor line's tap: tells the caller.
+    void tapExtrator();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -186,17 +186,15 @@ TEST_F(InputsTest, DropdownKeepsItsOwnChoice)
 
 TEST_F(InputsTest, NutrientReportsTheFirstUnitOfTheChosenAbbreviation)
 {
-    const QList<UnidadeMedida> unidades{UnidadeMedida(TipoUnidadeMedida::analise, u"mg/dmsup(3)"_s),
-                                        UnidadeMedida(TipoUnidadeMedida::analise, u"cmolinf(c)/dmsup(3)"_s),
-                                        UnidadeMedida(TipoUnidadeMedida::peso, u"cmolinf(c)/dmsup(3)"_s)};
-    std::optional<UnidadeMedida> chosen;
+    const QStringList unidades{u"mg/dmsup(3)"_s, u"cmolinf(c)/dmsup(3)"_s, u"cmolinf(c)/dmsup(3)"_s};
+    std::optional<qsizetype> chosen;
     TextEditingController text;
     auto* input = place(new InputNutriente({.controller = &text,
                                             .label = u"K"_s,
                                             .onChanged = [](double) {},
                                             .unidade = unidades.at(0),
                                             .unidades = unidades,
-                                            .onChangedUnidade = [&](const UnidadeMedida& u) { chosen = u; },
+                                            .onChangedUnidade = [&](qsizetype at) { chosen = at; },
                                             .extrator = u"Mehlich-1"_s}));
     EXPECT_EQ(input->unitDropdown()->comboBox()->count(), 3);
     EXPECT_EQ(input->unitDropdown()->currentChoice(), u"mg/dmsup(3)"_s);
@@ -205,47 +203,33 @@ TEST_F(InputsTest, NutrientReportsTheFirstUnitOfTheChosenAbbreviation)
     input->unitDropdown()->comboBox()->setFocus();
     QTest::keyClick(input->unitDropdown()->comboBox(), Qt::Key_End);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->tipo, TipoUnidadeMedida::analise) << "the first unit with that abbreviation";
+    EXPECT_EQ(*chosen, 1) << "the first unit with that abbreviation";
     input->chooseUnit(u"g/kg"_s);
-    EXPECT_EQ(chosen->tipo, TipoUnidadeMedida::analise) << "no unit has it: nothing reported";
+    EXPECT_EQ(*chosen, 1) << "no unit has it: nothing reported";
 }
 
-TEST_F(InputsTest, NutrientExtractorLineOpensTheExtractorPicker)
+TEST_F(InputsTest, NutrientExtractorLineTellsTheCallerOfATap)
 {
-    TempDatabase temp;
-    temp.open();
-    std::optional<ExtratorApi> chosen;
+    int taps = 0;
     TextEditingController text;
-    const QList<UnidadeMedida> unidades{UnidadeMedida(TipoUnidadeMedida::analise, u"mg/dmsup(3)"_s)};
+    const QStringList unidades{u"mg/dmsup(3)"_s};
     auto* input = place(new InputNutriente({.controller = &text,
                                             .label = u"P"_s,
                                             .onChanged = [](double) {},
                                             .unidade = unidades.at(0),
                                             .unidades = unidades,
-                                            .onChangedUnidade = [](const UnidadeMedida&) {},
-                                            .onChangedExtrator = [&](const ExtratorApi& e) { chosen = e; }}));
+                                            .onChangedUnidade = [](qsizetype) {},
+                                            .onTapExtrator = [&] { ++taps; }}));
     ASSERT_NE(input->extractorInput(), nullptr);
     EXPECT_EQ(input->extractorInput()->labelLabel()->markup(), u"Extrator de P"_s);
     EXPECT_FALSE(input->extractorInput()->clearButton()->isVisibleTo(input));
     EXPECT_FALSE(input->extractorInput()->addButton()->isVisibleTo(input));
 
-    // Cancelled: nothing.
-    input->pickExtrator();
-    auto* d = openDialog<SelectOneItemDialog>();
-    ASSERT_NE(d, nullptr);
-    d->reject();
-    pumpEvents(20);
-    EXPECT_FALSE(chosen);
-
     QTest::mouseClick(input->extractorInput(), Qt::LeftButton, {}, input->extractorInput()->rect().center());
-    d = openDialog<SelectOneItemDialog>();
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->visibleRows().size(), 3);
-    d->choose(2);
     pumpEvents(20);
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->nome, u"Resina"_s);
-    input->setExtrator(chosen->nome);
+    EXPECT_EQ(taps, 1);
+    // The caller shows what was chosen in its picker.
+    input->setExtrator(u"Resina"_s);
     EXPECT_EQ(input->extractorInput()->valueLabel()->markup(), u"Resina"_s);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/api_token.h"
+#include "shell/auth/sessao_usuario.h"
 #include "support/fake_credential_store.h"
 
 #include <engine/engine_application.h>
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     engine::EngineApplication app(argc, argv);
     // No test ever reaches the desktop's own credential store.
     FakeCredentialStore::install();
+    // As start-up does: requests carry the stored session's token.
+    ApiToken::install(&SessaoUsuario::bearerToken);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

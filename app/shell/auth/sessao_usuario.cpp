@@ -97,6 +97,12 @@ QCoro::Task<> SessaoUsuario::save() const
     co_await keepToken(copy.token);
 }
 
+QCoro::Task<QString> SessaoUsuario::bearerToken()
+{
+    const std::optional<SessaoUsuario> sessao = co_await read();
+    co_return sessao && sessao->token ? *sessao->token : QString();
+}
+
 QCoro::Task<std::optional<SessaoUsuario>> SessaoUsuario::read()
 {
     Storage storage;

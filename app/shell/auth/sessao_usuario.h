@@ -33,6 +33,9 @@ struct SessaoUsuario {
     // A password or a token that an earlier version kept in the preferences is
     // moved to the credential store on the way.
     static QCoro::Task<std::optional<SessaoUsuario>> read();
+    // The stored session's token, or the empty text: what Api sends as its
+    // bearer (ApiToken, installed at start-up).
+    static QCoro::Task<QString> bearerToken();
 
     // Removes the stored session, then every credential-store entry of the application.
     static QCoro::Task<> logout();

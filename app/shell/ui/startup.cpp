@@ -1,5 +1,6 @@
 #include "shell/ui/startup.h"
 
+#include "common/api_token.h"
 #include "common/async.h"
 #include "common/error_routes.h"
 #include "common/platform.h"
@@ -8,6 +9,7 @@
 #include "db/database_manager.h"
 #include "l10n/localizations.h"
 #include "shell/app_info.h"
+#include "shell/auth/sessao_usuario.h"
 #include "shell/ui/app_controller.h"
 #include "shell/ui/app_page.h"
 #include "shell/ui/feature_destinations.h"
@@ -38,6 +40,9 @@ QCoro::Task<> windowCall(QString method, QVariantMap args)
 // The body, in its exact order: "co_await" waits for a step, Async::start does not.
 QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholder)
 {
+    // Requests to the maker's service carry the session's token.
+    ApiToken::install(&SessaoUsuario::bearerToken);
+
     // 1. Placeholder with the application icon.
     placeholder = new PlaceholderPage;
     FirstPaintProbe::watch(placeholder, "placeholder");

@@ -9,9 +9,12 @@
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/select_repository_farm.h"
+#include "l10n/localizations.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -103,6 +106,11 @@ void print(const char* what, const Measure& m)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // As shipped: the statement log off.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.db.debug=false"));
+    // The list's texts come from the catalogue, as under the application root.
+    QObject root;
+    LocalizationScope::instance().install(&root, lookupAppLocalizations(QLocale(QStringLiteral("pt"))));
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");

@@ -17,8 +17,7 @@ ProfissionalApi ProfissionalApi::padrao()
 ProfissionalApi ProfissionalApi::fromMap(const QVariantMap& row)
 {
     ProfissionalApi p;
-    p.id = readInt(row, u"id"_s);
-    p.uuid = readText(row, u"uuid"_s);
+    p.readStored(row);
     p.personalizarRelatorio = readFlag(row, u"personalizarRelatorio"_s);
     p.exibirAviso = readFlag(row, u"exibirAviso"_s);
     p.exibirAssinatura = readFlag(row, u"exibirAssinatura"_s);
@@ -27,15 +26,13 @@ ProfissionalApi ProfissionalApi::fromMap(const QVariantMap& row)
     p.cnpj = readText(row, u"cnpj"_s);
     p.formacao = readText(row, u"formacao"_s);
     p.registro = readText(row, u"registro"_s);
-    p.dataCriacao = readDate(row, u"data_criacao"_s);
     return p;
 }
 
 QVariantMap ProfissionalApi::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, textValue(uuid));
+    writeStored(m);
     m.insert(u"personalizarRelatorio"_s, flagValue(personalizarRelatorio));
     m.insert(u"exibirAviso"_s, flagValue(exibirAviso));
     m.insert(u"exibirAssinatura"_s, flagValue(exibirAssinatura));
@@ -44,7 +41,5 @@ QVariantMap ProfissionalApi::toMap() const
     m.insert(u"cnpj"_s, textValue(cnpj));
     m.insert(u"formacao"_s, textValue(formacao));
     m.insert(u"registro"_s, textValue(registro));
-    m.insert(u"data_criacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"data_alteracao"_s, now());
     return m;
 }

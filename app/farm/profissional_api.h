@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QDateTime>
+#include "common/stored_record.h"
+
 #include <QString>
 #include <QVariantMap>
 
-#include <optional>
-
 // The professional's profile (tb_profissional; only the row with id 1): whether
 // reports are customised, and who signs them.
-class ProfissionalApi {
+class ProfissionalApi : public StoredRecord {
 public:
-    std::optional<qint64> id = 1;
-    QString uuid;
+    ProfissionalApi() { id = 1; }
+
     // Reports carry the custom logo (and, in the recommendation reports, the
     // professional block).
     bool personalizarRelatorio = false;
@@ -25,7 +24,6 @@ public:
     QString cnpj;        // written back as read
     QString formacao;
     QString registro;
-    QDateTime dataCriacao;
 
     // The profile used while the row is missing: id 1, a new uuid, not
     // customised, notice on, signature off, nothing else.

@@ -2,6 +2,7 @@
 
 #include "common/api.h"
 #include "common/logging.h"
+#include "common/redirect_guard.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -42,7 +43,6 @@ void FitoDownload::start(const QUrl& url, const QString& target)
         return;
     m_active = true;
     m_target = target;
-    m_redirects = 0;
     m_received = 0;
     m_total = -1;
     m_part.setFileName(target + u".part"_s);
@@ -64,10 +64,11 @@ void FitoDownload::request(const QUrl& url)
         return;
     }
     QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    RedirectGuard::prepare(req);
     qCInfo(lcHttp).noquote() << u"curl -X GET '"_s + url.toDisplayString() + u"'"_s;
     m_accepting = false;
     m_reply = m_client->get(req);
+    m_redirects = std::make_unique<RedirectGuard>(m_reply, &Api::transportAllowed);
     // The body goes to disk as it comes; never let a fast server fill memory.
     m_reply->setReadBufferSize(4 * 1024 * 1024);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -114,27 +115,12 @@ void FitoDownload::onFinished()
     reply->deleteLater();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && !(status >= 300 && status < 400)) {
-        fail(u"falha no download (HTTP %1): %2"_s.arg(status).arg(reply->errorString()));
+    if (m_redirects && m_redirects->refused()) {
+        fail(m_redirects->refusal());
         return;
     }
-    if (status >= 300 && status < 400) {
-        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (location.isEmpty()) {
-            fail(u"redirecionamento sem destino (HTTP %1)"_s.arg(status));
-            return;
-        }
-        const QUrl next = reply->url().resolved(location);
-        if (++m_redirects > kMaxRedirects) {
-            fail(u"redirecionamentos demais"_s);
-            return;
-        }
-        if (reply->url().scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 &&
-            next.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0) {
-            fail(u"redirecionamento de HTTPS para "_s + next.toDisplayString() + u" recusado"_s);
-            return;
-        }
-        request(next);
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(u"falha no download (HTTP %1): %2"_s.arg(status).arg(reply->errorString()));
         return;
     }
     if (status < 200 || status >= 300) {

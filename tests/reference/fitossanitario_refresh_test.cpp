@@ -30,6 +30,7 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(server.listen());
+        ASSERT_TRUE(other.listen());
         qputenv("GLEBORA_FITO_PORTAL_URL", server.baseUrl().toUtf8());
         FitossanitarioRefresh::setImportPause(std::chrono::milliseconds(0));
         db.open().exec(u"INSERT INTO tb_fitossanitario (NR_REGISTRO, CULTURA) VALUES ('old', 'Antiga')"_s);
@@ -78,6 +79,7 @@ public:
     TempDatabase db;
     QTemporaryDir dir;
     LocalHttpServer server;
+    LocalHttpServer other; // another origin (another port)
     FitossanitarioRefresh service;
 };
 
@@ -142,6 +144,12 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
         {"a 200 HTML page", [&](auto& t) { t.server.route(kPath, htmlPage); }, Falha::arquivoInvalido},
         {"a redirect to plain HTTP off this machine",
          [&](auto& t) { t.server.route(kPath, LocalHttpServer::redirect(u"http://192.0.2.1/fito.csv"_s)); }, Falha::download},
+        {"a redirect to another origin",
+         [&](auto& t) {
+             t.server.route(kPath, LocalHttpServer::redirect(t.other.baseUrl() + u"/fito.csv"_s, 307));
+             t.other.route("/fito.csv", t.good());
+         },
+         Falha::download},
         {"a 3xx left over", [&](auto& t) { t.server.route(kPath, notModified); }, Falha::download},
         {"too many redirects",
          [&](auto& t) {
@@ -173,6 +181,7 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
     }
     EXPECT_EQ(server.requests("/r5"), 1) << "five redirects are followed";
     EXPECT_EQ(server.requests("/r6"), 0) << "a sixth is not";
+    EXPECT_EQ(other.requests("/fito.csv"), 0) << "nothing is asked of another origin";
 }
 
 TEST_F(FitossanitarioRefreshTest, ACancelInEitherPhaseKeepsThePreviousRows)

@@ -10,4 +10,10 @@ int& depth()
     return value;
 }
 
+std::exception_ptr& lastFailure()
+{
+    static thread_local std::exception_ptr value;
+    return value;
+}
+
 } // namespace RepositoryGuard

@@ -16,6 +16,10 @@
 namespace RepositoryGuard {
 
 int& depth();
+// What the last outermost operation of this thread failed with; null when it
+// succeeded. A page that got a repository's fallback reads it to tell the
+// person why (a full disk), right after the call.
+std::exception_ptr& lastFailure();
 
 template<typename T, typename F>
 T run(const QString& message, T fallback, F&& operation)
@@ -26,11 +30,13 @@ T run(const QString& message, T fallback, F&& operation)
         Level() { ++depth(); }
         ~Level() { --depth(); }
     };
+    lastFailure() = nullptr;
     try {
         Level level;
         return std::forward<F>(operation)();
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), message);
+        lastFailure() = std::current_exception();
+        AppExceptionLogger::logError(lastFailure(), message);
         return fallback;
     }
 }

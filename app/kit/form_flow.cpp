@@ -1,6 +1,8 @@
 #include "kit/form_flow.h"
 
+#include "common/repository_guard.h"
 #include "common/ui/navigator.h"
+#include "db/sqlite_database.h"
 #include "kit/modal_confirm_action.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
@@ -30,6 +32,28 @@ void close(const QPointer<QWidget>& page)
 {
     if (isShown(page))
         Nav::pop(page.data());
+}
+
+std::optional<QString> fullDiskMessage(std::exception_ptr failure)
+{
+    if (!failure)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DbError& e) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (e.isFull() && texts)
+            return texts->erroDiscoCheio();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+void writeFailed(QWidget* page)
+{
+    const std::optional<QString> message = fullDiskMessage(RepositoryGuard::lastFailure());
+    if (message && page)
+        SnackBarApp::show(page, *message, Status::error);
 }
 
 QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle)

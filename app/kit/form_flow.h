@@ -6,6 +6,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -18,7 +19,8 @@ class QWidget;
 //   is still the page shown;
 // - "back" writes nothing (the navigator's own back);
 // - delete: asks first, and after the delete closes the page without a result;
-// - a list page reloads after every page it opened has closed.
+// - a list page reloads after every page it opened has closed;
+// - a write that failed stays on the page; a full disk says so.
 namespace FormFlow {
 
 // True when there is no failure; otherwise shows it as a warning message.
@@ -34,6 +36,13 @@ void closeWith(const QPointer<QWidget>& page, const T& saved)
         Nav::pop(page.data(), saved);
 }
 void close(const QPointer<QWidget>& page);
+
+// The message for a write that failed because the disk (or the database's
+// size limit) is full; nothing for any other failure.
+std::optional<QString> fullDiskMessage(std::exception_ptr failure);
+// After a repository write answered its fallback: shows the full-disk message
+// as an error when that was the cause (any other failure is in the log only).
+void writeFailed(QWidget* page);
 
 // The delete question with the catalogue's title and the given subtitle;
 // true only when the person confirmed.

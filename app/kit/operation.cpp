@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/app_exception_logger.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 
 Operation::Operation(QObject* owner, QWidget* page, BusySetter setBusy, QString logLabel, FailureText failureText)
@@ -47,5 +48,8 @@ void Operation::fail(const QString& message)
 void Operation::failed(std::exception_ptr error)
 {
     AppExceptionLogger::logError(error, m_logLabel);
-    fail(m_failureText ? m_failureText(error) : describeException(error));
+    if (const std::optional<QString> full = FormFlow::fullDiskMessage(error))
+        fail(*full);
+    else
+        fail(m_failureText ? m_failureText(error) : describeException(error));
 }

@@ -1,6 +1,8 @@
+#include "common/app_error.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "db/sql_service.h"
+#include "db/sqlite_database.h"
 #include "farm/campo_repository.h"
 #include "farm/propriedade_repository.h"
 #include "farm/proprietario_repository.h"
@@ -24,6 +26,7 @@
 #include "kit/confirm_dialog.h"
 #include "kit/floating_action_button_app.h"
 #include "kit/form_card.h"
+#include "kit/form_flow.h"
 #include "kit/record_list_view.h"
 #include "kit/save_button.h"
 #include "kit/select_one_item_dialog.h"
@@ -35,6 +38,8 @@
 
 #include <QPushButton>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -515,4 +520,53 @@ TEST_F(RegistryPagesTest, TheSideMenusOwnerLoopRunsEndToEnd)
     (void)await(std::move(loop));
     EXPECT_EQ(nav->top(), root);
     Destinations::clear();
+}
+
+TEST_F(RegistryPagesTest, AWriteOnAFullDiskSaysSoAndTheFormStays)
+{
+    const AppLocalizations& texts = *LocalizationScope::instance().catalogue();
+    // Only a full disk has its own message.
+    EXPECT_EQ(FormFlow::fullDiskMessage(std::make_exception_ptr(DbError(u"cheio"_s, SQLITE_FULL))),
+              texts.erroDiscoCheio());
+    EXPECT_EQ(FormFlow::fullDiskMessage(std::make_exception_ptr(DbError(u"só leitura"_s, SQLITE_READONLY))),
+              std::nullopt);
+    EXPECT_EQ(FormFlow::fullDiskMessage(std::make_exception_ptr(AppError(u"outro"_s))), std::nullopt);
+    EXPECT_EQ(FormFlow::fullDiskMessage(nullptr), std::nullopt);
+
+    // The database may not grow by a page: a long name fails as on a full disk.
+    const auto pragma = [](const QString& name) { return SqlService::select(u"PRAGMA "_s + name).first().first().toLongLong(); };
+    SqlService::select(u"PRAGMA max_page_count = "_s + QString::number(pragma(u"page_count"_s)));
+    // Longer than the free pages the file still has.
+    const QString longName((pragma(u"freelist_count"_s) + 16) * pragma(u"page_size"_s), u'x');
+    const struct {
+        const char* label;
+        std::function<QWidget*()> page;
+        QString table;
+    } cases[] = {
+        {"new owner", [&] { auto* p = new ProprietarioPage; p->controller()->setNome(longName); return p; },
+         u"tb_proprietario"_s},
+        {"property renamed",
+         [&] {
+             auto* p = new PropriedadePage(*PropriedadeRepository().selectApiById(1));
+             p->controller()->setNome(longName);
+             return p;
+         },
+         u"tb_propriedade"_s},
+        {"new requester", [&] { auto* p = new SolicitantePage; p->controller()->setNome(longName); return p; },
+         u"tb_solicitante"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const qint64 before = count(c.table);
+        QWidget* page = c.page();
+        auto task = open(page);
+        save(page);
+        EXPECT_EQ(snack(), texts.erroDiscoCheio());
+        EXPECT_EQ(SnackBarApp::current(window)->status(), Status::error);
+        EXPECT_EQ(nav->top(), page) << "the form stays, with what was typed";
+        EXPECT_EQ(count(c.table), before);
+        EXPECT_EQ(count(c.table, u"length(nome) > 1000"_s), 0);
+        Nav::pop(page);
+        EXPECT_FALSE(await(std::move(task)).has_value());
+    }
 }

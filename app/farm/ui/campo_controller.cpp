@@ -199,8 +199,10 @@ QCoro::Task<> CampoController::saveCampo(QWidget* page)
     campo.isDefault = false;
     campo.i18nKey = QString();
     campo.baseCode = QString();
-    if (!CampoRepository().insert(campo))
-        co_return;
+    if (!CampoRepository().insert(campo)) {
+        FormFlow::writeFailed(shown);
+        co_return; // the form stays as it is
+    }
     FormFlow::closeWith(shown, campo);
 }
 
@@ -212,7 +214,9 @@ QCoro::Task<> CampoController::deleteCampo(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (campo.id && !CampoRepository().deleteFromAllRegister(campo))
+    if (campo.id && !CampoRepository().deleteFromAllRegister(campo)) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

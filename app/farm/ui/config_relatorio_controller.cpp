@@ -6,6 +6,7 @@
 #include "common/text_editing_controller.h"
 #include "common/ui/image_cropper_app.h"
 #include "farm/profissional_repository.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -158,7 +159,10 @@ QCoro::Task<bool> ConfigRelatorioController::salvar(QWidget* context)
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar perfil profissional"_s);
         if (context)
-            SnackBarApp::show(context, textsOf(context).configRelatorioErroSalvar(), Status::error);
+            SnackBarApp::show(context,
+                              FormFlow::fullDiskMessage(std::current_exception())
+                                  .value_or(textsOf(context).configRelatorioErroSalvar()),
+                              Status::error);
         co_return false;
     }
     co_return true;

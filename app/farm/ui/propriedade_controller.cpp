@@ -86,8 +86,10 @@ QCoro::Task<> PropriedadeController::savePropriedadeApi(QWidget* page)
     propriedade.isDefault = false;
     propriedade.i18nKey = QString();
     propriedade.baseCode = QString();
-    if (!PropriedadeRepository().insert(propriedade))
-        co_return;
+    if (!PropriedadeRepository().insert(propriedade)) {
+        FormFlow::writeFailed(shown);
+        co_return; // the form stays as it is
+    }
     FormFlow::closeWith(shown, propriedade);
 }
 
@@ -99,7 +101,9 @@ QCoro::Task<> PropriedadeController::deletePropriedade(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (propriedade.id && !PropriedadeRepository().deleteFromAllRegister(propriedade))
+    if (propriedade.id && !PropriedadeRepository().deleteFromAllRegister(propriedade)) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

@@ -40,8 +40,10 @@ QCoro::Task<> ProprietarioController::saveProprietario(QWidget* page)
     proprietario.isDefault = false;
     proprietario.i18nKey = QString();
     proprietario.baseCode = QString();
-    if (!ProprietarioRepository().insert(proprietario))
-        co_return; // logged by the repository; the form stays as it is
+    if (!ProprietarioRepository().insert(proprietario)) {
+        FormFlow::writeFailed(shown);
+        co_return; // the form stays as it is
+    }
     FormFlow::closeWith(shown, proprietario.toApi());
 }
 
@@ -53,7 +55,9 @@ QCoro::Task<> ProprietarioController::deleteProprietario(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (proprietario.id && !ProprietarioRepository().deleteFromAllRegister(proprietario.toApi()))
+    if (proprietario.id && !ProprietarioRepository().deleteFromAllRegister(proprietario.toApi())) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

@@ -40,8 +40,10 @@ QCoro::Task<> SolicitanteController::saveSolicitante(QWidget* page)
     solicitante.isDefault = false;
     solicitante.i18nKey = QString();
     solicitante.baseCode = QString();
-    if (!SolicitanteRepository().insert(solicitante))
-        co_return;
+    if (!SolicitanteRepository().insert(solicitante)) {
+        FormFlow::writeFailed(shown);
+        co_return; // the form stays as it is
+    }
     FormFlow::closeWith(shown, solicitante);
 }
 
@@ -53,7 +55,9 @@ QCoro::Task<> SolicitanteController::deleteSolicitante(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (solicitante.id && !SolicitanteRepository().deleteFromAllRegister(solicitante))
+    if (solicitante.id && !SolicitanteRepository().deleteFromAllRegister(solicitante)) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

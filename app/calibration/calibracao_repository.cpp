@@ -1,9 +1,9 @@
 #include "calibration/calibracao_repository.h"
 
 #include "calibration/coleta_repository.h"
-#include "calibration/id_set.h"
 #include "common/repository_guard.h"
 #include "common/write_transaction.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 
 #include <QHash>
@@ -149,8 +149,8 @@ bool CalibracaoRepository::deleteCalibracao(std::optional<qint64> id) const
             coletas.append(row.value(u"id"_s).toLongLong());
         if (!coletas.isEmpty())
             for (const QVariantMap& row : SqlService::select(
-                     u"SELECT id FROM valor_coleta WHERE idColeta IN "_s + IdSet::in() + u" ORDER BY id"_s,
-                     {IdSet::value(coletas)}))
+                     u"SELECT id FROM valor_coleta WHERE idColeta "_s + RecordRows::inIdSet() + u" ORDER BY id"_s,
+                     {RecordRows::idSet(coletas)}))
                 SqlService::deleteById(u"valor_coleta"_s, row.value(u"id"_s).toLongLong());
         for (qint64 coleta : coletas)
             SqlService::deleteById(u"coleta"_s, coleta);

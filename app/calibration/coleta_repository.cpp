@@ -1,9 +1,9 @@
 #include "calibration/coleta_repository.h"
 
-#include "calibration/id_set.h"
 #include "calibration/valor_coleta_repository.h"
 #include "common/repository_guard.h"
 #include "common/write_transaction.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 
 #include <QHash>
@@ -21,9 +21,7 @@ QList<ColetaPtr> ColetaRepository::loadByIdsCalibracao(const QList<qint64>& idsC
     QList<ColetaPtr> coletas;
     if (idsCalibracao.isEmpty())
         return coletas;
-    const auto rows = SqlService::select(u"SELECT * FROM coleta WHERE idCalibracao IN "_s + IdSet::in() +
-                                             u" ORDER BY id"_s,
-                                         {IdSet::value(idsCalibracao)});
+    const auto rows = RecordRows::whereIn(u"coleta"_s, u"idCalibracao"_s, idsCalibracao);
     QHash<qint64, ColetaPtr> porId;
     QList<qint64> ids;
     for (const QVariantMap& row : rows) {

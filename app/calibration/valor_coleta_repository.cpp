@@ -1,7 +1,7 @@
 #include "calibration/valor_coleta_repository.h"
 
-#include "calibration/id_set.h"
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 
 using namespace Qt::StringLiterals;
@@ -17,9 +17,7 @@ QList<ValorColetaPtr> ValorColetaRepository::loadByIdsColeta(const QList<qint64>
     QList<ValorColetaPtr> valores;
     if (idsColeta.isEmpty())
         return valores;
-    const auto rows = SqlService::select(u"SELECT * FROM valor_coleta WHERE idColeta IN "_s + IdSet::in() +
-                                             u" ORDER BY id"_s,
-                                         {IdSet::value(idsColeta)});
+    const auto rows = RecordRows::whereIn(u"valor_coleta"_s, u"idColeta"_s, idsColeta);
     for (const QVariantMap& row : rows)
         valores.append(std::make_shared<ValorColeta>(ValorColeta::fromMap(row)));
     return valores;

@@ -1,12 +1,11 @@
-#include "fertilization/linear_system.h"
-
-#include "fertilization/fertilization_log.h"
+#include "common/linear_system.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 
 namespace LinearSystem {
 
-std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b)
+std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b, const QLoggingCategory* log)
 {
     const size_t n = b.size();
     if (n == 0 || a.size() != n)
@@ -27,9 +26,11 @@ std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double
             sum += a[i][c] * x[c];
         x[i] = (b[i] - sum) / a[i][i];
     }
-    qCDebug(lcSolucao).noquote() << QStringLiteral("Solução:");
+    if (!log)
+        return x;
+    qCDebug((*log)).noquote() << QStringLiteral("Solução:");
     for (size_t i = 0; i < n; ++i)
-        qCDebug(lcSolucao).noquote() << QStringLiteral("x%1 = %2").arg(i + 1).arg(QString::number(x[i], 'g', QLocale::FloatingPointShortest));
+        qCDebug((*log)).noquote() << QStringLiteral("x%1 = %2").arg(i + 1).arg(QString::number(x[i], 'g', QLocale::FloatingPointShortest));
     return x;
 }
 

@@ -1,7 +1,8 @@
 #include "fertilization/adubacao_completa_formula.h"
 
+#include "common/linear_system.h"
 #include "fertilization/correcao_solo.h"
-#include "fertilization/linear_system.h"
+#include "fertilization/fertilization_log.h"
 
 #include <cmath>
 #include <vector>
@@ -170,7 +171,7 @@ AdubacaoApi& AdubacaoCompletaFormula::calcularDoseAdubos(AdubacaoApi& carrier)
             a[r][c] = teorDe(chosen[c], chosen[r]) / 100.0;
         b[r] = chosen[r].necessidade;
     }
-    const std::vector<double> x = LinearSystem::solve(std::move(a), std::move(b));
+    const std::vector<double> x = LinearSystem::solve(std::move(a), std::move(b), &lcSolucao());
     for (size_t i = 0; i < size; ++i)
         *chosen[i].dose = finitoOuZero(x[i]);
     return carrier;

@@ -1,8 +1,9 @@
 #include "fertilization/adubacao_correcao_formula.h"
 
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
+#include "common/linear_system.h"
 #include "fertilization/correcao_solo.h"
-#include "fertilization/linear_system.h"
+#include "fertilization/fertilization_log.h"
 
 #include <cmath>
 
@@ -197,7 +198,7 @@ std::optional<CalculationFailure> AdubacaoCorrecaoFormula::calcularDoseAdubos(Ad
         }
     }
 
-    std::vector<double> x = LinearSystem::solve(std::move(a), std::move(b));
+    std::vector<double> x = LinearSystem::solve(std::move(a), std::move(b), &lcSolucao());
     for (size_t i = 0; i < size; ++i) {
         double dose = x[i];
         if (organico)

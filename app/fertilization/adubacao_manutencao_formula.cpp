@@ -1,7 +1,8 @@
 #include "fertilization/adubacao_manutencao_formula.h"
 
+#include "common/linear_system.h"
 #include "fertilization/adubacao_correcao_formula.h"
-#include "fertilization/linear_system.h"
+#include "fertilization/fertilization_log.h"
 
 #include <cmath>
 
@@ -95,7 +96,7 @@ std::optional<CalculationFailure> AdubacaoManutencaoFormula::calcularDose3Adubos
         for (size_t c = 0; c < 3; ++c)
             a[r][c] = teorOuZero(*fontes[c], teores[r]);
 
-    const std::vector<double> x = LinearSystem::solve(std::move(a), std::move(b));
+    const std::vector<double> x = LinearSystem::solve(std::move(a), std::move(b), &lcSolucao());
     std::optional<double>* doses[] = {&adubacao.qtdAduboFonteN, &adubacao.qtdAduboFonteP, &adubacao.qtdAduboFonteK};
     for (size_t i = 0; i < 3; ++i)
         *doses[i] = std::isfinite(x[i]) ? x[i] : AdubacaoCorrecaoFormula::kSemSolucao;

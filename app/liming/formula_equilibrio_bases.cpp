@@ -2,12 +2,14 @@
 
 #include "catalogs/adubo_simples_api.h"
 #include "catalogs/calcario_api.h"
+#include "common/linear_system.h"
 #include "farm/analise_api.h"
 #include "liming/calagem_entradas.h"
 #include "liming/elevacao_saturacao.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace CalagemEntradas;
 
@@ -67,8 +69,9 @@ ResultadoCalagem<DosesEquilibrioBases> FormulaEquilibrioBases::calcularAtualizad
     const double escala = std::max(std::abs(a12 * a21), std::abs(a22 * a11));
     if (!(std::abs(d) > 1e-12 * escala) || a11 == 0)
         return MotivoSemDose::sistemaImpossivel;
-    double y = (a21 * necessidadeCaO - a11 * necessidadeMgO) / d;
-    double x = (necessidadeCaO - a12 * y) / a11;
+    const std::vector<double> pair = LinearSystem::solve({{a11, a12}, {a21, a22}}, {necessidadeCaO, necessidadeMgO});
+    double x = pair[0];
+    double y = pair[1];
     if (x < 0 && y < 0) {
         x = y = 0;
     } else if (y < 0) {

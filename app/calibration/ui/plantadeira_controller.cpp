@@ -2,6 +2,7 @@
 
 #include "calibration/engrenagem_repository.h"
 #include "calibration/plantadeira_repository.h"
+#include "calibration/select_repository_calibration.h"
 #include "common/app_error.h"
 #include "common/logging.h"
 #include "common/uuid_generate.h"

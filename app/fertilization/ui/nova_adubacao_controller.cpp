@@ -1,9 +1,11 @@
 #include "fertilization/ui/nova_adubacao_controller.h"
 
+#include "catalogs/select_repository_catalogs.h"
 #include "common/double_format.h"
 #include "common/ui/nav.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
+#include "farm/select_repository_farm.h"
 #include "kit/modal_info.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"

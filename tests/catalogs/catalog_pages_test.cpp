@@ -4,6 +4,7 @@
 #include "catalogs/cultura_exportacao_repository.h"
 #include "catalogs/cultura_repository.h"
 #include "catalogs/formulacao_adubo_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "catalogs/tipo_adubo_repository.h"
 #include "catalogs/ui/adubo_simples_controller.h"
 #include "catalogs/ui/adubo_simples_page.h"

@@ -4,6 +4,7 @@
 #include "catalogs/interpretacao_copia.h"
 #include "catalogs/interpretacao_edicao.h"
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "catalogs/ui/add_valor_classe_nutriente_controller.h"
 #include "catalogs/ui/add_valor_classe_nutriente_page.h"
 #include "catalogs/ui/classe_disponibilidade_nutriente_controller.h"

@@ -1,6 +1,7 @@
 #include "catalogs/ui/adubo_simples_controller.h"
 
 #include "catalogs/adubo_simples_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "common/double_format.h"
 #include "common/uuid_generate.h"
 #include "db/select_repository.h"

@@ -2,6 +2,7 @@
 
 #include "catalogs/calcario_preset.h"
 #include "catalogs/calcario_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "common/double_format.h"
 #include "common/uuid_generate.h"
 #include "db/ui/select_picker.h"

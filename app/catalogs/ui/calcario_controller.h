@@ -2,7 +2,7 @@
 
 #include "catalogs/calcario_api.h"
 #include "common/text_editing_controller.h"
-#include "db/select_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 
 #include <QObject>
 #include <qcoro/qcorotask.h>

@@ -3,6 +3,7 @@
 #include "catalogs/interpretacao_edicao.h"
 #include "catalogs/interpretacao_matriz.h"
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "catalogs/ui/add_nivel_solo_page.h"
 #include "catalogs/ui/add_teor_solo_page.h"
 #include "catalogs/ui/add_valor_classe_nutriente_page.h"

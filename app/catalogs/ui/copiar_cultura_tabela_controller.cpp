@@ -1,6 +1,7 @@
 #include "catalogs/ui/copiar_cultura_tabela_controller.h"
 
 #include "catalogs/interpretacao_copia.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"

@@ -1,6 +1,7 @@
 #include "catalogs/ui/cultura_exportacao_controller.h"
 
 #include "catalogs/cultura_exportacao_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "catalogs/ui/cultura_page.h"
 #include "catalogs/unidade_medida_repository.h"
 #include "common/double_format.h"

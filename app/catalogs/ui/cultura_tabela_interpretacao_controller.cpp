@@ -2,6 +2,7 @@
 
 #include "catalogs/cultura_tabela_interpretacao_repository.h"
 #include "catalogs/interpretacao_copia.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"

@@ -9,6 +9,7 @@
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "farm/analise_repository.h"
+#include "farm/select_repository_farm.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/propriedade_page.h"
 #include "farm/ui/proprietario_page.h"

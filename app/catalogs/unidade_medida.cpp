@@ -18,3 +18,11 @@ UnidadeMedida UnidadeMedida::fromMap(const QVariantMap& row)
     u.abreviacao = readText(row, u"abreviacao"_s);
     return u;
 }
+
+QStringList UnidadeMedida::abreviacoes(const QList<UnidadeMedida>& units)
+{
+    QStringList out;
+    for (const UnidadeMedida& u : units)
+        out << u.abreviacao;
+    return out;
+}

@@ -2,7 +2,9 @@
 
 #include "catalogs/tipo_unidade_medida.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -21,4 +23,6 @@ public:
     // Throws AppError "Tipo de Unidade de Medida desconhecido: <text>" when
     // `tipo` is missing or not one of the eight names.
     static UnidadeMedida fromMap(const QVariantMap& row);
+    // The abbreviations, in order: what a unit picker shows.
+    static QStringList abreviacoes(const QList<UnidadeMedida>& units);
 };

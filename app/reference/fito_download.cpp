@@ -43,6 +43,8 @@ void FitoDownload::start(const QUrl& url, const QString& target)
         return;
     m_active = true;
     m_target = target;
+    m_redirects = 0;
+    m_origin = url;
     m_received = 0;
     m_total = -1;
     m_part.setFileName(target + u".part"_s);
@@ -64,11 +66,10 @@ void FitoDownload::request(const QUrl& url)
         return;
     }
     QNetworkRequest req(url);
-    RedirectGuard::prepare(req);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     qCInfo(lcHttp).noquote() << u"curl -X GET '"_s + url.toDisplayString() + u"'"_s;
     m_accepting = false;
     m_reply = m_client->get(req);
-    m_redirects = std::make_unique<RedirectGuard>(m_reply, &Api::transportAllowed);
     // The body goes to disk as it comes; never let a fast server fill memory.
     m_reply->setReadBufferSize(4 * 1024 * 1024);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -115,12 +116,33 @@ void FitoDownload::onFinished()
     reply->deleteLater();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_redirects && m_redirects->refused()) {
-        fail(m_redirects->refusal());
+    if (reply->error() != QNetworkReply::NoError && !(status >= 300 && status < 400)) {
+        fail(u"falha no download (HTTP %1): %2"_s.arg(status).arg(reply->errorString()));
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(u"falha no download (HTTP %1): %2"_s.arg(status).arg(reply->errorString()));
+    if (status >= 300 && status < 400) {
+        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (location.isEmpty()) {
+            fail(u"redirecionamento sem destino (HTTP %1)"_s.arg(status));
+            return;
+        }
+        const QUrl next = reply->url().resolved(location);
+        // The same rule as every web client: a redirect stays within the
+        // first address's origin.
+        if (!RedirectGuard::sameOrigin(m_origin, next)) {
+            fail(u"redirecionamento para outra origem recusado: "_s + next.toDisplayString());
+            return;
+        }
+        if (++m_redirects > kMaxRedirects) {
+            fail(u"redirecionamentos demais"_s);
+            return;
+        }
+        if (reply->url().scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 &&
+            next.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0) {
+            fail(u"redirecionamento de HTTPS para "_s + next.toDisplayString() + u" recusado"_s);
+            return;
+        }
+        request(next);
         return;
     }
     if (status < 200 || status >= 300) {

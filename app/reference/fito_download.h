@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/redirect_guard.h"
+
 #include <QFile>
 #include <QObject>
 #include <QPointer>
@@ -12,19 +14,18 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class RedirectGuard;
 
 // Fetches one large file to disk as it arrives, never holding the body in
-// memory. Only a final 2xx answer counts. Redirects are followed as every web
-// client of the application follows them (RedirectGuard: within the first
-// address's origin, at most RedirectGuard::kMaxRedirects hops); plain HTTP is
-// taken only from this machine. A refused redirect, a 3xx left over, any other
-// status, a body shorter than its Content-Length or a pause of stallTimeout()
-// without a byte fails.
+// memory. Only a final 2xx answer counts: a redirect is followed at most
+// kMaxRedirects times, only within the first address's origin, and plain HTTP is taken
+// only from this machine. A redirect left over, any other status, a body shorter
+// than its Content-Length or a pause of stallTimeout() without a byte fails.
 // The body goes to "<target>.part"; only a complete body is renamed to the target.
 class FitoDownload : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kMaxRedirects = RedirectGuard::kMaxRedirects;
+
     explicit FitoDownload(QObject* parent = nullptr);
     ~FitoDownload() override;
 
@@ -54,10 +55,11 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> m_client;
     QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<RedirectGuard> m_redirects; // watches m_reply
     QFile m_part;
     QString m_target;
     QTimer m_stall;
+    int m_redirects = 0;
+    QUrl m_origin; // the first address: redirects stay within its origin
     bool m_active = false;
     bool m_accepting = false; // the current answer's body is the file
     qint64 m_received = 0;

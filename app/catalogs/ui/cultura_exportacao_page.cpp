@@ -71,9 +71,12 @@ void CulturaExportacaoPage::render()
         args.controller = &c->valores[nutriente];
         args.label = (texts->*linha.label)();
         args.onChanged = [c, nutriente](double v) { c->setValor(nutriente, v); };
-        args.unidade = c->unidadeDe(nutriente);
-        args.unidades = c->unidades;
-        args.onChangedUnidade = [c, nutriente](const UnidadeMedida& u) { c->setUnidade(nutriente, u); };
+        args.unidade = c->unidadeDe(nutriente).abreviacao;
+        args.unidades = UnidadeMedida::abreviacoes(c->unidades);
+        args.onChangedUnidade = [c, nutriente](qsizetype i) {
+            if (i >= 0 && i < c->unidades.size())
+                c->setUnidade(nutriente, c->unidades[i]);
+        };
         auto* row = new InputNutriente(std::move(args));
         row->setObjectName(u"culturaExportacaoNutriente%1"_s.arg(int(nutriente)));
         card->addField(row);

@@ -1,7 +1,9 @@
 #include "farm/ui/analise_page.h"
 
+#include "catalogs/select_repository_catalogs.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
+#include "db/ui/select_picker.h"
 #include "farm/ui/analise_controller.h"
 #include "farm/ui/help_analise_page.h"
 #include "kit/form_card.h"
@@ -13,7 +15,10 @@
 #include "kit/material_icon.h"
 #include "l10n/localizations.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +40,17 @@ namespace {
 std::optional<QString> present(const QString& text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// The extractor picker of a nutrient row; a choice goes to `chosen` while the
+// page is still there.
+void pickExtrator(QWidget* page, std::function<void(const ExtratorApi&)> chosen)
+{
+    Async::start([](QPointer<QWidget> shown, std::function<void(const ExtratorApi&)> chosen) -> QCoro::Task<> {
+        const std::optional<ExtratorApi> extrator = co_await pickOne(shown.data(), SelectRepository::selectExtrator());
+        if (shown && extrator && chosen)
+            chosen(*extrator);
+    }(QPointer<QWidget>(page), std::move(chosen)));
 }
 
 } // namespace
@@ -132,9 +148,12 @@ void AnalisePage::render()
         args.controller = text;
         args.label = label;
         args.onChanged = [this, setter](double v) { (m_controller->*setter)(v); };
-        args.unidade = c->localizaUnidade(slot ? slot->unidade : QString());
-        args.unidades = c->unidades;
-        args.onChangedUnidade = [this, unitSetter](const UnidadeMedida& u) { (m_controller->*unitSetter)(u); };
+        args.unidade = c->localizaUnidade(slot ? slot->unidade : QString()).abreviacao;
+        args.unidades = UnidadeMedida::abreviacoes(c->unidades);
+        args.onChangedUnidade = [this, unitSetter](qsizetype i) {
+            if (i >= 0 && i < m_controller->unidades.size())
+                (m_controller->*unitSetter)(m_controller->unidades[i]);
+        };
         auto* row = new InputNutriente(std::move(args));
         row->setObjectName(name);
         return row;
@@ -163,11 +182,16 @@ void AnalisePage::render()
         args.controller = &c->potassio;
         args.label = texts->potassio();
         args.onChanged = [this](double v) { m_controller->setPotassio(v); };
-        args.unidade = c->localizaUnidade(a.potassio ? a.potassio->unidade : QString());
-        args.unidades = c->unidades;
-        args.onChangedUnidade = [this](const UnidadeMedida& u) { m_controller->setUnidadePotassio(u); };
+        args.unidade = c->localizaUnidade(a.potassio ? a.potassio->unidade : QString()).abreviacao;
+        args.unidades = UnidadeMedida::abreviacoes(c->unidades);
+        args.onChangedUnidade = [this](qsizetype i) {
+            if (i >= 0 && i < m_controller->unidades.size())
+                m_controller->setUnidadePotassio(m_controller->unidades[i]);
+        };
         args.extrator = extractorName(a.potassio);
-        args.onChangedExtrator = [this](const ExtratorApi& e) { m_controller->setExtratorPotassio(e); };
+        args.onTapExtrator = [this] {
+            pickExtrator(this, [this](const ExtratorApi& e) { m_controller->setExtratorPotassio(e); });
+        };
         auto* row = new InputNutriente(std::move(args));
         row->setObjectName(u"analisePotassio"_s);
         card->addField(row);
@@ -179,11 +203,16 @@ void AnalisePage::render()
         args.controller = &c->fosforo;
         args.label = texts->adubacaoResultadoFosforo();
         args.onChanged = [this](double v) { m_controller->setFosforo(v); };
-        args.unidade = c->localizaUnidade(a.fosforo ? a.fosforo->unidade : QString());
-        args.unidades = c->unidades;
-        args.onChangedUnidade = [this](const UnidadeMedida& u) { m_controller->setUnidadeFosforo(u); };
+        args.unidade = c->localizaUnidade(a.fosforo ? a.fosforo->unidade : QString()).abreviacao;
+        args.unidades = UnidadeMedida::abreviacoes(c->unidades);
+        args.onChangedUnidade = [this](qsizetype i) {
+            if (i >= 0 && i < m_controller->unidades.size())
+                m_controller->setUnidadeFosforo(m_controller->unidades[i]);
+        };
         args.extrator = extractorName(a.fosforo);
-        args.onChangedExtrator = [this](const ExtratorApi& e) { m_controller->setExtratorFosforo(e); };
+        args.onTapExtrator = [this] {
+            pickExtrator(this, [this](const ExtratorApi& e) { m_controller->setExtratorFosforo(e); });
+        };
         auto* row = new InputNutriente(std::move(args));
         row->setObjectName(u"analiseFosforo"_s);
         card->addField(row);
@@ -210,12 +239,15 @@ void AnalisePage::renderHidroAlumi()
     args.controller = &c->hidroAlumi;
     args.label = texts->hidrogenioAluminio();
     args.onChanged = [this](double v) { m_controller->setHidroAlumi(v); };
-    args.unidade = offered.first();
+    args.unidade = offered.first().abreviacao;
     for (const UnidadeMedida& u : offered)
         if (slot && u.abreviacao == slot->unidade)
-            args.unidade = u;
-    args.unidades = offered;
-    args.onChangedUnidade = [this](const UnidadeMedida& u) { m_controller->setUnidadeHidroAlumi(u); };
+            args.unidade = u.abreviacao;
+    args.unidades = UnidadeMedida::abreviacoes(offered);
+    args.onChangedUnidade = [this, offered](qsizetype i) {
+        if (i >= 0 && i < offered.size())
+            m_controller->setUnidadeHidroAlumi(offered[i]);
+    };
     auto* row = new InputNutriente(std::move(args));
     row->setObjectName(u"analiseHidroAlumi"_s);
     m_hidroAlumiHolder->addWidget(row);

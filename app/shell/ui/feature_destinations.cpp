@@ -10,6 +10,7 @@
 #include "catalogs/ui/grupo_tabela_interpretacao_page.h"
 #include "catalogs/ui/novo_grupo_tabela_interpretacao_page.h"
 #include "common/ui/destinations.h"
+#include "common/uuid_generate.h"
 #include "farm/ui/analises_page.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/campos_page.h"
@@ -19,6 +20,8 @@
 #include "farm/ui/solicitante_page.h"
 #include "fertilization/ui/adubacao_form_destination.h"
 #include "fertilization/ui/nova_adubacao_page.h"
+#include "liming/ui/gessagem_historico_page.h"
+#include "liming/ui/gessagem_page.h"
 #include "reference/ui/hortalicas_page.h"
 #include "reference/ui/vazio_sanitario_page.h"
 
@@ -67,6 +70,16 @@ void registerFeatureDestinations()
 
     // Soil analyses: the list (home card).
     Destinations::setPage(Destination::analises, [] { return new AnalisesPage; });
+
+    // Gypsum: the history (home card) and, from an analysis card, a new
+    // calculation holding that analysis.
+    Destinations::setPage(Destination::gessagemHistorico, [] { return new GessagemHistoricoPage; });
+    Destinations::setRecordPage<Destination::gessagemNova>([](const AnaliseApi& analise) {
+        GessagemApi gessagem;
+        gessagem.uuid = UuidGenerate::newUuidV4();
+        gessagem.analise = analise;
+        return new GessagemPage(gessagem);
+    });
 
     // Report settings.
     Destinations::setPage(Destination::configRelatorio, [] { return new ConfigRelatorioPage; });

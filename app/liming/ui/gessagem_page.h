@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/save_button.h"
 #include "kit/scaffold_app.h"
 #include "liming/gessagem_api.h"
 
@@ -8,7 +9,6 @@
 #include <optional>
 
 class GessagemController;
-class SaveButton;
 
 // The gypsum form: the method, the optional analysis (the 20-40 cm layer),
 // the chosen method's inputs and "Calcular", which saves and shows the

@@ -22,8 +22,12 @@
 #include "fertilization/ui/nova_adubacao_page.h"
 #include "liming/ui/gessagem_historico_page.h"
 #include "liming/ui/gessagem_page.h"
+#include "liming/ui/calagem_navegacao.h"
+#include "liming/ui/calagem_select_page.h"
+#include "liming/ui/historico_calagem_page.h"
 #include "reference/ui/hortalicas_page.h"
 #include "reference/ui/vazio_sanitario_page.h"
+#include "shell/ui/home_page.h"
 
 // Each feature adds its pages here as it arrives, for example
 //     Destinations::setPage(Destination::analises, [] { return new AnalisesPage; });
@@ -94,4 +98,11 @@ void registerFeatureDestinations()
 
     // Simplified fertilization: the result pages edit through the form.
     AdubacaoFormDestination::set([](const AdubacaoApi& a) { return new NovaAdubacaoPage(a); });
+
+    // Liming: the history is the home screen's liming card, an analysis
+    // card's liming action opens the method picker, and a saved liming
+    // leaves the stack at home with a fresh history.
+    Destinations::setPage(Destination::historicoCalagem, [] { return new HistoricoCalagemPage; });
+    Destinations::setRecordPage<Destination::calagemSelect>([](const AnaliseApi& a) { return new CalagemSelectPage(a); });
+    CalagemNavegacao::setHome([] { return new HomePage; });
 }

@@ -1,0 +1,150 @@
+#include "liming/ui/calagem_metodo_controller.h"
+
+#include "common/app_exception_logger.h"
+#include "common/open_file_app.h"
+#include "common/start_flags.h"
+#include "common/ui/nav.h"
+#include "common/uuid_generate.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+#include "liming/calagem_motivo_texto.h"
+#include "liming/calagem_repository.h"
+#include "liming/ui/calagem_navegacao.h"
+#include "liming/ui/pdf_view.h"
+#include "report/ui/report_preview_page.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+CalagemMetodoController::CalagemMetodoController(EnumMetodoCalagem metodo, QObject* parent)
+    : QObject(parent), m_metodo(metodo)
+{
+}
+
+void CalagemMetodoController::initController(std::optional<AnaliseApi> analise, std::optional<Calagem> calagem,
+                                             QWidget* page)
+{
+    m_analise = analise ? std::move(analise) : (calagem ? calagem->analise : std::nullopt);
+    m_calagem = std::move(calagem);
+    if (m_calagem) {
+        restaurar(*m_calagem);
+        if (calculaAoReabrir())
+            calculaCalagem(page, reaberturaSilenciosa());
+    }
+    emit changed();
+}
+
+void CalagemMetodoController::limpar()
+{
+    limparResultado();
+    emit changed();
+}
+
+void CalagemMetodoController::calculaCalagem(QWidget* page, bool silent)
+{
+    // Without its analysis (deleted since the record was saved) a page has
+    // nothing to calculate from; the history never opens such a record.
+    if (!m_analise)
+        return;
+    const AppLocalizations& texts = t();
+    if (const std::optional<Falta> falta = primeiraFalta(texts)) {
+        if (!silent && page && !falta->mensagem.isEmpty())
+            SnackBarApp::show(page, falta->mensagem, falta->status);
+        return;
+    }
+    if (const std::optional<MotivoSemDose> motivo = calcular()) {
+        limparResultado();
+        if (!silent && page)
+            SnackBarApp::show(page, texts.text(CalagemMotivoTexto::chave(*motivo)), Status::error);
+        emit changed();
+        return;
+    }
+    emit changed();
+}
+
+Calagem CalagemMetodoController::registro() const
+{
+    Calagem c;
+    if (m_calagem) {
+        c.id = m_calagem->id;
+        c.uuid = m_calagem->uuid;
+        c.dataCriacao = m_calagem->dataCriacao;
+    }
+    if (c.uuid.isEmpty())
+        c.uuid = UuidGenerate::newUuidV4();
+    c.ativo = true;
+    c.tipo = m_metodo;
+    c.analise = m_analise;
+    preencher(c);
+    return c;
+}
+
+QCoro::Task<> CalagemMetodoController::salvarCalagem(QWidget* page)
+{
+    if (m_ocupado || !temResultado() || !m_analise)
+        co_return;
+    Calagem c = registro();
+    const bool atualizacao = m_calagem.has_value();
+    try {
+        CalagemRepository().insert(c);
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar calagem"_s);
+        SnackBarApp::show(page, t().calagemErroSalvar(), Status::error);
+        co_return;
+    }
+    SnackBarApp::show(page, atualizacao ? t().calagemAtualizadaSucesso() : t().calagemSalvaSucesso(), Status::success);
+    // The page and this controller go with the stack.
+    CalagemNavegacao::voltarAoHistorico(page);
+}
+
+QCoro::Task<> CalagemMetodoController::navRelatorio(QWidget* page)
+{
+    if (m_ocupado || !temResultado() || !m_analise)
+        co_return;
+    const PdfCalagem::Entrada entrada = entradaRelatorio();
+    if (!StartFlags::isDesktop) {
+        QWidget* preview = PdfView::create(entrada);
+        co_await Nav::push(page, preview);
+        co_return;
+    }
+    QPointer<CalagemMetodoController> self(this);
+    QPointer<QWidget> alive(page);
+    m_ocupado = true;
+    bool falhou = false;
+    try {
+        QCoro::Task<QString> load = PdfCalagem::load(entrada);
+        const QString path = co_await load;
+        co_await OpenFileApp::open(path);
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar relatório de calagem"_s);
+        falhou = true;
+    }
+    if (self)
+        m_ocupado = false;
+    if (falhou && alive)
+        SnackBarApp::show(alive, t().relatorioErroGerar(), Status::error);
+}
+
+QCoro::Task<> CalagemMetodoController::navEstimativa(QWidget* page)
+{
+    if (m_ocupado || !temResultado() || !m_analise)
+        co_return;
+    QPointer<CalagemMetodoController> self(this);
+    QPointer<QWidget> alive(page);
+    m_ocupado = true;
+    bool falhou = false;
+    try {
+        const RelatorioEvolucao::Entrada entrada = entradaEvolucao();
+        QCoro::Task<QString> gerar = RelatorioEvolucao::gerar(entrada);
+        const QString path = co_await gerar;
+        co_await OpenFileApp::open(path);
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar estimativa de calagem"_s);
+        falhou = true;
+    }
+    if (self)
+        m_ocupado = false;
+    if (falhou && alive)
+        SnackBarApp::show(alive, t().calagemErroEvolucao(), Status::error);
+}

@@ -2,7 +2,7 @@
 
 #include "catalogs/ui/calcario_page.h"
 #include "common/ui/nav.h"
-#include "db/select_repository.h"
+#include "catalogs/select_repository_catalogs.h"
 #include "db/ui/select_picker.h"
 #include "l10n/localizations.h"
 #include "liming/relatorio_functions.h"

@@ -61,5 +61,6 @@ QCoro::Task<> NovaCalagemController::addAnalise(QWidget* page)
     co_await Nav::push(page, new AnalisePage);
     if (!self || !alive)
         co_return;
-    co_await initController(alive);
+    QWidget* pagina = alive;
+    co_await initController(pagina);
 }

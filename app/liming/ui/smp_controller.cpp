@@ -1,6 +1,6 @@
 #include "liming/ui/smp_controller.h"
 
-#include "db/select_repository.h"
+#include "liming/select_repository_liming.h"
 #include "db/ui/select_picker.h"
 #include "kit/modal_input_number.h"
 #include "l10n/localizations.h"

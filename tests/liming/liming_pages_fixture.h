@@ -94,7 +94,9 @@ protected:
     template<typename P>
     P* push(P* page)
     {
-        pushed = Nav::push(root, page);
+        // The top page: a save replaces the whole stack, the first page too.
+        QWidget* topo = nav->top() ? nav->top() : root;
+        pushed = Nav::push(topo, page);
         pumpEvents(50);
         return page;
     }

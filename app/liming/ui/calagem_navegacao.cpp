@@ -2,8 +2,14 @@
 
 #include "common/async.h"
 #include "common/ui/nav.h"
+#include "liming/ui/acre_ca_mg_page.h"
+#include "liming/ui/aluminio_suprimento_page.h"
+#include "liming/ui/aluminio_trocavel_page.h"
+#include "liming/ui/equilibrio_bases_page.h"
 #include "liming/ui/historico_calagem_page.h"
+#include "liming/ui/saturacao_bases_page.h"
 #include "liming/ui/smp_page.h"
+#include "liming/ui/usa_buffer_ph_page.h"
 
 #include <QPointer>
 
@@ -21,27 +27,30 @@ int g_esperaMs = 1000;
 QWidget* paginaMetodo(EnumMetodoCalagem metodo, std::optional<AnaliseApi> analise, std::optional<Calagem> calagem)
 {
     switch (metodo) {
+    case EnumMetodoCalagem::EQUILIBRIO_BASES:
+        return new EquilibrioBasesPage(std::move(analise), std::move(calagem));
+    case EnumMetodoCalagem::SATURACAO_BASES:
+        return new SaturacaoBasesPage(std::move(analise), std::move(calagem));
     case EnumMetodoCalagem::SMP:
         return new SmpPage(std::move(analise), std::move(calagem));
-    case EnumMetodoCalagem::EQUILIBRIO_BASES:
-    case EnumMetodoCalagem::SATURACAO_BASES:
     case EnumMetodoCalagem::USA_BUFFER_PH:
+        return new UsaBufferPhPage(std::move(analise), std::move(calagem));
     case EnumMetodoCalagem::ALUMINIO_TROCAVEL:
+        return new AluminioTrocavelPage(std::move(analise), std::move(calagem));
     case EnumMetodoCalagem::NEUTRALIZACAO_ALUMINIO:
+        return new AluminioSuprimentoPage(std::move(analise), std::move(calagem));
     case EnumMetodoCalagem::ACRE_CA_MG:
-        break;
+        return new AcreCaMgPage(std::move(analise), std::move(calagem));
     }
     return nullptr;
 }
 
 bool temPagina(EnumMetodoCalagem metodo)
 {
-    switch (metodo) {
-    case EnumMetodoCalagem::SMP:
-        return true;
-    default:
-        return false;
-    }
+    for (const EnumMetodoCalagemInfo& info : EnumMetodoCalagemOps::values())
+        if (info.member == metodo)
+            return true;
+    return false;
 }
 
 void setHome(std::function<QWidget*()> maker) { home() = std::move(maker); }

@@ -368,9 +368,10 @@ TEST_F(MetodosCalagemTest, EachPagesDoseIsTheRecordsAndTheReports)
         const PdfCalagem::Entrada e = c->entradaRelatorio();
         ASSERT_GT(e.doseCalcitico + e.doseDolomitico, 0.0);
         const QString texto = Poppler::text(await(PdfCalagem::load(e)));
-        for (double dose : {e.doseCalcitico, e.doseDolomitico})
+        for (double dose : {e.doseCalcitico, e.doseDolomitico}) {
             if (dose > 0)
                 EXPECT_TRUE(texto.contains(DoubleFormat::toFormatWithFixedTwoDecimals(dose) + u" kg/ha"_s)) << dose;
+        }
         await(c->salvarCalagem(page));
         const Calagem s = salvas().value(0);
         const double salva = (s.calcitico ? s.calcitico->quantidade.value_or(0) : 0.0) +

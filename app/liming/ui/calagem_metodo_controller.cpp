@@ -14,6 +14,7 @@
 #include "report/ui/report_preview_page.h"
 
 #include <QPointer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +30,16 @@ void CalagemMetodoController::initController(std::optional<AnaliseApi> analise, 
     m_calagem = std::move(calagem);
     if (m_calagem) {
         restaurar(*m_calagem);
-        if (calculaAoReabrir())
-            calculaCalagem(page, reaberturaSilenciosa());
+        if (calculaAoReabrir()) {
+            calculaCalagem(page, true);
+            // The page is not on the stack yet: a message of the recalculation
+            // shows once it is.
+            if (!temResultado() && !reaberturaSilenciosa())
+                QTimer::singleShot(0, this, [this, alive = QPointer<QWidget>(page)] {
+                    if (alive && !temResultado())
+                        calculaCalagem(alive, false);
+                });
+        }
     }
     emit changed();
 }

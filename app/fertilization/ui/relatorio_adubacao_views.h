@@ -1,15 +1,20 @@
 #pragma once
 
+#include "farm/analise_api.h"
 #include "fertilization/adubacao_api.h"
+#include "fertilization/adubacao_pastagem_acre_resultado.h"
 
 class ReportPreviewPage;
 class QWidget;
 
-// The previews of the correction and maintenance reports: both generate as
-// soon as the page is created and share with "Relatório Adubação".
+// The previews of the correction, maintenance and pasture reports: each
+// generates as soon as the page is created and share with "Relatório Adubação".
 namespace PdfAdubacaoCorrecaoView {
 ReportPreviewPage* create(AdubacaoApi adubacao, QWidget* parent = nullptr);
 }
 namespace PdfAdubacaoManutencaoView {
 ReportPreviewPage* create(AdubacaoApi adubacao, QWidget* parent = nullptr);
+}
+namespace RelatorioAdubacaoPastagemAcreView {
+ReportPreviewPage* create(AnaliseApi analise, AdubacaoPastagemAcreResultado resultado, QWidget* parent = nullptr);
 }

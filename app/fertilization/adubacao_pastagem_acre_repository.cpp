@@ -1,0 +1,95 @@
+#include "fertilization/adubacao_pastagem_acre_repository.h"
+
+#include "common/iso_date.h"
+#include "common/write_transaction.h"
+#include "db/sql_service.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns in the order toMap writes them (QVariantMap sorts its keys).
+const QStringList& colunas()
+{
+    static const QStringList nomes{
+        u"id"_s,           u"id_analise"_s,       u"renovacao"_s,        u"pasto_consorciado"_s,
+        u"usar_prem"_s,    u"prem"_s,             u"teor_argila"_s,      u"dose_n"_s,
+        u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s, u"prem_utilizado"_s,
+        u"p_solo"_s,       u"k_solo"_s,           u"dose_p2o5"_s,        u"dose_k2o"_s,
+        u"dose_fonte_n"_s, u"dose_fonte_p"_s,     u"dose_fonte_k"_s,     u"data_criacao"_s,
+        u"data_alteracao"_s,
+    };
+    return nomes;
+}
+
+void guardarCriacao(AdubacaoPastagemAcreApi& adubacao, const QVariantMap& row)
+{
+    if (!adubacao.dataCriacao.isValid())
+        adubacao.dataCriacao = IsoDate::parse(row.value(u"data_criacao"_s).toString());
+}
+
+} // namespace
+
+QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::select() const
+{
+    const QList<QVariantMap> rows = SqlService::select(
+        u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s);
+    QList<AdubacaoPastagemAcreApi> lista;
+    lista.reserve(rows.size());
+    for (const QVariantMap& row : rows)
+        lista.append(AdubacaoPastagemAcreApi::fromMap(row));
+    return lista;
+}
+
+std::optional<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectApiById(qint64 id) const
+{
+    const QList<QVariantMap> rows = SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {id});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return AdubacaoPastagemAcreApi::fromMap(rows.first());
+}
+
+AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::insertApi(AdubacaoPastagemAcreApi& adubacao) const
+{
+    const QVariantMap row = adubacao.toMap();
+    const qint64 id = SqlService::insert(AdubacaoPastagemAcreApi::tabela(), row);
+    adubacao.id = id;
+    guardarCriacao(adubacao, row);
+    return adubacao;
+}
+
+AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::saveApi(AdubacaoPastagemAcreApi& adubacao) const
+{
+    WriteTransaction transacao;
+    const bool existe =
+        adubacao.id &&
+        !SqlService::select(u"SELECT id FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {*adubacao.id}).isEmpty();
+    AdubacaoPastagemAcreApi gravada = adubacao;
+    if (existe)
+        updateApiRaw(gravada);
+    else
+        insertApi(gravada);
+    transacao.commit();
+    adubacao = std::move(gravada);
+    return adubacao;
+}
+
+AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::updateApiRaw(AdubacaoPastagemAcreApi& adubacao) const
+{
+    if (!adubacao.id)
+        return insertApi(adubacao);
+    const QVariantMap row = adubacao.toMap();
+    QStringList sets;
+    QVariantList args;
+    for (const QString& coluna : colunas()) {
+        if (coluna == u"id"_s)
+            continue;
+        sets.append(coluna + u" = ?"_s);
+        args.append(row.value(coluna));
+    }
+    args.append(*adubacao.id);
+    SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET "_s + sets.join(u", "_s) + u" WHERE id = ?"_s, args);
+    return adubacao;
+}

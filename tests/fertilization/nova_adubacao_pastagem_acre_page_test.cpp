@@ -1,0 +1,241 @@
+// The pasture fertilization form as a person fills it.
+
+#include "common/async.h"
+#include "common/ui/nav.h"
+#include "db/sql_service.h"
+#include "farm/analise_repository.h"
+#include "fertilization/adubacao_pastagem_acre_repository.h"
+#include "fertilization/ui/nova_adubacao_pastagem_acre_controller.h"
+#include "fertilization/ui/nova_adubacao_pastagem_acre_page.h"
+#include "kit/action_button.h"
+#include "kit/raised_card.h"
+#include "kit/snack_bar_app.h"
+
+#include "fertilization_fixtures.h"
+#include "kit/kit_fixture.h"
+#include "support/shots.h"
+#include "support/temp_database.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+using Controller = NovaAdubacaoPastagemAcreController;
+
+namespace {
+
+AduboSimplesApi nomeada(AduboSimplesApi a, const QString& nome)
+{
+    a.nome = nome;
+    return a;
+}
+
+class PastagemPageTest : public KitFixture {
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        temp.open();
+    }
+
+    // Soil P 4 and K 30 mg/dm³, 40 % clay, stored.
+    AnaliseApi analise(double p = 4, double k = 30, const QString& uuid = u"00000000-0000-4000-8000-0000000000f1"_s)
+    {
+        AnaliseApi a = FertilizationFixtures::analise(p, k, 5, 6);
+        a.uuid = uuid;
+        a.teorArgila = 40;
+        EXPECT_TRUE(AnaliseRepository().insertApi(a));
+        return a;
+    }
+
+    NovaAdubacaoPastagemAcrePage* abrir(std::optional<AdubacaoPastagemAcreApi> registro = std::nullopt)
+    {
+        auto* page = new NovaAdubacaoPastagemAcrePage(std::move(registro));
+        pushed = Nav::push(root, page);
+        pumpEvents(150);
+        return page;
+    }
+
+    // Renewal of grasses on the analysis' clay, 50 kg/ha of N, the three sources.
+    void preencher(Controller* c, const AnaliseApi& a)
+    {
+        c->setAnalise(a);
+        c->nText.setText(u"50"_s);
+        c->setDoseN(50);
+        c->setFonte('N', nomeada(FertilizationFixtures::ureia(), u"Ureia"_s));
+        c->setFonte('P', nomeada(FertilizationFixtures::superfosfatoSimples(), u"Superfosfato simples"_s));
+        c->setFonte('K', nomeada(FertilizationFixtures::cloretoPotassio(), u"Cloreto de potássio"_s));
+    }
+
+    bool mostraResultado(NovaAdubacaoPastagemAcrePage* page)
+    {
+        pumpEvents(20);
+        return page->resultCard() && page->resultCard()->isVisible() && page->saveButton()->isVisible();
+    }
+
+    int linhas() { return int(SqlService::select(u"SELECT id FROM tb_adubacao_pastagem_acre"_s).size()); }
+
+    QString mensagem(QWidget* page)
+    {
+        SnackMessage* m = SnackBarApp::current(page);
+        return m ? m->text() : QString();
+    }
+
+    FakePlatform platform;
+    TempDatabase temp;
+    QCoro::Task<std::optional<QVariant>> pushed = []() -> QCoro::Task<std::optional<QVariant>> { co_return std::nullopt; }();
+};
+
+} // namespace
+
+TEST_F(PastagemPageTest, CalculatesShowsTheResultAndSavesOneRowTwice)
+{
+    NovaAdubacaoPastagemAcrePage* page = abrir();
+    Controller* c = page->controller();
+    EXPECT_FALSE(page->resultCard());
+    EXPECT_FALSE(page->saveButton()->isVisible());
+    const AnaliseApi a = analise();
+    preencher(c, a);
+    // The clay came from the analysis.
+    EXPECT_EQ(c->entrada().teorArgila, 40.0);
+    EXPECT_EQ(c->argilaText.text(), u"40"_s);
+    page->calcular();
+    ASSERT_TRUE(mostraResultado(page));
+    // Band 3 (clay 40 stands for P-rem 13), soil P 4: 50 kg/ha of P2O5; K 30: 20 of K2O.
+    EXPECT_EQ(c->resultado()->doseP2O5, 50.0);
+    EXPECT_EQ(c->resultado()->doseK2O, 20.0);
+    // The result is brought into view.
+    pumpEvents(800);
+    QScrollBar* barra = page->scrollArea()->verticalScrollBar();
+    EXPECT_GT(barra->value(), 0);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    if (!shotsDir().isEmpty()) {
+        saveShot(window, u"pastagem_resultado_pt.png"_s);
+        barra->setValue(0);
+        pumpEvents(100);
+        saveShot(window, u"pastagem_form_pt.png"_s);
+        LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+        pumpEvents(200);
+        page->scrollArea()->verticalScrollBar()->setValue(0);
+        pumpEvents(100);
+        saveShot(window, u"pastagem_form_en.png"_s);
+        page->scrollArea()->verticalScrollBar()->setValue(page->scrollArea()->verticalScrollBar()->maximum());
+        pumpEvents(100);
+        saveShot(window, u"pastagem_resultado_en.png"_s);
+        LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsPt>());
+        pumpEvents(100);
+    }
+
+    Async::start(c->salvar(page));
+    pumpEvents(20);
+    EXPECT_EQ(mensagem(page), u"Sucesso!"_s);
+    ASSERT_TRUE(c->id());
+    const QString criada =
+        SqlService::select(u"SELECT data_criacao FROM tb_adubacao_pastagem_acre"_s).value(0).value(u"data_criacao"_s).toString();
+    SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET data_criacao = '2024-01-01T08:00:00.000'"_s);
+    ASSERT_FALSE(criada.isEmpty());
+    Async::start(c->salvar(page));
+    pumpEvents(20);
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_TRUE(page->isVisible()) << "the page stays";
+    // The second save wrote the creation time the form holds (the first save's).
+    EXPECT_EQ(SqlService::select(u"SELECT data_criacao FROM tb_adubacao_pastagem_acre"_s).value(0).value(u"data_criacao"_s).toString(),
+              criada);
+
+    // Any input hides the result and Save.
+    c->setDoseN(40);
+    EXPECT_FALSE(mostraResultado(page));
+    EXPECT_FALSE(c->calculado());
+}
+
+TEST_F(PastagemPageTest, ReopenedRecordShowsItsStoredResultUntilAnInputChanges)
+{
+    const AnaliseApi a = analise();
+    AdubacaoPastagemAcreApi r;
+    r.analise = a;
+    r.renovacao = false;
+    r.doseN = 120;
+    r.usarPrem = true;
+    r.prem = 13.5;
+    r.fonteN = nomeada(FertilizationFixtures::ureia(), u"Ureia"_s);
+    r.premUtilizado = 13.5;
+    r.pSolo = 4;
+    r.kSolo = 30;
+    r.doseP2O5 = 30;
+    r.doseK2O = 40;
+    r.doseFonteN = 260.87;
+    AdubacaoPastagemAcreRepository().saveApi(r);
+    const AdubacaoPastagemAcreApi salvo = *AdubacaoPastagemAcreRepository().selectApiById(*r.id);
+
+    NovaAdubacaoPastagemAcrePage* page = abrir(salvo);
+    Controller* c = page->controller();
+    ASSERT_TRUE(mostraResultado(page));
+    EXPECT_TRUE(page->reportButton()->isVisible());
+    EXPECT_EQ(c->resultado()->doseFonteN, 260.87);
+    EXPECT_TRUE(c->resultado()->observacaoN.contains(u"intensificação"_s));
+    EXPECT_EQ(c->nText.text(), u"120"_s);
+    EXPECT_EQ(c->premText.text(), u"13,5"_s);
+    EXPECT_TRUE(c->entrada().intensificacao());
+
+    c->setPastoConsorciado(true);
+    EXPECT_FALSE(mostraResultado(page));
+}
+
+TEST_F(PastagemPageTest, DeletedAnalysisRefusesCalculationAndSavesNothing)
+{
+    AdubacaoPastagemAcreApi r;
+    r.idAnalise = 999; // gone
+    r.doseP2O5 = 50;
+    AdubacaoPastagemAcreRepository().saveApi(r);
+    NovaAdubacaoPastagemAcrePage* page = abrir(*AdubacaoPastagemAcreRepository().selectApiById(*r.id));
+    Controller* c = page->controller();
+    ASSERT_TRUE(mostraResultado(page));
+    page->calcular();
+    EXPECT_EQ(mensagem(page), u"Selecione uma análise de solo."_s);
+    SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET dose_p2o5 = 1"_s);
+    Async::start(c->salvar(page));
+    pumpEvents(20);
+    EXPECT_EQ(SqlService::select(u"SELECT dose_p2o5 FROM tb_adubacao_pastagem_acre"_s).value(0).value(u"dose_p2o5"_s).toDouble(),
+              1.0);
+}
+
+TEST_F(PastagemPageTest, ClayFollowsTheAnalysisAndTheCriterion)
+{
+    NovaAdubacaoPastagemAcrePage* page = abrir();
+    Controller* c = page->controller();
+    // Under P-rem the clay is filled all the same (hidden).
+    c->setUsarPrem(true);
+    c->setAnalise(analise());
+    EXPECT_EQ(c->entrada().teorArgila, 40.0);
+    // A typed clay value is replaced when the clay criterion is chosen.
+    c->setUsarPrem(false);
+    c->argilaText.setText(u"22"_s);
+    c->setTeorArgila(22);
+    c->setUsarPrem(false);
+    EXPECT_EQ(c->entrada().teorArgila, 40.0);
+    EXPECT_EQ(c->argilaText.text(), u"40"_s);
+    // Removing the analysis empties the clay.
+    c->deleteAnaliseSolo();
+    EXPECT_FALSE(c->entrada().teorArgila);
+    EXPECT_TRUE(c->argilaText.text().isEmpty());
+    EXPECT_FALSE(c->entrada().analise);
+
+    // Renewal caps the N dose at 50 and rewrites the input.
+    c->setDoseN(60);
+    EXPECT_EQ(c->entrada().doseN, 50.0);
+    EXPECT_EQ(c->nText.text(), u"50"_s);
+}
+
+TEST_F(PastagemPageTest, SoilHighInPhosphorusAndPotassiumComputesAndSaves)
+{
+    NovaAdubacaoPastagemAcrePage* page = abrir();
+    Controller* c = page->controller();
+    preencher(c, analise(20, 80, u"00000000-0000-4000-8000-0000000000f2"_s));
+    page->calcular();
+    ASSERT_TRUE(mostraResultado(page)) << mensagem(page).toStdString();
+    EXPECT_EQ(c->resultado()->doseP2O5, 0.0);
+    EXPECT_EQ(c->resultado()->doseK2O, 0.0);
+    Async::start(c->salvar(page));
+    pumpEvents(20);
+    EXPECT_EQ(linhas(), 1);
+}

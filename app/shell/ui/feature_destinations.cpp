@@ -19,6 +19,8 @@
 #include "farm/ui/proprietario_page.h"
 #include "farm/ui/solicitante_page.h"
 #include "fertilization/ui/adubacao_form_destination.h"
+#include "fertilization/ui/adubacao_manual_page.h"
+#include "fertilization/ui/modal_select_metodo_adubacao.h"
 #include "fertilization/ui/nova_adubacao_page.h"
 #include "liming/ui/calagem_navegacao.h"
 #include "liming/ui/calagem_select_page.h"
@@ -105,4 +107,10 @@ void registerFeatureDestinations()
     Destinations::setPage(Destination::historicoCalagem, [] { return new HistoricoCalagemPage; });
     Destinations::setRecordPage<Destination::calagemSelect>([](const AnaliseApi& a) { return new CalagemSelectPage(a); });
     CalagemNavegacao::setHome([] { return new HomePage; });
+
+    // Ways into fertilization: a field's method dialog, the new simplified
+    // form and the manual page.
+    Destinations::setChooser(Destination::metodoAdubacao, modalSelectMetodoAdubacaoNome);
+    Destinations::setPage(Destination::novaAdubacao, [] { return new NovaAdubacaoPage; });
+    Destinations::setPage(Destination::adubacaoManual, [] { return new AdubacaoManualPage; });
 }

@@ -106,8 +106,10 @@ TEST_F(AdubacaoTipoTest, MethodDialogAnswersTheTappedMemberOrNothing)
         }(root, &resposta, &terminou));
         QDialog* dialog = openDialog<QDialog>();
         ASSERT_TRUE(dialog);
-        if (!shotsDir().isEmpty() && QString::fromLatin1(nome) == u"tabela"_s)
-            saveShot(window, u"metodo_adubacao_pt.png"_s);
+        if (!shotsDir().isEmpty() && QString::fromLatin1(nome) == u"tabela"_s) {
+            pumpEvents(150);
+            saveShot(dialog, u"metodo_adubacao_pt.png"_s);
+        }
         auto* linha = dialog->findChild<QPushButton*>(u"metodoAdubacao_"_s + QString::fromLatin1(nome));
         ASSERT_TRUE(linha);
         linha->click();

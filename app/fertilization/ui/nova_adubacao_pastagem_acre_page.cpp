@@ -16,7 +16,7 @@
 #include <QEasingCurve>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPropertyAnimation>
+#include <QVariantAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -222,11 +222,17 @@ void NovaAdubacaoPastagemAcrePage::calcular()
         if (!self || !self->isVisible())
             return;
         QScrollBar* bar = self->m_scroll->verticalScrollBar();
-        auto* animacao = new QPropertyAnimation(bar, "value", bar);
+        // Towards the end as it is at each step: the result card may still be
+        // growing while its layout settles.
+        auto* animacao = new QVariantAnimation(bar);
         animacao->setDuration(450);
         animacao->setEasingCurve(QEasingCurve::OutCubic);
-        animacao->setStartValue(bar->value());
-        animacao->setEndValue(bar->maximum());
+        animacao->setStartValue(0.0);
+        animacao->setEndValue(1.0);
+        const int inicio = bar->value();
+        QObject::connect(animacao, &QVariantAnimation::valueChanged, bar, [bar, inicio](const QVariant& v) {
+            bar->setValue(inicio + qRound((bar->maximum() - inicio) * v.toDouble()));
+        });
         animacao->start(QAbstractAnimation::DeleteWhenStopped);
     });
 }

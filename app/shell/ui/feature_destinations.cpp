@@ -20,6 +20,8 @@
 #include "farm/ui/solicitante_page.h"
 #include "fertilization/ui/adubacao_form_destination.h"
 #include "fertilization/ui/adubacao_manual_page.h"
+#include "fertilization/ui/campo_adubacoes_page.h"
+#include "fertilization/ui/historico_adubacao_page.h"
 #include "fertilization/ui/modal_select_metodo_adubacao.h"
 #include "fertilization/ui/nova_adubacao_page.h"
 #include "liming/ui/calagem_navegacao.h"
@@ -108,8 +110,11 @@ void registerFeatureDestinations()
     Destinations::setRecordPage<Destination::calagemSelect>([](const AnaliseApi& a) { return new CalagemSelectPage(a); });
     CalagemNavegacao::setHome([] { return new HomePage; });
 
-    // Ways into fertilization: a field's method dialog, the new simplified
-    // form and the manual page.
+    // Ways into fertilization: the history (home card), a field's
+    // fertilizations and its method dialog, the new simplified form and the
+    // manual page.
+    Destinations::setPage(Destination::historicoAdubacao, [] { return new HistoricoAdubacaoPage; });
+    Destinations::setRecordPage<Destination::campoAdubacoes>([](const CampoApi& c) { return new CampoAdubacoesPage(c); });
     Destinations::setChooser(Destination::metodoAdubacao, modalSelectMetodoAdubacaoNome);
     Destinations::setPage(Destination::novaAdubacao, [] { return new NovaAdubacaoPage; });
     Destinations::setPage(Destination::adubacaoManual, [] { return new AdubacaoManualPage; });

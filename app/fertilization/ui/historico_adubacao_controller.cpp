@@ -1,0 +1,159 @@
+#include "fertilization/ui/historico_adubacao_controller.h"
+
+#include "common/app_exception_logger.h"
+#include "common/async.h"
+#include "common/ui/destinations.h"
+#include "common/ui/nav.h"
+#include "fertilization/adubacao_completa_repository.h"
+#include "fertilization/adubacao_pastagem_acre_repository.h"
+#include "fertilization/adubacao_repository.h"
+#include "fertilization/ui/adubacao_completa_resultado_destination.h"
+#include "fertilization/ui/adubacao_tipo_page.h"
+#include "fertilization/ui/nova_adubacao_pastagem_acre_page.h"
+#include "fertilization/ui/resultado_adubacao_manutencao_page.h"
+#include "fertilization/ui/resultado_calculo_correcao_page.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+#include "shell/app_locale.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reads one kind; on failure logs it, flags it and leaves the list empty.
+template<typename Load>
+auto carregar(Load load, bool& falhou, const QString& origem) -> decltype(load())
+{
+    try {
+        return load();
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), origem);
+        falhou = true;
+        return {};
+    }
+}
+
+} // namespace
+
+HistoricoAdubacaoController::HistoricoAdubacaoController(QObject* parent) : QObject(parent) {}
+
+void HistoricoAdubacaoController::initController(QWidget* page, std::optional<qint64> idCampo)
+{
+    m_page = page;
+    m_doCampo = idCampo.has_value();
+    m_idCampo = idCampo;
+    getAdubacoes();
+}
+
+void HistoricoAdubacaoController::getAdubacoes()
+{
+    carregando = true;
+    emit changed();
+    falhou = false;
+    const std::optional<qint64> campo = m_idCampo;
+    completas = carregar([campo] { return AdubacaoCompletaRepository().select(campo); }, falhou,
+                         u"Erro ao carregar adubações completas"_s);
+    tabeladas = carregar([campo] { return AdubacaoRepository().select(campo); }, falhou,
+                         u"Erro ao carregar adubações"_s);
+    // A field's list holds the simplified and complete kinds only.
+    if (m_doCampo)
+        pastagens.clear();
+    else
+        pastagens = carregar([] { return AdubacaoPastagemAcreRepository().select(); }, falhou,
+                             u"Erro ao carregar adubações de pastagem"_s);
+    montar();
+    carregando = false;
+    emit changed();
+    // Shown once the page is in its window (the first load runs while it is built).
+    if (falhou && m_page)
+        QTimer::singleShot(0, m_page, [page = m_page] {
+            if (page)
+                SnackBarApp::show(page, t().adubacaoHistoricoErroCarregar(), Status::error);
+        });
+}
+
+void HistoricoAdubacaoController::montar()
+{
+    itens.clear();
+    const std::shared_ptr<const AppLocalizations> texts = LocalizationScope::instance().catalogue();
+    if (!texts)
+        return;
+    const QDateTime agora = QDateTime::currentDateTime();
+    QPointer<HistoricoAdubacaoController> self(this);
+    const auto abrirDepois = [self](auto nav) {
+        return [self, nav] {
+            if (!self || !self->m_page || !self->m_page->isVisible())
+                return;
+            QWidget* page = self->m_page.data();
+            Async::start(nav(self.data(), page));
+        };
+    };
+    for (const AdubacaoCompletaApi& a : completas) {
+        ItemAdubcao item = ItensAdubacao::completa(a, *texts, agora);
+        item.onTap = abrirDepois([a](HistoricoAdubacaoController* c, QWidget* p) { return c->navAdubacaoCompleta(p, a); });
+        itens.append(std::move(item));
+    }
+    for (const AdubacaoApi& a : tabeladas) {
+        ItemAdubcao item = ItensAdubacao::tabelada(a, *texts, agora);
+        item.onTap = abrirDepois([a](HistoricoAdubacaoController* c, QWidget* p) { return c->navAdubacaoTabelada(p, a); });
+        itens.append(std::move(item));
+    }
+    for (const AdubacaoPastagemAcreApi& a : pastagens) {
+        ItemAdubcao item = ItensAdubacao::pastagem(a, agora);
+        item.onTap =
+            abrirDepois([a](HistoricoAdubacaoController* c, QWidget* p) { return c->navAdubacaoPastagemAcre(p, a); });
+        itens.append(std::move(item));
+    }
+    ItensAdubacao::ordenar(itens);
+    emit changed();
+}
+
+QCoro::Task<> HistoricoAdubacaoController::abrir(QWidget* page, QWidget* destino)
+{
+    QPointer<HistoricoAdubacaoController> self(this);
+    if (destino)
+        (void)co_await Nav::push(page, destino);
+    if (self)
+        getAdubacoes();
+}
+
+QCoro::Task<> HistoricoAdubacaoController::addAdubacao(QWidget* page)
+{
+    QWidget* destino = nullptr;
+    // Without the complete form the chooser still offers the other kinds.
+    if (AppLocale::currentIsBrazilian() || !Destinations::hasPage(Destination::novaAdubacaoCompleta))
+        destino = new AdubacaoTipoPage;
+    else
+        destino = Destinations::makePage(Destination::novaAdubacaoCompleta);
+    QCoro::Task<> aberto = abrir(page, destino);
+    co_await aberto;
+}
+
+QCoro::Task<> HistoricoAdubacaoController::navAdubacaoTabelada(QWidget* page, AdubacaoApi adubacao)
+{
+    const std::optional<qint64> tipo = adubacao.tipoAdubacao ? adubacao.tipoAdubacao->id : std::nullopt;
+    QWidget* destino = nullptr;
+    if (tipo == 1)
+        destino = new ResultadoCalculoCorrecaoPage(adubacao);
+    else if (tipo == 2)
+        destino = new ResultadoAdubacaoManutencaoPage(adubacao);
+    QCoro::Task<> aberto = abrir(page, destino);
+    co_await aberto;
+}
+
+QCoro::Task<> HistoricoAdubacaoController::navAdubacaoCompleta(QWidget* page, AdubacaoCompletaApi adubacao)
+{
+    const AdubacaoCompletaResultadoDestination::Maker& maker = AdubacaoCompletaResultadoDestination::maker();
+    QWidget* destino = maker ? maker(adubacao) : nullptr;
+    QCoro::Task<> aberto = abrir(page, destino);
+    co_await aberto;
+}
+
+QCoro::Task<> HistoricoAdubacaoController::navAdubacaoPastagemAcre(QWidget* page, AdubacaoPastagemAcreApi adubacao)
+{
+    QWidget* destino = new NovaAdubacaoPastagemAcrePage(adubacao);
+    QCoro::Task<> aberto = abrir(page, destino);
+    co_await aberto;
+}

@@ -1,5 +1,6 @@
 #include "fertilization/ui/nova_adubacao_pastagem_acre_controller.h"
 
+#include "catalogs/select_repository_catalogs.h"
 #include "common/app_exception_logger.h"
 #include "common/double_format.h"
 #include "common/open_file_app.h"
@@ -7,6 +8,7 @@
 #include "common/ui/nav.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
+#include "farm/select_repository_farm.h"
 #include "fertilization/adubacao_pastagem_acre_calculo.h"
 #include "fertilization/adubacao_pastagem_acre_repository.h"
 #include "fertilization/pdf_adubacao_pastagem_acre.h"

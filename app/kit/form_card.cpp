@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 
 FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget* parent) : QFrame(parent)
 {
+    const bool hasSave = bool(onSave);
     setObjectName(u"formCard"_s);
     setStyleSheet(u"QFrame#formCard { background: %1; border-radius: 8px; }"_s.arg(Style::css(Style::surface)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -58,6 +59,10 @@ FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget
     m_note->setFont(KitMetrics::font(13));
     m_note->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::accent)));
     column->addWidget(m_note);
+    if (!hasSave) {
+        m_save->hide();
+        m_note->hide();
+    }
 }
 
 QToolButton* FormCard::addHeadingAction(MaterialIcon::Code icon, const QString& toolTip, std::function<void()> onTap)
@@ -91,7 +96,9 @@ void FormCard::addRow(QWidget* field, QWidget* beside)
     m_fields->addLayout(row);
 }
 
-void FormCard::install(ScaffoldApp* page)
+void FormCard::install(ScaffoldApp* page) { install(page, {this}); }
+
+void FormCard::install(ScaffoldApp* page, const QList<QWidget*>& cards)
 {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"formScroll"_s);
@@ -102,7 +109,9 @@ void FormCard::install(ScaffoldApp* page)
     margin->setObjectName(u"formMargin"_s);
     auto* column = new QVBoxLayout(margin);
     column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(this);
+    column->setSpacing(16);
+    for (QWidget* card : cards)
+        column->addWidget(card);
     column->addStretch(1);
     scroll->setWidget(margin);
     page->setBody(scroll);

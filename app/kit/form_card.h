@@ -16,7 +16,8 @@ class ScaffoldApp;
 // The one white card of a record form: the heading (bold, underlined,
 // orange), the inputs in the order added, the save button and the
 // "* required fields" note under it. `install` puts it in a page's body,
-// scrolling when the window is short.
+// scrolling when the window is short. Without a save action the card is a
+// plain white card (no button, no note), for pages of several cards.
 class FormCard : public QFrame {
     Q_OBJECT
 public:
@@ -40,6 +41,8 @@ public:
 
     // Makes the card the page's body, inside a margin and a scroll area.
     void install(ScaffoldApp* page);
+    // The same for several cards (or any widgets), one under the other.
+    static void install(ScaffoldApp* page, const QList<QWidget*>& cards);
 
 private:
     QLabel* m_heading;

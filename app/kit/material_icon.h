@@ -16,6 +16,7 @@ inline constexpr Code adjust = 0xe39e;
 inline constexpr Code addCircleOutline = 0xe148;
 inline constexpr Code arrowBack = 0xe5c4;
 inline constexpr Code arrowDropDown = 0xe5c5;
+inline constexpr Code calculate = 0xea5f;
 inline constexpr Code calendarToday = 0xe935;
 inline constexpr Code check = 0xe5ca;
 inline constexpr Code chevronRight = 0xe5cc;

@@ -79,6 +79,20 @@ inline const QColor infoSurface = QColor(0xE3, 0xF2, 0xFD); // a notice panel
 inline const QColor infoBorder = QColor(0x90, 0xCA, 0xF9);
 inline const QColor infoText = QColor(0x0D, 0x47, 0xA1);
 
+// Drawings that stand in for photographs (the lime spreader's tray, spreader
+// and tractor).
+namespace Drawing {
+inline const QColor outline = QColor(0x42, 0x42, 0x42);
+inline const QColor metal = QColor(0xB0, 0xBE, 0xC5);
+inline const QColor metalDark = QColor(0x78, 0x90, 0x9C);
+inline const QColor body = QColor(0x2E, 0x7D, 0x32);
+inline const QColor tyre = QColor(0x37, 0x37, 0x37);
+inline const QColor hub = QColor(0xFF, 0xC1, 0x07);
+inline const QColor lime = QColor(0xEE, 0xEB, 0xE0);
+inline const QColor ground = QColor(0xD7, 0xCC, 0xC8);
+inline const QColor glass = QColor(0xB3, 0xE5, 0xFC);
+} // namespace Drawing
+
 // Marks that tell the features apart (the home screen's cards, the side
 // menu's entries).
 namespace Mark {

@@ -1,6 +1,8 @@
 #include "shell/ui/feature_destinations.h"
 
 #include "calibration/ui/calibracao_historico_page.h"
+#include "calibration/ui/historico_calcario_pages.h"
+#include "calibration/ui/modal_select_tipo_regulagem_calcario.h"
 #include "calibration/ui/plantadeiras_page.h"
 #include "catalogs/ui/adubo_simples_page.h"
 #include "catalogs/ui/calcario_page.h"
@@ -118,4 +120,10 @@ void registerFeatureDestinations()
     Destinations::setChooser(Destination::metodoAdubacao, modalSelectMetodoAdubacaoNome);
     Destinations::setPage(Destination::novaAdubacao, [] { return new NovaAdubacaoPage; });
     Destinations::setPage(Destination::adubacaoManual, [] { return new AdubacaoManualPage; });
+
+    // Lime-spreader calibration: the kind chooser, then the tray or the
+    // total-collection history.
+    Destinations::setChooser(Destination::tipoRegulagemCalcario, modalSelectTipoRegulagemCalcario);
+    Destinations::setPage(Destination::historicoCalcarioBandeja, [] { return new HistoricoCalcarioBandejaPage; });
+    Destinations::setPage(Destination::historicoCalcarioTotal, [] { return new HistoricoCalcarioTotalPage; });
 }

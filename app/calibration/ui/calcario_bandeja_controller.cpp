@@ -1,0 +1,180 @@
+#include "calibration/ui/calcario_bandeja_controller.h"
+
+#include "calibration/calibracao_calcario_bandeja_repository.h"
+#include "common/double_format.h"
+#include "kit/form_flow.h"
+#include "kit/modal_confirm_action.h"
+#include "kit/modal_input_number.h"
+#include "kit/operation.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+using Falta = CalcarioBandejaCalculo::Falta;
+
+namespace {
+
+QString numero(const std::optional<double>& value)
+{
+    return value ? DoubleFormat::toFormatWithTwoDecimals(*value) : QString();
+}
+
+} // namespace
+
+CalcarioBandejaController::CalcarioBandejaController(QObject* parent) : QObject(parent) {}
+
+void CalcarioBandejaController::initController(const std::optional<CalibracaoCalcarioBandejaApi>& record)
+{
+    calibracao = record.value_or(CalibracaoCalcarioBandejaApi());
+    equipamento.setText(calibracao.equipamento);
+    largura.setText(numero(calibracao.largura));
+    comprimento.setText(numero(calibracao.comprimento));
+    velocidade.setText(numero(calibracao.velocidade));
+    dosagem.setText(numero(calibracao.dosagem));
+    emit changed();
+}
+
+void CalcarioBandejaController::inputChanged(std::optional<double>& value, double x)
+{
+    value = x;
+    limparVariaveis();
+    emit changed();
+}
+
+void CalcarioBandejaController::setLargura(double x) { inputChanged(calibracao.largura, x); }
+void CalcarioBandejaController::setComprimento(double x) { inputChanged(calibracao.comprimento, x); }
+void CalcarioBandejaController::setVelocidade(double x) { inputChanged(calibracao.velocidade, x); }
+void CalcarioBandejaController::setDosagem(double x) { inputChanged(calibracao.dosagem, x); }
+
+void CalcarioBandejaController::limparVariaveis() { calibracao.limparResultado(); }
+
+QCoro::Task<> CalcarioBandejaController::addMassa(QWidget* page)
+{
+    QPointer<CalcarioBandejaController> self(this);
+    QPointer<QWidget> shown(page);
+    while (self && shown) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (!texts)
+            break;
+        const QString label = texts->peso() + u" (g)*"_s;
+        const QString title = texts->calcarioColetado();
+        const std::optional<Qt::InputMethodHints> keyboard;
+        const QList<double> added = calibracao.pesos;
+        const std::optional<QString> subtitle = texts->registrePesoDoCalcarioDescontePesoBandeja();
+        const std::optional<double> massa = co_await modalInputNumber(page, label, title, keyboard, added, subtitle);
+        if (!self || !massa)
+            break;
+        calibracao.pesos.append(*massa);
+    }
+    if (!self)
+        co_return;
+    limparVariaveis();
+    emit changed();
+}
+
+void CalcarioBandejaController::deleteMassa(qsizetype index)
+{
+    if (index < 0 || index >= calibracao.pesos.size())
+        return;
+    calibracao.pesos.removeAt(index);
+    limparVariaveis();
+    emit changed();
+}
+
+void CalcarioBandejaController::reorderMassas(qsizetype oldIndex, qsizetype newIndex)
+{
+    if (!CalcarioBandejaCalculo::reordenar(calibracao.pesos, oldIndex, newIndex))
+        return;
+    limparVariaveis();
+    emit changed();
+}
+
+QString CalcarioBandejaController::mensagem(Falta falta, const AppLocalizations& texts)
+{
+    switch (falta) {
+    case Falta::equipamento:
+        return texts.informeEquipamento();
+    case Falta::largura:
+        return texts.informeLarguraDasBandejas();
+    case Falta::comprimento:
+        return texts.informeComprimentoDasBandejas();
+    case Falta::velocidade:
+        return texts.informeVelocidadeDoEquipamento();
+    case Falta::dosagem:
+        return texts.informeDosagemDesejada();
+    case Falta::pesos:
+        return texts.calcarioBandejaInformePesos();
+    case Falta::nenhuma:
+        break;
+    }
+    return QString();
+}
+
+void CalcarioBandejaController::calcular(QWidget* page)
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    const Falta falta = CalcarioBandejaCalculo::verificar(calibracao.pesos, calibracao.largura, calibracao.comprimento,
+                                                          calibracao.velocidade, calibracao.dosagem);
+    if (falta != Falta::nenhuma) {
+        if (texts)
+            SnackBarApp::show(page, mensagem(falta, *texts), Status::warning);
+        return;
+    }
+    calibracao.calcular();
+    emit changed();
+}
+
+QCoro::Task<> CalcarioBandejaController::onSaveClick(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        co_return;
+    const Falta falta =
+        CalcarioBandejaCalculo::verificarParaSalvar(calibracao.equipamento, calibracao.pesos, calibracao.largura,
+                                                    calibracao.comprimento, calibracao.velocidade, calibracao.dosagem);
+    if (falta != Falta::nenhuma) {
+        SnackBarApp::show(page, mensagem(falta, *texts), Status::error);
+        co_return;
+    }
+    // The results on screen are the ones stored: recomputed from the same inputs.
+    if (!calibracao.temResultado())
+        calibracao.calcular();
+    CalibracaoCalcarioBandejaApi saved = calibracao;
+    Operation op(this, page, {}, u"Erro ao salvar calibração por bandejas"_s,
+                 [message = texts->calibracaoCalcarioErroSalvar()](std::exception_ptr) { return message; });
+    try {
+        CalibracaoCalcarioBandejaRepository().insertApi(saved);
+    } catch (...) {
+        op.failed(std::current_exception());
+        co_return;
+    }
+    calibracao = saved;
+    FormFlow::closeWith(shown, true);
+}
+
+QCoro::Task<> CalcarioBandejaController::onDeleteClick(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    QPointer<CalcarioBandejaController> self(this);
+    const std::optional<QString> title; // the question's own texts
+    const std::optional<QString> subtitle;
+    const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
+    if (!answer.value_or(false) || !self || !shown)
+        co_return;
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    Operation op(this, page, {}, u"Erro ao excluir calibração por bandejas"_s,
+                 [message = texts ? texts->calibracaoCalcarioErroExcluir() : QString()](std::exception_ptr) {
+                     return message;
+                 });
+    try {
+        CalibracaoCalcarioBandejaRepository().deleteApi(calibracao);
+    } catch (...) {
+        op.failed(std::current_exception());
+        co_return;
+    }
+    FormFlow::close(shown);
+}

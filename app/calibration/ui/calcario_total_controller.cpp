@@ -1,0 +1,196 @@
+#include "calibration/ui/calcario_total_controller.h"
+
+#include "calibration/calibracao_calcario_total_repository.h"
+#include "common/double_format.h"
+#include "kit/form_flow.h"
+#include "kit/modal_confirm_action.h"
+#include "kit/operation.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+using Campo = CalcarioTotalCalculo::Campo;
+using Falta = CalcarioTotalCalculo::Falta;
+
+namespace {
+
+QString numero(const std::optional<double>& value)
+{
+    return value ? DoubleFormat::toFormatWithTwoDecimals(*value) : QString();
+}
+
+} // namespace
+
+CalcarioTotalController::CalcarioTotalController(QObject* parent) : QObject(parent) {}
+
+void CalcarioTotalController::initController(const std::optional<CalibracaoCalcarioTotalApi>& record)
+{
+    calibracao = record.value_or(CalibracaoCalcarioTotalApi());
+    equipamento.setText(calibracao.equipamento);
+    escrever({Campo::distancia, Campo::tempo, Campo::velocidade, Campo::dosagem, Campo::faixa, Campo::pesoColeta});
+    emit changed();
+}
+
+TextEditingController& CalcarioTotalController::campo(Campo c)
+{
+    switch (c) {
+    case Campo::distancia:
+        return distancia;
+    case Campo::tempo:
+        return tempo;
+    case Campo::velocidade:
+        return velocidade;
+    case Campo::dosagem:
+        return dosagem;
+    case Campo::faixa:
+        return faixa;
+    case Campo::pesoColeta:
+        break;
+    }
+    return pesoColeta;
+}
+
+void CalcarioTotalController::escrever(const QList<Campo>& campos)
+{
+    for (Campo c : campos) {
+        std::optional<double> value;
+        switch (c) {
+        case Campo::distancia:
+            value = calibracao.distancia;
+            break;
+        case Campo::tempo:
+            value = calibracao.tempo;
+            break;
+        case Campo::velocidade:
+            value = calibracao.velocidade;
+            break;
+        case Campo::dosagem:
+            value = calibracao.dosagem;
+            break;
+        case Campo::faixa:
+            value = calibracao.faixa;
+            break;
+        case Campo::pesoColeta:
+            value = calibracao.pesoColeta;
+            break;
+        }
+        campo(c).setText(numero(value));
+    }
+}
+
+// Every setter refreshes the page, a value emptied by 0 included, so the
+// recommendation never shows numbers that no longer hold.
+void CalcarioTotalController::setDistancia(double x)
+{
+    escrever(CalcarioTotalCalculo(calibracao).setDistancia(x));
+    emit changed();
+}
+
+void CalcarioTotalController::setTempo(double x)
+{
+    escrever(CalcarioTotalCalculo(calibracao).setTempo(x));
+    emit changed();
+}
+
+void CalcarioTotalController::setVelocidade(double x)
+{
+    escrever(CalcarioTotalCalculo(calibracao).setVelocidade(x));
+    emit changed();
+}
+
+void CalcarioTotalController::setDosagem(double x)
+{
+    escrever(CalcarioTotalCalculo(calibracao).setDosagem(x));
+    emit changed();
+}
+
+void CalcarioTotalController::setFaixa(double x)
+{
+    escrever(CalcarioTotalCalculo(calibracao).setFaixa(x));
+    emit changed();
+}
+
+void CalcarioTotalController::setPesoColeta(double x)
+{
+    escrever(CalcarioTotalCalculo(calibracao).setPesoColeta(x));
+    emit changed();
+}
+
+bool CalcarioTotalController::recomendacaoDisponivel() const
+{
+    CalibracaoCalcarioTotalApi copia = calibracao;
+    return CalcarioTotalCalculo(copia).recomendacaoDisponivel();
+}
+
+QString CalcarioTotalController::mensagem(Falta falta, const AppLocalizations& texts)
+{
+    switch (falta) {
+    case Falta::equipamento:
+        return texts.informeEquipamento();
+    case Falta::distancia:
+        return texts.informeDistancia();
+    case Falta::tempo:
+        return texts.informeTempo();
+    case Falta::velocidade:
+        return texts.informeVelocidade();
+    case Falta::dosagem:
+        return texts.informeDosagemDesejada();
+    case Falta::faixa:
+        return texts.informeFaixaAplicacao();
+    case Falta::pesoColeta:
+        return texts.calculePesoColeta();
+    case Falta::nenhuma:
+        break;
+    }
+    return QString();
+}
+
+QCoro::Task<> CalcarioTotalController::onSaveClick(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        co_return;
+    const Falta falta = CalcarioTotalCalculo(calibracao).faltaParaSalvar();
+    if (falta != Falta::nenhuma) {
+        SnackBarApp::show(page, mensagem(falta, *texts), Status::error);
+        co_return;
+    }
+    CalibracaoCalcarioTotalApi saved = calibracao;
+    Operation op(this, page, {}, u"Erro ao salvar calibração por coleta total"_s,
+                 [message = texts->calibracaoCalcarioErroSalvar()](std::exception_ptr) { return message; });
+    try {
+        CalibracaoCalcarioTotalRepository().insertApi(saved);
+    } catch (...) {
+        op.failed(std::current_exception());
+        co_return;
+    }
+    calibracao = saved;
+    FormFlow::closeWith(shown, true);
+}
+
+QCoro::Task<> CalcarioTotalController::onDeleteClick(QWidget* page)
+{
+    QPointer<QWidget> shown(page);
+    QPointer<CalcarioTotalController> self(this);
+    const std::optional<QString> title; // the question's own texts
+    const std::optional<QString> subtitle;
+    const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
+    if (!answer.value_or(false) || !self || !shown)
+        co_return;
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    Operation op(this, page, {}, u"Erro ao excluir calibração por coleta total"_s,
+                 [message = texts ? texts->calibracaoCalcarioErroExcluir() : QString()](std::exception_ptr) {
+                     return message;
+                 });
+    try {
+        CalibracaoCalcarioTotalRepository().deleteApi(calibracao);
+    } catch (...) {
+        op.failed(std::current_exception());
+        co_return;
+    }
+    FormFlow::close(shown);
+}

@@ -1,6 +1,7 @@
 #include "common/file_panels.h"
 
 #include "common/storage.h"
+#include "l10n/localizations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,11 +11,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariantMap group(const QStringList& extensions)
+QVariantMap group(const QString& label, const QStringList& extensions)
 {
     QVariantMap map;
+    if (!label.isEmpty())
+        map.insert(u"label"_s, label);
     map.insert(u"extensions"_s, extensions);
     return map;
+}
+
+QString label(std::optional<FilePanels::Kind> kind)
+{
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts)
+        return {};
+    if (!kind)
+        return texts->arquivoFiltroTodos();
+    switch (*kind) {
+    case FilePanels::Kind::Backup:
+        return texts->arquivoFiltroBackup();
+    case FilePanels::Kind::Image:
+        return texts->arquivoFiltroImagens();
+    case FilePanels::Kind::Pdf:
+        return texts->arquivoFiltroPdf();
+    }
+    return {};
 }
 
 } // namespace
@@ -58,8 +79,8 @@ QStringList FilePanels::extensions(Kind kind)
 
 QVariantList FilePanels::filters(Kind kind, bool withAllFiles)
 {
-    QVariantList out{group(extensions(kind))};
+    QVariantList out{group(label(kind), extensions(kind))};
     if (withAllFiles)
-        out.append(group({u"*"_s}));
+        out.append(group(label(std::nullopt), {u"*"_s}));
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
 #include "common/app_exception_logger.h"
+#include "common/repository_guard.h"
 #include "common/uuid_generate.h"
 #include "fertilization/adubacao_correcao_formula.h"
 #include "fertilization/adubacao_manutencao_formula.h"
@@ -147,6 +148,8 @@ std::variant<AdubacaoApi, Key, NovaAdubacaoEdicao::Falha> NovaAdubacaoEdicao::sa
             return Falha::calculo;
         AdubacaoRepository().insertApi(trabalho);
     } catch (...) {
+        // Kept so the page can tell a full disk from any other failure.
+        RepositoryGuard::lastFailure() = std::current_exception();
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar adubação"_s);
         return Falha::gravacao;
     }

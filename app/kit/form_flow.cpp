@@ -51,9 +51,16 @@ std::optional<QString> fullDiskMessage(std::exception_ptr failure)
 
 void writeFailed(QWidget* page)
 {
-    const std::optional<QString> message = fullDiskMessage(RepositoryGuard::lastFailure());
-    if (message && page)
-        SnackBarApp::show(page, *message, Status::error);
+    if (!page)
+        return;
+    std::optional<QString> message = fullDiskMessage(RepositoryGuard::lastFailure());
+    if (!message) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (!texts)
+            return;
+        message = texts->erroGravarAlteracao();
+    }
+    SnackBarApp::show(page, *message, Status::error);
 }
 
 QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle)

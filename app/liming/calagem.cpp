@@ -53,8 +53,10 @@ QVariantMap Calagem::toMap() const
     m.insert(u"phBuffer"_s, realValue(phBuffer));
     m.insert(u"usaBufferCalibrationKey"_s, textValue(usaBufferCalibrationKey));
     m.insert(u"cultura"_s, textValue(cultura));
-    m.insert(u"dataCriacao"_s, dateOrNow(dataCriacao));
-    m.insert(u"dataAlteracao"_s, now());
+    // One clock reading: a first save has the same creation and change time.
+    const QVariant agora = now();
+    m.insert(u"dataCriacao"_s, dataCriacao.isValid() ? dateOrNow(dataCriacao) : agora);
+    m.insert(u"dataAlteracao"_s, agora);
     return m;
 }
 

@@ -10,9 +10,11 @@
 #include "common/scanner_app.h"
 #include "common/share_app.h"
 #include "common/url_launch_app.h"
+#include "l10n/localizations.h"
 
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
+#include "support/test_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +301,15 @@ TEST(FilePanels, OpenInDocumentsThenInTheLastFolderUsed)
     EXPECT_EQ(filters[0].toMap().value(u"extensions"_s).toStringList(), QStringList{u"backup"_s});
     EXPECT_EQ(filters[1].toMap().value(u"extensions"_s).toStringList(), QStringList{u"*"_s});
     EXPECT_EQ(platform.preferences.value(u"LAST_FOLDER"_s), first.path());
+    {
+        // Filters carry names in the language in force.
+        TestLocale english(u"en"_s);
+        const QVariantList named = FilePanels::filters(FilePanels::Kind::Pdf, true);
+        const AppLocalizations& texts = *LocalizationScope::instance().catalogue();
+        EXPECT_EQ(named[0].toMap().value(u"label"_s).toString(), texts.arquivoFiltroPdf());
+        EXPECT_EQ(named[1].toMap().value(u"label"_s).toString(), texts.arquivoFiltroTodos());
+        EXPECT_EQ(texts.arquivoFiltroTodos(), u"All files"_s);
+    }
 
     answerWith(platform, PlatformChannels::kFileSelector, second.filePath(u"logo.png"_s));
     await(ImagePickerApp::gallery());

@@ -569,4 +569,17 @@ TEST_F(RegistryPagesTest, AWriteOnAFullDiskSaysSoAndTheFormStays)
         Nav::pop(page);
         EXPECT_FALSE(await(std::move(task)).has_value());
     }
+
+    // Any other failed write has the general message, never silence.
+    SqlService::select(u"PRAGMA max_page_count = 1000000"_s);
+    SqlService::select(u"PRAGMA query_only = 1"_s);
+    auto* page = new ProprietarioPage;
+    page->controller()->setNome(u"Olga"_s);
+    auto task = open(page);
+    save(page);
+    EXPECT_EQ(snack(), texts.erroGravarAlteracao());
+    EXPECT_EQ(nav->top(), page);
+    SqlService::select(u"PRAGMA query_only = 0"_s);
+    Nav::pop(page);
+    EXPECT_FALSE(await(std::move(task)).has_value());
 }

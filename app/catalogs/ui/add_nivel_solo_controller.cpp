@@ -90,8 +90,10 @@ QCoro::Task<> AddNivelSoloController::salvar(QWidget* page)
         nivel.nivelCritico = row.critico;
         rows.append(nivel);
     }
-    if (!InterpretacaoEdicao::salvarNiveis(*nutrienteTabela.id, rows))
-        co_return; // logged; the editor stays open and the store as it was
+    if (!InterpretacaoEdicao::salvarNiveis(*nutrienteTabela.id, rows)) {
+        FormFlow::writeFailed(shown); // logged; the editor stays open and the store as it was
+        co_return;
+    }
     for (qsizetype i = 0; i < rows.size() && i < niveis.size(); ++i)
         niveis[i].id = rows[i].id;
     FormFlow::close(shown);

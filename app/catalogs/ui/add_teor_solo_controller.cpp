@@ -149,7 +149,9 @@ QCoro::Task<> AddTeorSoloController::salvar(QWidget* page)
         teor.max = input.max;
         rows.append(teor);
     }
-    if (!InterpretacaoEdicao::salvarTeores(*nutrienteTabela.id, tipo, rows))
-        co_return; // logged; the editor stays open and the store as it was
+    if (!InterpretacaoEdicao::salvarTeores(*nutrienteTabela.id, tipo, rows)) {
+        FormFlow::writeFailed(page); // logged; the editor stays open and the store as it was
+        co_return;
+    }
     FormFlow::close(shownPage);
 }

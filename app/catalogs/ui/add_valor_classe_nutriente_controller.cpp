@@ -81,8 +81,10 @@ QCoro::Task<> AddValorClasseNutrienteController::salvar(QWidget* page)
     for (const InterpretacaoValores::Cartao& cartao : cartoes)
         for (qsizetype i : cartao.celulas)
             celulas.append(nutrienteTabela.valores[i]);
-    if (!InterpretacaoEdicao::salvarValores(celulas))
-        co_return; // logged; the editor stays open and the store as it was
+    if (!InterpretacaoEdicao::salvarValores(celulas)) {
+        FormFlow::writeFailed(page); // logged; the editor stays open and the store as it was
+        co_return;
+    }
     qsizetype k = 0;
     for (const InterpretacaoValores::Cartao& cartao : cartoes)
         for (qsizetype i : cartao.celulas)
@@ -104,7 +106,9 @@ QCoro::Task<> AddValorClasseNutrienteController::limpar(QWidget* page)
     const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
     if (answer != true || !self || !nutrienteTabela.id)
         co_return;
-    if (!InterpretacaoEdicao::limparValores(*nutrienteTabela.id))
-        co_return; // logged; the editor stays open and the store as it was
+    if (!InterpretacaoEdicao::limparValores(*nutrienteTabela.id)) {
+        FormFlow::writeFailed(shownPage); // logged; the editor stays open and the store as it was
+        co_return;
+    }
     FormFlow::close(shownPage);
 }

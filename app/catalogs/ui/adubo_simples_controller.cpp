@@ -85,7 +85,9 @@ QCoro::Task<> AduboSimplesController::save(QWidget* page)
     adubo.isDefault = false;
     adubo.i18nKey = QString();
     adubo.baseCode = QString();
-    if (!AduboSimplesRepository().insertApi(adubo))
-        co_return; // logged by the repository; the form stays as it is
+    if (!AduboSimplesRepository().insertApi(adubo)) {
+        FormFlow::writeFailed(page); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::closeWith(shownPage, adubo);
 }

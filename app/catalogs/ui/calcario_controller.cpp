@@ -120,7 +120,9 @@ QCoro::Task<> CalcarioController::saveCalcario(QWidget* page)
         co_return;
     calcario.isDefault = false;
     calcario.i18nKey = QString();
-    if (!CalcarioRepository().insertApi(calcario))
-        co_return; // logged by the repository; the form stays as it is
+    if (!CalcarioRepository().insertApi(calcario)) {
+        FormFlow::writeFailed(page); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::closeWith(shownPage, calcario);
 }

@@ -116,7 +116,9 @@ QCoro::Task<> ClasseDisponibilidadeNutrienteController::deleteTabela(QWidget* pa
     const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
     if (answer != true || !self || !nutrienteTabela.id)
         co_return;
-    if (!InterpretacaoEdicao::excluirTabela(*nutrienteTabela.id))
-        co_return; // logged; the screen stays open and the store as it was
+    if (!InterpretacaoEdicao::excluirTabela(*nutrienteTabela.id)) {
+        FormFlow::writeFailed(shown); // logged; the screen stays open and the store as it was
+        co_return;
+    }
     FormFlow::close(shown);
 }

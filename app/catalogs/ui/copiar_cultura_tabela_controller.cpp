@@ -60,7 +60,9 @@ QCoro::Task<> CopiarCulturaTabelaController::selectGrupo(QWidget* page)
 QCoro::Task<> CopiarCulturaTabelaController::salvar(QWidget* page)
 {
     QPointer<QWidget> shown(page);
-    if (!InterpretacaoCopia::copiar(culturaTabela, grupoTabela, culturas))
-        co_return; // logged; the screen stays open and nothing of the copy is stored
+    if (!InterpretacaoCopia::copiar(culturaTabela, grupoTabela, culturas)) {
+        FormFlow::writeFailed(shown); // logged; the screen stays open and nothing of the copy is stored
+        co_return;
+    }
     FormFlow::close(shown);
 }

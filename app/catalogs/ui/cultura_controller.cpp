@@ -40,8 +40,10 @@ QCoro::Task<> CulturaController::saveCampo(QWidget* page)
     cultura.isDefault = false;
     cultura.i18nKey = QString();
     cultura.baseCode = QString();
-    if (!CulturaRepository().insertApi(cultura))
-        co_return; // logged by the repository; the form stays as it is
+    if (!CulturaRepository().insertApi(cultura)) {
+        FormFlow::writeFailed(shown); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::closeWith(shown, cultura);
 }
 

@@ -153,8 +153,10 @@ QCoro::Task<> CulturaExportacaoController::saveCulturaExportacao(QWidget* page)
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts || !FormFlow::passes(page, firstFailure(*texts)))
         co_return;
-    if (!CulturaExportacaoRepository().insertApi(exportacao))
-        co_return; // logged by the repository; the form stays as it is
+    if (!CulturaExportacaoRepository().insertApi(exportacao)) {
+        FormFlow::writeFailed(shown); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::closeWith(shown, exportacao);
 }
 

@@ -88,8 +88,10 @@ QCoro::Task<> CulturaTabelaInterpretacaoController::saveTabela(QWidget* page)
         co_return;
     if (nova()) {
         const GrupoTabelaInterpretacaoApi grupo = culturaTabela.grupo.value_or(GrupoTabelaInterpretacaoApi());
-        if (!InterpretacaoCopia::novasTabelas(grupo, culturas, culturaTabela.descricao))
-            co_return; // logged; the form stays as it is
+        if (!InterpretacaoCopia::novasTabelas(grupo, culturas, culturaTabela.descricao)) {
+            FormFlow::writeFailed(shown); // logged; the form stays as it is
+            co_return;
+        }
         FormFlow::close(shown);
         co_return;
     }

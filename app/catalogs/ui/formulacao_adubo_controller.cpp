@@ -64,8 +64,10 @@ QCoro::Task<> FormulacaoAduboController::saveFormulacao(QWidget* page)
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts || !FormFlow::passes(page, firstFailure(*texts)))
         co_return;
-    if (!FormulacaoAduboRepository().insertApi(formulacao))
-        co_return; // logged by the repository; the form stays as it is
+    if (!FormulacaoAduboRepository().insertApi(formulacao)) {
+        FormFlow::writeFailed(page); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::closeWith(shownPage, formulacao);
 }
 

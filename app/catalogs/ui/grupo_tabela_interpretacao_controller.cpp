@@ -62,8 +62,10 @@ QCoro::Task<> GrupoTabelaInterpretacaoController::openNutrienteTabela(QWidget* p
         nutriente == 2 ? culturaTabela.tabFosforo : culturaTabela.tabPotassio;
     if (!tabela)
         tabela = novaTabela(culturaTabela, nutriente);
-    if (!tabela)
-        co_return; // logged by the repository
+    if (!tabela) {
+        FormFlow::writeFailed(page); // logged by the repository
+        co_return;
+    }
     QWidget* matriz = new ClasseDisponibilidadeNutrientePage(*tabela);
     co_await openThenReload(page, matriz);
 }

@@ -37,7 +37,9 @@ QCoro::Task<> NovoGrupoTabelaInterpretacaoController::saveInterpretacao(QWidget*
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts || !FormFlow::passes(page, firstFailure(*texts)))
         co_return;
-    if (!GrupoTabelaInterpretacaoRepository().insertApi(grupo))
-        co_return; // logged by the repository; the form stays as it is
+    if (!GrupoTabelaInterpretacaoRepository().insertApi(grupo)) {
+        FormFlow::writeFailed(shown); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::closeWith(shown, grupo);
 }

@@ -223,7 +223,7 @@ void AnalisesPage::renderOverlay()
     auto* spinner = new ProgressSpinner(veil, 60, AppColors::primary);
     column->addWidget(spinner, 0, Qt::AlignHCenter);
     column->addSpacing(16);
-    auto* text = new QLabel(texts.fitoProcessLendoArquivo() + u"\n"_s + texts.calagemHistoricoCarregando(), veil);
+    auto* text = new QLabel(texts.analisesLendoDadosArquivo() + u"\n"_s + texts.analisesAguardeFinalizacao(), veil);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setFont(KitMetrics::font(18, QFont::DemiBold));

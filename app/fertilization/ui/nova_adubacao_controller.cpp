@@ -6,6 +6,7 @@
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "farm/select_repository_farm.h"
+#include "kit/form_flow.h"
 #include "kit/modal_info.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
@@ -196,5 +197,8 @@ QCoro::Task<> NovaAdubacaoController::salvar(QWidget* page)
         SnackBarApp::show(page, t().text(*chave), Status::error);
         co_return;
     }
-    SnackBarApp::show(page, t().novaAdubacaoErroTitulo(), Status::error);
+    if (std::get<NovaAdubacaoEdicao::Falha>(resultado) == NovaAdubacaoEdicao::Falha::calculo)
+        SnackBarApp::show(page, t().novaAdubacaoErroCalculo(), Status::error);
+    else
+        FormFlow::writeFailed(page);
 }

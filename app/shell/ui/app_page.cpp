@@ -3,6 +3,8 @@
 #include "common/async.h"
 #include "common/text_scale.h"
 #include "common/ui/navigator.h"
+#include "common/url_launch_app.h"
+#include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "shell/app_locale.h"
 #include "shell/locale_notifier.h"
@@ -34,6 +36,15 @@ AppPage::AppPage(QWidget* parent) : QWidget(parent)
     applyLocale();
     connect(&localeNotifier(), &LocaleNotifier::changed, this, &AppPage::applyLocale);
 
+    // A link no application opened: say so, with the address to copy (the
+    // snack's text can be selected).
+    QPointer<AppPage> self(this);
+    UrlLaunchApp::instance().setFailureListener([self](const QString& link) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (self && texts)
+            SnackBarApp::show(self.data(), texts->linkNaoAbriu(link), Status::warning, 10);
+    });
+
     auto* firstPage = new SplashPage;
     m_navigator->setFirstPage(firstPage);
     FirstPaintProbe::watch(firstPage, "first page");
@@ -45,6 +56,7 @@ AppPage::AppPage(QWidget* parent) : QWidget(parent)
 
 AppPage::~AppPage()
 {
+    UrlLaunchApp::instance().setFailureListener({});
     if (m_toolkitTexts) {
         QCoreApplication::removeTranslator(m_toolkitTexts);
         delete m_toolkitTexts;

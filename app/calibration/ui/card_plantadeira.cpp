@@ -1,9 +1,9 @@
 #include "calibration/ui/card_plantadeira.h"
 
 #include "calibration/ui/gear_chip.h"
-#include "common/app_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@ QLabel* text(const QString& value, double px, int weight, const QColor& color)
 QToolButton* iconButton(MaterialIcon::Code icon, const QString& tip, std::function<void()> action)
 {
     auto* b = new QToolButton;
-    b->setIcon(MaterialIcon::icon(icon, 22, AppColors::grey));
+    b->setIcon(MaterialIcon::icon(icon, 22, Style::iconQuiet));
     b->setIconSize(QSize(22, 22));
     b->setAutoRaise(true);
     b->setToolTip(tip);
@@ -44,7 +44,7 @@ QHBoxLayout* gears(const QString& caption, const QList<int>& dentes, bool motora
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
-    row->addWidget(text(caption, 13, QFont::Normal, AppColors::black));
+    row->addWidget(text(caption, 13, QFont::Normal, Style::textDark));
     for (int d : dentes) {
         auto* chip = new GearChip(d, motora, 28);
         chip->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -63,18 +63,18 @@ CardPlantadeira::CardPlantadeira(const PlantadeiraApi& plantadeira, std::functio
     setObjectName(u"cardPlantadeira"_s);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(u"CardPlantadeira#cardPlantadeira { background: transparent; border: none; }"
-                  "CardPlantadeira#cardPlantadeira:hover { background: %1; }"_s.arg(KitMetrics::css(AppColors::surface)));
+                  "CardPlantadeira#cardPlantadeira:hover { background: %1; }"_s.arg(Style::css(Style::thumbnailGround)));
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 10, 8, 10);
     column->setSpacing(4);
 
     auto* top = new QHBoxLayout;
-    auto* nome = text(plantadeira.nome.value_or(QString()), 16, QFont::Bold, AppColors::black);
+    auto* nome = text(plantadeira.nome.value_or(QString()), 16, QFont::Bold, Style::textDark);
     nome->setObjectName(u"cardPlantadeiraNome"_s);
     top->addWidget(nome);
     top->addWidget(text(u"  ("_s + plantadeira.fabricante.value_or(QString()) + u")"_s, 14, QFont::Normal,
-                        AppColors::grey));
+                        Style::textFaint));
     top->addStretch(1);
     auto* excluir = iconButton(MaterialIcon::deleteOutline, texts ? texts->confirmarExclusao() : QString(), onDelete);
     excluir->setObjectName(u"cardPlantadeiraExcluir"_s);

@@ -1,8 +1,8 @@
 #include "calibration/ui/gear_chip.h"
 
-#include "common/app_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 
 #include <QPainter>
 
@@ -21,7 +21,7 @@ void GearChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = m_motora ? AppColors::primary : AppColors::grey;
+    const QColor color = m_motora ? Style::accent : Style::textFaint;
     const QPixmap cog = MaterialIcon::pixmap(MaterialIcon::settings, m_size, color, devicePixelRatioF());
     p.drawPixmap(QPointF(0, 0), cog);
     // The count in a round badge at the cog's lower right.
@@ -31,8 +31,8 @@ void GearChip::paintEvent(QPaintEvent*)
     const double side = std::max<double>(m_size * 0.55, QFontMetricsF(font).horizontalAdvance(text) + 6);
     const QRectF badge(width() - side, height() - side, side, side);
     p.setPen(Qt::NoPen);
-    p.setBrush(m_motora ? AppColors::primaryDark : AppColors::black);
+    p.setBrush(m_motora ? Style::accentDark : Style::textDark);
     p.drawEllipse(badge);
-    p.setPen(AppColors::white);
+    p.setPen(Style::onAccent);
     p.drawText(badge, Qt::AlignCenter, text);
 }

@@ -1,9 +1,9 @@
 #include "calibration/ui/input_engrenagem.h"
 
 #include "calibration/ui/gear_chip.h"
-#include "common/app_colors.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +20,7 @@ InputEngrenagem::InputEngrenagem(const QString& label, const QList<int>& dentes,
     setObjectName(motora ? u"inputEngrenagemMotora"_s : u"inputEngrenagemMovida"_s);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(u"InputEngrenagem { background: transparent; border: none; border-bottom: 1px solid %1; }"_s.arg(
-        KitMetrics::css(AppColors::primary)));
+        Style::css(Style::accent)));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 6);
     auto* column = new QVBoxLayout;
@@ -29,7 +29,7 @@ InputEngrenagem::InputEngrenagem(const QString& label, const QList<int>& dentes,
     auto* title = new QLabel(caption);
     title->setTextFormat(Qt::PlainText);
     title->setFont(KitMetrics::font(dentes.isEmpty() ? 16 : 12));
-    title->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(KitMetrics::css(AppColors::grey)));
+    title->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(Style::css(Style::textFaint)));
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(title);
     if (!dentes.isEmpty()) {
@@ -60,7 +60,7 @@ InputEngrenagem::InputEngrenagem(const QString& label, const QList<int>& dentes,
     row->addLayout(column, 1);
     auto* plus = new QToolButton;
     plus->setObjectName(u"inputEngrenagemAdicionar"_s);
-    plus->setIcon(MaterialIcon::icon(MaterialIcon::add, 24, AppColors::primary));
+    plus->setIcon(MaterialIcon::icon(MaterialIcon::add, 24, Style::accent));
     plus->setIconSize(QSize(24, 24));
     plus->setAutoRaise(true);
     plus->setCursor(Qt::PointingHandCursor);

@@ -1,10 +1,10 @@
 #include "calibration/ui/modal_select_tipo_regulagem_plantadeira.h"
 
-#include "common/app_colors.h"
 #include "kit/app_bar_app.h"
 #include "kit/asset_image.h"
 #include "kit/kit_metrics.h"
 #include "kit/overlay_dialog.h"
+#include "kit/style.h"
 #include "kit/tap_target.h"
 #include "l10n/localizations.h"
 
@@ -23,7 +23,7 @@ TapTarget* option(const QString& asset, MaterialIcon::Code mark, const QString& 
     auto* target = new TapTarget;
     target->setCursor(Qt::PointingHandCursor);
     target->setStyleSheet(u"TapTarget { background: transparent; border: none; border-radius: 12px; }"
-                          "TapTarget:hover { background: %1; }"_s.arg(KitMetrics::css(AppColors::surface)));
+                          "TapTarget:hover { background: %1; }"_s.arg(Style::css(Style::thumbnailGround)));
     auto* column = new QVBoxLayout(target);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
@@ -35,7 +35,7 @@ TapTarget* option(const QString& asset, MaterialIcon::Code mark, const QString& 
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(KitMetrics::font(20, QFont::Bold));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::primary)));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::accent)));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(label);
     return target;
@@ -56,7 +56,7 @@ QCoro::Task<std::optional<QString>> modalSelectTipoRegulagemPlantadeira(QWidget*
     auto* panel = new QWidget;
     panel->setObjectName(u"tipoRegulagemPanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(u"QWidget#tipoRegulagemPanel { background: %1; }"_s.arg(KitMetrics::css(AppColors::white)));
+    panel->setStyleSheet(u"QWidget#tipoRegulagemPanel { background: %1; }"_s.arg(Style::css(Style::surface)));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new AppBarApp(texts->selecioneTipoDeRegulagem());

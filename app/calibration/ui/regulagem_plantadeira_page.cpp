@@ -1,6 +1,5 @@
 #include "calibration/ui/regulagem_plantadeira_page.h"
 
-#include "common/app_colors.h"
 #include "common/async.h"
 #include "common/double_format.h"
 #include "kit/action_button.h"
@@ -34,16 +33,16 @@ QWidget* cardEngrenagem(const QString& caption, int dentes)
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setSpacing(4);
-    column->addWidget(PlainLabel::make(caption, 14, QFont::Medium, AppColors::grey, Qt::AlignCenter));
+    column->addWidget(PlainLabel::make(caption, 14, QFont::Medium, Style::textFaint, Qt::AlignCenter));
     auto* cog = new QLabel;
     cog->setAlignment(Qt::AlignCenter);
-    cog->setPixmap(MaterialIcon::pixmap(MaterialIcon::settings, 64, AppColors::grey));
+    cog->setPixmap(MaterialIcon::pixmap(MaterialIcon::settings, 64, Style::iconQuiet));
     column->addWidget(cog);
-    auto* badge = PlainLabel::make(QString::number(dentes), 18, QFont::Bold, AppColors::white, Qt::AlignCenter);
+    auto* badge = PlainLabel::make(QString::number(dentes), 18, QFont::Bold, Style::onAccent, Qt::AlignCenter);
     badge->setObjectName(u"cardEngrenagemDentes"_s);
     badge->setFixedSize(44, 44);
     badge->setStyleSheet(u"color: %1; background: %2; border-radius: 22px;"_s.arg(
-        KitMetrics::css(AppColors::white), KitMetrics::css(AppColors::primaryDark)));
+        Style::css(Style::surface), Style::css(Style::accentDark)));
     column->addWidget(badge, 0, Qt::AlignHCenter);
     return box;
 }
@@ -53,9 +52,9 @@ QWidget* itemLineResult(const QString& caption, double relacao, double taxa, con
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setSpacing(2);
-    column->addWidget(PlainLabel::make(caption, 13, QFont::Normal, AppColors::grey, Qt::AlignCenter));
-    column->addWidget(PlainLabel::make(fixed2(relacao), 20, QFont::Bold, AppColors::black, Qt::AlignCenter));
-    column->addWidget(PlainLabel::make(fixed2(taxa) + u" "_s + unidade, 13, QFont::Normal, AppColors::black, Qt::AlignCenter));
+    column->addWidget(PlainLabel::make(caption, 13, QFont::Normal, Style::textFaint, Qt::AlignCenter));
+    column->addWidget(PlainLabel::make(fixed2(relacao), 20, QFont::Bold, Style::textDark, Qt::AlignCenter));
+    column->addWidget(PlainLabel::make(fixed2(taxa) + u" "_s + unidade, 13, QFont::Normal, Style::textDark, Qt::AlignCenter));
     return box;
 }
 
@@ -95,21 +94,21 @@ void RegulagemPlantadeiraPage::build()
     // The inputs are built once: a rebuild would take the focus from the field being typed in.
     auto* entrada = new RaisedCard;
     auto* heading = PlainLabel::make(semente ? texts->regulagemSementeDadosCalculoTitulo() : texts->regulagemAduboDadosCalculoTitulo(),
-                          18, QFont::Bold, AppColors::orangeDark);
+                          18, QFont::Bold, Style::emphasis);
     QFont underlined = heading->font();
     underlined.setUnderline(true);
     heading->setFont(underlined);
     entrada->add(heading);
     const QString fieldLabel = semente ? texts->regulagemSementeUnidadeMetro() : texts->regulagemAduboGramasMetro();
-    entrada->add(PlainLabel::make(texts->regulagemDadosDesejados(), 15, QFont::Bold, AppColors::black));
+    entrada->add(PlainLabel::make(texts->regulagemDadosDesejados(), 15, QFont::Bold, Style::textDark));
     auto* desejado = new InputNumber({&c->desejadoTexto, fieldLabel, [c](double v) { c->setDesejado(v); }});
     desejado->setObjectName(u"regulagemDesejado"_s);
     entrada->add(desejado);
-    entrada->add(PlainLabel::make(texts->regulagemDadosColetados(), 15, QFont::Bold, AppColors::black));
+    entrada->add(PlainLabel::make(texts->regulagemDadosColetados(), 15, QFont::Bold, Style::textDark));
     auto* atual = new InputNumber({&c->atualTexto, fieldLabel, [c](double v) { c->setAtual(v); }});
     atual->setObjectName(u"regulagemAtual"_s);
     entrada->add(atual);
-    entrada->add(PlainLabel::make(texts->regulagemEngrenagensAtuais(), 15, QFont::Bold, AppColors::black));
+    entrada->add(PlainLabel::make(texts->regulagemEngrenagensAtuais(), 15, QFont::Bold, Style::textDark));
     auto* gears = new QHBoxLayout;
     gears->setSpacing(16);
     m_motora = new InputItem({texts->regulagemMotora(), std::nullopt, std::nullopt,
@@ -179,12 +178,12 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
     auto* card = new RaisedCard;
     card->setObjectName(u"regulagemResultado"_s);
     if (c->foraDaTolerancia()) {
-        auto* aviso = PlainLabel::make(texts.regulagemAvisoForaTolerancia(), 14, QFont::Bold, AppColors::red);
+        auto* aviso = PlainLabel::make(texts.regulagemAvisoForaTolerancia(), 14, QFont::Bold, Style::alert);
         aviso->setObjectName(u"regulagemAviso"_s);
         card->add(aviso);
     }
     auto* heading = PlainLabel::make(c->foraDaTolerancia() ? texts.regulagemRelacaoMaisProxima() : texts.regulagemRelacaoIndicada(),
-                          18, QFont::Bold, AppColors::black, Qt::AlignCenter);
+                          18, QFont::Bold, Style::textDark, Qt::AlignCenter);
     heading->setObjectName(u"regulagemTituloResultado"_s);
     card->add(heading);
 
@@ -201,10 +200,10 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
 
     auto* line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1;"_s.arg(KitMetrics::css(AppColors::greyLight)));
+    line->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::dividerFaint)));
     card->add(line);
     card->add(PlainLabel::make(semente ? texts.regulagemSementeTabelaDescricao() : texts.regulagemAduboTabelaDescricao(), 13,
-                    QFont::Normal, AppColors::black, Qt::AlignJustify));
+                    QFont::Normal, Style::textDark, Qt::AlignJustify));
 
     auto* table = new QWidget;
     table->setObjectName(u"regulagemTabela"_s);
@@ -220,18 +219,18 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
         l->setContentsMargins(4, 6, 4, 6);
         l->setStyleSheet(u"color: %1; background: %2; %3"_s.arg(
             KitMetrics::css(fg), KitMetrics::css(bg),
-            border ? u"border: 1px solid %1;"_s.arg(KitMetrics::css(AppColors::grey)) : QString()));
+            border ? u"border: 1px solid %1;"_s.arg(Style::css(Style::textFaint)) : QString()));
         grid->addWidget(l, row, col);
     };
     const QStringList header{texts.regulagemMotora(), texts.regulagemMovida(), texts.regulagemRelacao(), unidade};
     for (int col = 0; col < 4; ++col) {
-        cell(0, col, header[col], AppColors::black, AppColors::white, true, true);
+        cell(0, col, header[col], Style::textDark, Style::surface, true, true);
         grid->setColumnStretch(col, 1);
     }
     for (int i = 0; i < r.itens.size(); ++i) {
         const auto& item = r.itens[i];
         const bool chosen = item.motora == r.motora && item.movida == r.movida;
-        const QColor bg = chosen ? AppColors::primary : (i % 2 == 1 ? AppColors::greyLight : AppColors::white);
+        const QColor bg = chosen ? Style::accent : (i % 2 == 1 ? Style::dividerFaint : Style::surface);
         const QColor fg = chosen ? Style::onAccent : Style::textStrong;
         const QStringList values{QString::number(item.motora), QString::number(item.movida),
                                  fixed2(double(item.motora) / double(item.movida)), fixed2(item.valor)};

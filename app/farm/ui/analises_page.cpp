@@ -1,6 +1,5 @@
 #include "farm/ui/analises_page.h"
 
-#include "common/app_colors.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "farm/analises_filtro.h"
@@ -35,7 +34,7 @@ AnalisesPage::AnalisesPage(QWidget* parent) : ScaffoldApp(parent), m_controller(
     m_pesquisa->setFrame(false);
     m_pesquisa->setFont(KitMetrics::font(17));
     m_pesquisa->setStyleSheet(u"QLineEdit { background: transparent; color: %1; border: none; }"_s.arg(
-        KitMetrics::css(AppColors::white)));
+        Style::css(Style::surface)));
     m_pesquisa->hide();
     connect(m_pesquisa, &QLineEdit::textChanged, this, &AnalisesPage::renderList);
 
@@ -220,14 +219,14 @@ void AnalisesPage::renderOverlay()
     layers->addWidget(veil);
     auto* column = new QVBoxLayout(veil);
     column->addStretch(1);
-    auto* spinner = new ProgressSpinner(veil, 60, AppColors::primary);
+    auto* spinner = new ProgressSpinner(veil, 60, Style::accent);
     column->addWidget(spinner, 0, Qt::AlignHCenter);
     column->addSpacing(16);
     auto* text = new QLabel(texts.analisesLendoDadosArquivo() + u"\n"_s + texts.analisesAguardeFinalizacao(), veil);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setFont(KitMetrics::font(18, QFont::DemiBold));
-    text->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::black)));
+    text->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::textDark)));
     column->addWidget(text);
     column->addStretch(1);
     layers->setCurrentWidget(veil);

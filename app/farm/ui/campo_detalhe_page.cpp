@@ -1,6 +1,5 @@
 #include "farm/ui/campo_detalhe_page.h"
 
-#include "common/app_colors.h"
 #include "common/async.h"
 #include "common/ui/destinations.h"
 #include "farm/ui/campo_detalhe_controller.h"
@@ -8,6 +7,7 @@
 #include "kit/kit_metrics.h"
 #include "farm/ui/analise_icons.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 #include "kit/tap_target.h"
 #include "l10n/localizations.h"
 
@@ -38,7 +38,7 @@ QFrame* divider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(u"background: %1; border: none;"_s.arg(KitMetrics::css(AppColors::greyLight)));
+    line->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::dividerFaint)));
     return line;
 }
 
@@ -54,17 +54,17 @@ TapTarget* cardItem(QWidget* parent, const char* name, MaterialIcon::Code icon, 
     line->setContentsMargins(4, 14, 4, 14);
     line->setSpacing(14);
     auto* mark = new QLabel(row);
-    mark->setPixmap(MaterialIcon::pixmap(icon, 25, AppColors::black));
+    mark->setPixmap(MaterialIcon::pixmap(icon, 25, Style::iconDark));
     line->addWidget(mark);
     auto* label = new QLabel(text, row);
     label->setObjectName(u"texto"_s);
     label->setFont(KitMetrics::font(16));
-    label->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::black)));
+    label->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textDark)));
     line->addWidget(label, 1);
     auto* add = new QToolButton(row);
     add->setObjectName(u"adicionar"_s);
     add->setAutoRaise(true);
-    add->setIcon(MaterialIcon::icon(MaterialIcon::add, 26, AppColors::primary));
+    add->setIcon(MaterialIcon::icon(MaterialIcon::add, 26, Style::accent));
     add->setIconSize(QSize(26, 26));
     add->setCursor(Qt::PointingHandCursor);
     if (onAdd)
@@ -123,12 +123,12 @@ void CampoDetalhePage::render()
     column->setSpacing(0);
     auto* caption = new QLabel(texts->filtroDinamicoCampoCampo(), content);
     caption->setFont(KitMetrics::font(14));
-    caption->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::grey)));
+    caption->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textFaint)));
     column->addWidget(caption);
     auto* name = new QLabel(c->campo->nome, content);
     name->setObjectName(u"campoDetalheNome"_s);
     name->setFont(KitMetrics::font(22, QFont::DemiBold));
-    name->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::black)));
+    name->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textDark)));
     column->addWidget(name);
     column->addSpacing(10);
     column->addWidget(divider(content));

@@ -1,6 +1,5 @@
 #include "farm/ui/card_analise.h"
 
-#include "common/app_colors.h"
 #include "common/async.h"
 #include "common/date_time_format.h"
 #include "common/double_format.h"
@@ -17,6 +16,7 @@
 #include "kit/material_icon.h"
 #include "kit/popup_menu_button_app.h"
 #include "kit/snack_bar_app.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -60,12 +60,12 @@ QWidget* infoRow(QWidget* parent, MaterialIcon::Code icon, const QString& value,
     line->setContentsMargins(0, 2, 0, 2);
     line->setSpacing(10);
     auto* mark = new QLabel(row);
-    mark->setPixmap(MaterialIcon::pixmap(icon, 18, AppColors::grey));
+    mark->setPixmap(MaterialIcon::pixmap(icon, 18, Style::iconQuiet));
     line->addWidget(mark);
     auto* text = new ElidedLine(value.isEmpty() ? u"-"_s : value, row);
     text->setObjectName(u"texto"_s);
     text->setFont(KitMetrics::font(15));
-    text->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::black)));
+    text->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::textDark)));
     line->addWidget(text, 1);
     return row;
 }
@@ -88,7 +88,7 @@ CardAnalise::CardAnalise(Args args, QWidget* parent) : QFrame(parent), m_args(st
 {
     setObjectName(u"cardAnalise"_s);
     setStyleSheet(u"QFrame#cardAnalise { background: %1; border: 1px solid %2; border-radius: 10px; }"_s.arg(
-        KitMetrics::css(AppColors::white), KitMetrics::css(AppColors::greyLight)));
+        Style::css(Style::surface), Style::css(Style::dividerFaint)));
     const AppLocalizations& texts = t();
     const AnaliseApi& a = m_args.analise;
 
@@ -101,15 +101,15 @@ CardAnalise::CardAnalise(Args args, QWidget* parent) : QFrame(parent), m_args(st
     auto* badge = new QLabel(numero(a), this);
     badge->setObjectName(u"cardAnaliseNumero"_s);
     badge->setFont(KitMetrics::font(14, QFont::Bold));
-    QColor wash = AppColors::orangeDark;
+    QColor wash = Style::emphasis;
     wash.setAlpha(40);
     badge->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 6px; padding: 2px 8px; }"_s.arg(
-        KitMetrics::css(AppColors::orangeDark), KitMetrics::css(wash)));
+        Style::css(Style::emphasis), KitMetrics::css(wash)));
     top->addWidget(badge);
     auto* date = new QLabel(dataTexto(a, m_args.dataCompleta), this);
     date->setObjectName(u"cardAnaliseData"_s);
     date->setFont(KitMetrics::font(15, QFont::DemiBold));
-    date->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::primary)));
+    date->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::accent)));
     top->addWidget(date);
     top->addStretch(1);
     if (m_args.exibirMenu) {
@@ -135,7 +135,7 @@ CardAnalise::CardAnalise(Args args, QWidget* parent) : QFrame(parent), m_args(st
 
     auto* divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(u"background: %1; border: none;"_s.arg(KitMetrics::css(AppColors::greyLight)));
+    divider->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::dividerFaint)));
     column->addWidget(divider);
 
     const QString owner = a.propriedade && a.propriedade->proprietario ? a.propriedade->proprietario->nome : QString();

@@ -1,10 +1,10 @@
 #include "farm/ui/chart_evolucao.h"
 
-#include "common/app_colors.h"
 #include "common/date_time_format.h"
 #include "common/double_format.h"
 #include "farm/evolucao_cores.h"
 #include "kit/kit_metrics.h"
+#include "kit/style.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -59,7 +59,7 @@ protected:
         // The band limits at the left, centred on their heights.
         QFont small = KitMetrics::font(10);
         p->setFont(small);
-        p->setPen(AppColors::black);
+        p->setPen(Style::textDark);
         for (const double limit : {a.inferior, a.superior}) {
             const double y = plot.bottom() - limit * s;
             const QRectF box(plot.left() - ChartEvolucao::kLabelWidth, y - 10, ChartEvolucao::kLabelWidth, 20);
@@ -74,13 +74,13 @@ protected:
                 continue;
             const QPointF c = m_owner->centroMarcador(int(i));
             const bool in = ChartEvolucao::naFaixa(*v, a.inferior, a.superior);
-            const QColor mark = in ? AppColors::white : kRed;
+            const QColor mark = in ? Style::onAccent : kRed;
             p->setPen(Qt::NoPen);
             p->setBrush(mark);
             p->drawRect(QRectF(c.x() - 17, c.y() - 1, 34, 2));
             const QRectF circle(c.x() - 13, c.y() - 13, 26, 26);
-            p->setBrush(in ? kGreen : AppColors::white);
-            p->setPen(QPen(in ? AppColors::white : kRed, 2));
+            p->setBrush(in ? kGreen : Style::surface);
+            p->setPen(QPen(in ? Style::onAccent : kRed, 2));
             p->drawEllipse(circle);
             const QString text = DoubleFormat::toFormatWithFixedTwoDecimals(*v);
             QFont f = bold;
@@ -89,7 +89,7 @@ protected:
             if (fit < 1)
                 f.setPixelSize(std::max(5, int(f.pixelSize() * fit)));
             p->setFont(f);
-            p->setPen(in ? AppColors::white : AppColors::black);
+            p->setPen(in ? Style::onAccent : Style::textDark);
             p->drawText(circle, Qt::AlignCenter, text);
         }
         // The dates under the plot: day, month, two-digit year, with rules between.
@@ -101,7 +101,7 @@ protected:
                 continue;
             const double x = m_owner->centroMarcador(int(i)).x();
             const QRectF col(x - ChartEvolucao::kColumn / 2.0 + 1, top, ChartEvolucao::kColumn - 2, 14);
-            p->setPen(AppColors::black);
+            p->setPen(Style::textDark);
             p->drawText(col, Qt::AlignCenter, DateTimeFormat::toFormatdd(d));
             p->drawLine(QPointF(x - 5, top + 15), QPointF(x + 5, top + 15));
             p->drawText(col.translated(0, 16), Qt::AlignCenter, DateTimeFormat::toFormatMM(d));

@@ -1,10 +1,10 @@
 #include "farm/ui/evolucao_page.h"
 
-#include "common/app_colors.h"
 #include "farm/evolucao_cores.h"
 #include "farm/ui/chart_evolucao.h"
 #include "kit/app_bar_app.h"
 #include "kit/kit_metrics.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QLabel>
@@ -80,7 +80,7 @@ void EvolucaoPage::render()
         strip->setContentsMargins(16, 4, 16, 4);
         strip->setAttribute(Qt::WA_StyledBackground);
         strip->setStyleSheet(u"background: %1; color: %2;"_s.arg(KitMetrics::css(EvolucaoCores::faixaSecao),
-                                                                 KitMetrics::css(AppColors::black)));
+                                                                 Style::css(Style::textDark)));
         column->addWidget(strip);
     };
     QList<QDateTime> datas;

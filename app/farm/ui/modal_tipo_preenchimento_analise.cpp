@@ -1,11 +1,11 @@
 #include "farm/ui/modal_tipo_preenchimento_analise.h"
 
-#include "common/app_colors.h"
 #include "common/app_settings.h"
 #include "common/scanner_app.h"
 #include "kit/kit_metrics.h"
 #include "farm/ui/analise_icons.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 #include "kit/tap_target.h"
 #include "l10n/localizations.h"
 
@@ -46,7 +46,7 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(u"QWidget#tipoPreenchimentoPanel { background: %1;"
                          " border-top-left-radius: 25px; border-top-right-radius: 25px; }"_s
-                             .arg(KitMetrics::css(AppColors::white)));
+                             .arg(Style::css(Style::surface)));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 20, 20, 16);
     column->setSpacing(6);
@@ -54,7 +54,7 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
     title->setObjectName(u"tipoPreenchimentoTitulo"_s);
     title->setWordWrap(true);
     title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 18), QFont::Bold));
-    title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::primary)));
+    title->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::accent)));
     column->addWidget(title);
     column->addSpacing(8);
 
@@ -65,15 +65,15 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
         auto* row = new TapTarget(panel);
         row->setObjectName(u"tipoPreenchimentoOpcao"_s);
         row->setStyleSheet(u"TapTarget { border-radius: 12px; } TapTarget:hover { background: %1; }"_s.arg(
-            KitMetrics::css(AppColors::surface)));
+            Style::css(Style::thumbnailGround)));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(8, 8, 8, 8);
         line->setSpacing(14);
         auto* icon = new QLabel(row);
         icon->setFixedSize(44, 44);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(MaterialIcon::pixmap(o.icon, 24, AppColors::primary));
-        QColor tint = AppColors::primary;
+        icon->setPixmap(MaterialIcon::pixmap(o.icon, 24, Style::accent));
+        QColor tint = Style::accent;
         tint.setAlpha(30);
         icon->setStyleSheet(u"background: %1; border-radius: 22px;"_s.arg(KitMetrics::css(tint)));
         line->addWidget(icon);
@@ -81,18 +81,18 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
         texts2->setSpacing(2);
         auto* name = new QLabel(o.title, row);
         name->setFont(KitMetrics::font(body, QFont::DemiBold));
-        name->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::black)));
+        name->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textDark)));
         texts2->addWidget(name);
         if (o.experimental) {
             auto* badge = new QLabel(u"Experimental"_s, row); // the same word in every language
             badge->setObjectName(u"tipoPreenchimentoBadge"_s);
             badge->setFont(KitMetrics::font(body * 0.75));
-            badge->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(AppColors::orangeDark)));
+            badge->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::emphasis)));
             texts2->addWidget(badge);
         }
         line->addLayout(texts2, 1);
         auto* chevron = new QLabel(row);
-        chevron->setPixmap(MaterialIcon::pixmap(MaterialIcon::chevronRight, 24, AppColors::grey));
+        chevron->setPixmap(MaterialIcon::pixmap(MaterialIcon::chevronRight, 24, Style::iconQuiet));
         line->addWidget(chevron);
         const EnTipoPreenchimento modo = o.modo;
         connect(row, &TapTarget::tapped, this, [this, modo] {

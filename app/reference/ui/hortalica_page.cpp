@@ -1,11 +1,11 @@
 #include "reference/ui/hortalica_page.h"
 
-#include "common/app_colors.h"
 #include "kit/app_bar_app.h"
 #include "kit/asset_image.h"
 #include "kit/kit_metrics.h"
 #include "kit/plain_label.h"
 #include "kit/raised_card.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 #include "reference/hortalica_textos.h"
 
@@ -25,13 +25,13 @@ RaisedCard* cardInfo(const QString& nome, const QString& valor, const std::optio
 {
     auto* card = new RaisedCard(nullptr, 10);
     card->setObjectName(u"cardInfo"_s);
-    card->add(PlainLabel::make(nome, 13, QFont::Normal, AppColors::grey, Qt::AlignCenter));
+    card->add(PlainLabel::make(nome, 13, QFont::Normal, Style::textFaint, Qt::AlignCenter));
     if (imagem) {
         auto* picture = new AssetImage(*imagem, MaterialIcon::map, AssetImage::Fit::contain);
         picture->setFixedSize(35, 35);
         card->add(picture, Qt::AlignHCenter);
     }
-    auto* value = PlainLabel::make(valor, 15, QFont::Bold, AppColors::black, Qt::AlignCenter);
+    auto* value = PlainLabel::make(valor, 15, QFont::Bold, Style::textDark, Qt::AlignCenter);
     value->setObjectName(u"cardInfoValor"_s);
     card->add(value);
     return card;
@@ -42,8 +42,8 @@ QWidget* rowInfo(const QString& nome, const QString& valor)
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(PlainLabel::make(nome, 14, QFont::Normal, AppColors::grey));
-    auto* value = PlainLabel::make(valor, 14, QFont::Bold, AppColors::black, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(PlainLabel::make(nome, 14, QFont::Normal, Style::textFaint));
+    auto* value = PlainLabel::make(valor, 14, QFont::Bold, Style::textDark, Qt::AlignRight | Qt::AlignVCenter);
     value->setObjectName(u"rowInfoValor"_s);
     layout->addWidget(value, 1);
     return row;
@@ -56,7 +56,7 @@ HortalicaPage::HortalicaPage(EpocaPlantioHortalica hortalica, QWidget* parent)
 {
     setObjectName(u"hortalicaPage"_s);
     setAppBar(new AppBarApp);
-    setBackgroundColor(AppColors::white);
+    setBackgroundColor(Style::surface);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &HortalicaPage::render);
     render();
 }
@@ -77,7 +77,7 @@ void HortalicaPage::render()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
 
-    auto* nome = PlainLabel::make(h.cultura.value_or(texts->hortalicaCultura()), 24, QFont::Bold, AppColors::black);
+    auto* nome = PlainLabel::make(h.cultura.value_or(texts->hortalicaCultura()), 24, QFont::Bold, Style::textDark);
     nome->setObjectName(u"hortalicaNome"_s);
     column->addWidget(nome);
     auto* header = new AssetImage(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
@@ -85,7 +85,7 @@ void HortalicaPage::render()
     header->setFixedHeight(100);
     column->addWidget(header);
 
-    const auto titulo = [&](const QString& text) { column->addWidget(PlainLabel::make(text, 18, QFont::Bold, AppColors::primary)); };
+    const auto titulo = [&](const QString& text) { column->addWidget(PlainLabel::make(text, 18, QFont::Bold, Style::accent)); };
 
     titulo(texts->hortalicaEpocaPlantio());
     if (h.epocaPlantio) {

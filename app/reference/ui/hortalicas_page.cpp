@@ -1,9 +1,9 @@
 #include "reference/ui/hortalicas_page.h"
 
-#include "common/app_colors.h"
 #include "kit/app_bar_app.h"
 #include "kit/asset_image.h"
 #include "kit/kit_metrics.h"
+#include "kit/style.h"
 #include "reference/hortalica_textos.h"
 #include "reference/ui/hortalicas_controller.h"
 
@@ -18,7 +18,7 @@ HortalicasPage::HortalicasPage(QWidget* parent)
 {
     setObjectName(u"hortalicasPage"_s);
     setAppBar(new AppBarApp); // no title: only the way back
-    setBackgroundColor(AppColors::white);
+    setBackgroundColor(Style::surface);
     m_controller->initController();
 
     // Rows are built as they scroll into view: the list widget keeps only the items.
@@ -28,7 +28,7 @@ HortalicasPage::HortalicasPage(QWidget* parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setStyleSheet(u"QListWidget#hortalicasList { background: transparent; }"
                           "QListWidget#hortalicasList::item { border-bottom: 1px solid %1; }"_s.arg(
-                              KitMetrics::css(AppColors::greyLight)));
+                              Style::css(Style::dividerFaint)));
     for (int i = 0; i < m_controller->hortalicas.size(); ++i) {
         const EpocaPlantioHortalica& h = m_controller->hortalicas[i];
         auto* item = new QListWidgetItem(m_list);
@@ -46,7 +46,7 @@ HortalicasPage::HortalicasPage(QWidget* parent)
         auto* name = new QLabel(h.cultura.value_or(QString()));
         name->setTextFormat(Qt::PlainText);
         name->setFont(KitMetrics::font(15));
-        name->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(AppColors::black)));
+        name->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Style::css(Style::textDark)));
         layout->addWidget(name, 1);
         m_list->setItemWidget(item, row);
     }

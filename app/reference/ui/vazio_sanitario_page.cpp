@@ -1,6 +1,5 @@
 #include "reference/ui/vazio_sanitario_page.h"
 
-#include "common/app_colors.h"
 #include "common/async.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
@@ -12,6 +11,7 @@
 #include "kit/progress_spinner.h"
 #include "kit/raised_card.h"
 #include "kit/snack_bar_app.h"
+#include "kit/style.h"
 #include "l10n/localizations.h"
 #include "reference/ui/calendario_vazio_sanitario_widget.h"
 #include "reference/vazio_sanitario_controller.h"
@@ -38,7 +38,7 @@ VazioSanitarioPage::VazioSanitarioPage(VazioSanitarioController* controller, QWi
     if (!m_controller->parent())
         m_controller->setParent(this);
     setAppBar(new AppBarApp);
-    setBackgroundColor(AppColors::white);
+    setBackgroundColor(Style::surface);
     m_scroll->setObjectName(u"vazioSanitarioScroll"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -103,12 +103,12 @@ void VazioSanitarioPage::render()
     documento->setObjectName(u"vazioSanitarioDocumento"_s);
     column->addWidget(documento);
     column->addWidget(PlainLabel::make(c.documento ? c.documento->safra : texts->vazioSanitarioSafra(), 22, QFont::Bold,
-                            AppColors::black));
+                            Style::textDark));
     column->addWidget(divider());
     column->addWidget(PlainLabel::make(c.documento ? c.documento->portaria : texts->vazioSanitarioPortaria(), 14,
-                            QFont::DemiBold, AppColors::black));
+                            QFont::DemiBold, Style::textDark));
     column->addWidget(PlainLabel::make(c.documento ? c.documento->publicacao : texts->vazioSanitarioPublicacao(), 12,
-                            QFont::Normal, AppColors::grey));
+                            QFont::Normal, Style::textFaint));
     column->addSpacing(8);
 
     // The state and, for a state of several regions, the city.
@@ -143,17 +143,17 @@ void VazioSanitarioPage::render()
         auto* periodo = new RaisedCard;
         periodo->setObjectName(u"vazioSanitarioPeriodo"_s);
         if (c.regiao->regiao) {
-            periodo->add(PlainLabel::make(*c.regiao->regiao, 18, QFont::Bold, AppColors::orangeDark));
+            periodo->add(PlainLabel::make(*c.regiao->regiao, 18, QFont::Bold, Style::emphasis));
             periodo->add(divider());
         }
-        auto* linha = PlainLabel::make(c.linhaPeriodo(*texts), 18, QFont::Bold, AppColors::primary, Qt::AlignCenter);
+        auto* linha = PlainLabel::make(c.linhaPeriodo(*texts), 18, QFont::Bold, Style::accent, Qt::AlignCenter);
         linha->setObjectName(u"vazioSanitarioLinhaPeriodo"_s);
         periodo->add(linha);
         periodo->add(divider());
         periodo->add(new CalendarioVazioSanitarioWidget(*c.regiao->start, *c.regiao->end));
         periodo->add(divider());
-        auto* descricao = PlainLabel::make(texts->vazioSanitarioDescricao(), 12, QFont::Normal, AppColors::black, Qt::AlignJustify);
-        auto* antes = PlainLabel::make(texts->vazioSanitarioDescricaoAntes(), 12, QFont::Normal, AppColors::black, Qt::AlignJustify);
+        auto* descricao = PlainLabel::make(texts->vazioSanitarioDescricao(), 12, QFont::Normal, Style::textDark, Qt::AlignJustify);
+        auto* antes = PlainLabel::make(texts->vazioSanitarioDescricaoAntes(), 12, QFont::Normal, Style::textDark, Qt::AlignJustify);
         periodo->add(descricao);
         periodo->add(antes);
         column->addSpacing(8);

@@ -18,6 +18,11 @@ QString AppSettings::pixKey() { return value("PIX_KEY", QStringLiteral("pix@gleb
 
 QString AppSettings::fitoPortalUrl() { return value("FITO_PORTAL_URL", QStringLiteral("https://dados.agricultura.gov.br")); }
 
+QString AppSettings::fitoReportsUrl()
+{
+    return value("FITO_REPORTS_URL", QStringLiteral("https://extranet.agricultura.gov.br"));
+}
+
 QString AppSettings::aiServiceUrl()
 {
     return value("AI_SERVICE_URL", QStringLiteral("https://generativelanguage.googleapis.com"));

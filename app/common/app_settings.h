@@ -23,6 +23,9 @@ public:
     // Host of the government's open-data portal that serves the phytosanitary
     // registry file (the file's path is appended).
     static QString fitoPortalUrl();
+    // GLEBORA_FITO_REPORTS_URL: host of the government's server of the
+    // registry's pest and weed reports (the report's path is appended).
+    static QString fitoReportsUrl();
 
     // Map tiles: a URL template with "{z}", "{x}" and "{y}" (empty: no tiles,
     // the map draws a latitude/longitude grid), and the attribution the tile

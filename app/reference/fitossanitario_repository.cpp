@@ -1,6 +1,7 @@
 #include "reference/fitossanitario_repository.h"
 
 #include "common/app_string.h"
+#include "common/logging.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -52,16 +53,18 @@ QList<T> unique(const QList<T>& items)
     return out;
 }
 
+} // namespace
+
 // The WHERE clause of the filters given, with their bound values.
-class Where {
+class FitoWhere {
 public:
-    Where& equals(const char* column, const FitossanitarioRepository::Filter& value)
+    FitoWhere& equals(const char* column, const FitossanitarioRepository::Filter& value)
     {
         if (value)
             add(column, u" = ?"_s, *value);
         return *this;
     }
-    Where& contains(const char* column, const FitossanitarioRepository::Filter& value)
+    FitoWhere& contains(const char* column, const FitossanitarioRepository::Filter& value)
     {
         if (value)
             add(column, u" LIKE ?"_s, u"%"_s + *value + u"%"_s);
@@ -80,13 +83,7 @@ private:
     QVariantList m_args;
 };
 
-QList<QVariantMap> run(const QString& columns, const Where& where, const QString& tail = {})
-{
-    return SqlService::select(u"SELECT "_s + columns + u" FROM "_s +
-                                  quoteIdentifier(QString::fromLatin1(FitossanitarioRepository::kTable)) +
-                                  u" fito"_s + where.sql() + tail,
-                              where.args());
-}
+namespace {
 
 // The common names of one row: several when listed with ";", each without counters and trimmed.
 QStringList commonNames(const QString& common, bool trimSingle)
@@ -104,6 +101,21 @@ QStringList commonNames(const QString& common, bool trimSingle)
 
 } // namespace
 
+QList<QVariantMap> FitossanitarioRepository::select(const QString& sql, const QVariantList& args) const
+{
+    if (!m_db)
+        return SqlService::select(sql, args);
+    qCDebug(lcDb).noquote() << QStringLiteral("⛁ ") + sql;
+    return m_db->query(sql, args);
+}
+
+QList<QVariantMap> FitossanitarioRepository::run(const QString& columns, const FitoWhere& where, const QString& tail) const
+{
+    return select(u"SELECT "_s + columns + u" FROM "_s + quoteIdentifier(QString::fromLatin1(kTable)) + u" fito"_s +
+                      where.sql() + tail,
+                  where.args());
+}
+
 QString FitossanitarioRepository::removeCounters(const QString& text)
 {
     static const QRegularExpression counter(u"\\s?\\([0-9]+\\)\\s?"_s,
@@ -114,7 +126,7 @@ QString FitossanitarioRepository::removeCounters(const QString& text)
 
 bool FitossanitarioRepository::hasData() const
 {
-    const auto rows = SqlService::select(u"SELECT EXISTS (SELECT 1 FROM "_s + quoteIdentifier(QString::fromLatin1(kTable)) +
+    const auto rows = select(u"SELECT EXISTS (SELECT 1 FROM "_s + quoteIdentifier(QString::fromLatin1(kTable)) +
                                          u") AS tem"_s);
     return !rows.isEmpty() && rows.first().value(u"tem"_s).toLongLong() == 1;
 }
@@ -122,7 +134,7 @@ bool FitossanitarioRepository::hasData() const
 QStringList FitossanitarioRepository::selectCulturas(const Filter& classe, const Filter& nomeCientifico) const
 {
     const auto rows = run(u"DISTINCT fito.CULTURA"_s,
-                          Where().contains("PRAGA_NOME_CIENTIFICO", nomeCientifico).contains("CLASSE", classe));
+                          FitoWhere().contains("PRAGA_NOME_CIENTIFICO", nomeCientifico).contains("CLASSE", classe));
     QStringList culturas;
     for (const QVariantMap& row : rows)
         culturas << textOf(row.value(u"CULTURA"_s));
@@ -134,7 +146,7 @@ QStringList FitossanitarioRepository::selectCulturas(const Filter& classe, const
 QStringList FitossanitarioRepository::selectClasse(const Filter& cultura, const Filter& nomeCientifico) const
 {
     const auto rows = run(u"DISTINCT fito.CLASSE"_s,
-                          Where().equals("CULTURA", cultura).contains("PRAGA_NOME_CIENTIFICO", nomeCientifico));
+                          FitoWhere().equals("CULTURA", cultura).contains("PRAGA_NOME_CIENTIFICO", nomeCientifico));
     QStringList classes;
     for (const QVariantMap& row : rows) {
         const QString value = row.value(u"CLASSE"_s).toString();
@@ -151,7 +163,7 @@ QStringList FitossanitarioRepository::selectClasse(const Filter& cultura, const 
 QList<Praga> FitossanitarioRepository::selectProblema(const Filter& classe, const Filter& cultura) const
 {
     const auto rows = run(u"DISTINCT fito.PRAGA_NOME_COMUM, fito.PRAGA_NOME_CIENTIFICO, fito.CULTURA"_s,
-                          Where().equals("CULTURA", cultura).contains("CLASSE", classe));
+                          FitoWhere().equals("CULTURA", cultura).contains("CLASSE", classe));
     QList<Praga> pragas;
     for (const QVariantMap& row : rows) {
         const QString cientifico = textOf(row.value(u"PRAGA_NOME_CIENTIFICO"_s));
@@ -167,7 +179,7 @@ QList<FitossanitarioApi> FitossanitarioRepository::selectProdutos(const Filter& 
                                                                   const Filter& nomeCientifico) const
 {
     const auto rows = run(u"fito.*"_s,
-                          Where().equals("CULTURA", cultura).contains("CLASSE", classe).contains("PRAGA_NOME_CIENTIFICO",
+                          FitoWhere().equals("CULTURA", cultura).contains("CLASSE", classe).contains("PRAGA_NOME_CIENTIFICO",
                                                                                                 nomeCientifico),
                           u" ORDER BY fito.id"_s);
     QList<FitossanitarioApi> produtos;
@@ -180,7 +192,7 @@ QList<FitossanitarioApi> FitossanitarioRepository::selectProdutos(const Filter& 
 
 std::optional<QString> FitossanitarioRepository::selectClasseProduto(const Filter& nomeCientifico) const
 {
-    const auto rows = run(u"fito.CLASSE"_s, Where().contains("PRAGA_NOME_CIENTIFICO", nomeCientifico), u" ORDER BY fito.id"_s);
+    const auto rows = run(u"fito.CLASSE"_s, FitoWhere().contains("PRAGA_NOME_CIENTIFICO", nomeCientifico), u" ORDER BY fito.id"_s);
     QStringList order;
     QHash<QString, int> counts;
     for (const QVariantMap& row : rows) {
@@ -201,7 +213,7 @@ std::optional<QString> FitossanitarioRepository::selectClasseProduto(const Filte
 QList<PragaApi> FitossanitarioRepository::selectAllProblemas(const QString& nrRegistro) const
 {
     const auto rows = run(u"fito.PRAGA_NOME_COMUM, fito.PRAGA_NOME_CIENTIFICO, fito.CULTURA"_s,
-                          Where().equals("NR_REGISTRO", nrRegistro), u" ORDER BY fito.id"_s);
+                          FitoWhere().equals("NR_REGISTRO", nrRegistro), u" ORDER BY fito.id"_s);
     QList<PragaApi> pragas;
     for (const QVariantMap& row : rows) {
         const QString cientifico = textOf(row.value(u"PRAGA_NOME_CIENTIFICO"_s));

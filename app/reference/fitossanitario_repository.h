@@ -10,6 +10,9 @@
 
 #include <optional>
 
+class Database;
+class FitoWhere;
+
 // Reads of the phytosanitary registry (tb_fitossanitario). Every query is a full
 // scan of the imported file; the government's free-text columns are cleaned here,
 // in code. An absent filter leaves its column unfiltered; a crop or registration
@@ -18,6 +21,10 @@
 // are always bound. Database errors reach the caller.
 class FitossanitarioRepository {
 public:
+    // Reads through `db` when given (a worker's own connection), else through
+    // the process's connection.
+    explicit FitossanitarioRepository(Database* db = nullptr) : m_db(db) {}
+
     static constexpr const char* kTable = "tb_fitossanitario";
     // The downloaded file's name inside the private temporary folder.
     static constexpr const char* kFileName = "fito.csv";
@@ -46,4 +53,10 @@ public:
 
     // Removes the counters ("Lagarta (12)" -> "Lagarta") from a common pest name.
     static QString removeCounters(const QString& text);
+
+private:
+    QList<QVariantMap> run(const QString& columns, const FitoWhere& where, const QString& tail = {}) const;
+    QList<QVariantMap> select(const QString& sql, const QVariantList& args = {}) const;
+
+    Database* m_db;
 };

@@ -111,6 +111,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     request.method = first.value(0);
     QByteArray path = first.size() > 1 ? first.at(1) : QByteArray("/");
+    request.target = path;
     if (const qsizetype q = path.indexOf('?'); q >= 0)
         path.truncate(q);
     m_lastRequests.insert(path, request);

@@ -58,6 +58,7 @@ public:
     // Content-Length) before the answer goes out.
     struct Request {
         QByteArray method;
+        QByteArray target; // as sent: the path with its query, still percent-encoded
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         QByteArray header(const QByteArray& name) const;

@@ -31,6 +31,7 @@
 #include "liming/ui/gessagem_historico_page.h"
 #include "liming/ui/gessagem_page.h"
 #include "liming/ui/historico_calagem_page.h"
+#include "reference/ui/fitossanitario_page.h"
 #include "reference/ui/hortalicas_page.h"
 #include "reference/ui/vazio_sanitario_page.h"
 #include "shell/ui/home_page.h"
@@ -98,6 +99,9 @@ void registerFeatureDestinations()
     // planting seasons.
     Destinations::setPage(Destination::vazioSanitario, [] { return new VazioSanitarioPage; });
     Destinations::setPage(Destination::hortalicas, [] { return new HortalicasPage; });
+
+    // Phytosanitary search: the registry's download, the filters, the products and reports.
+    Destinations::setPage(Destination::fitossanitario, [] { return new FitossanitarioPage; });
 
     // Seeder registry and regulation.
     Destinations::setPage(Destination::plantadeiras, [] { return new PlantadeirasPage; });

@@ -176,29 +176,40 @@ void FitossanitarioController::onRefreshFinished(bool ok)
     Async::start(initController());
 }
 
-QCoro::Task<std::optional<PickerList<QString>>> FitossanitarioController::listaCulturas()
+template<typename T>
+QCoro::Task<std::optional<T>> FitossanitarioController::consultar(std::function<T(const FitossanitarioRepository&)> query,
+                                                                 const char* label)
 {
     QPointer<FitossanitarioController> self(this);
     setCarregando(true);
-    const std::optional<QString> classe = valor(filtro.CLASSE);
-    const std::optional<QString> nomeCientifico = valor(filtro.PRAGA_NOME_CIENTIFICO);
-    std::optional<QStringList> lista;
+    std::optional<T> lido;
     try {
-        std::function<QStringList(const FitossanitarioRepository&)> consulta =
-            [classe, nomeCientifico](const FitossanitarioRepository& repository) {
-                return repository.selectCulturas(classe, nomeCientifico);
-            };
-        lista = co_await FitoConsulta::run<QStringList>(std::move(consulta));
+        T value = co_await FitoConsulta::run<T>(std::move(query));
+        lido = std::move(value);
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"FitossanitarioController.setCultura"_s);
+        AppExceptionLogger::logError(std::current_exception(), QString::fromLatin1(label));
     }
     if (!self)
         co_return std::nullopt;
     setCarregando(false);
-    if (!lista) {
+    if (!lido)
         emit aviso(Aviso::erroConsulta);
+    co_return lido;
+}
+
+QCoro::Task<std::optional<PickerList<QString>>> FitossanitarioController::listaCulturas()
+{
+    QPointer<FitossanitarioController> self(this);
+    const std::optional<QString> classe = valor(filtro.CLASSE);
+    const std::optional<QString> nomeCientifico = valor(filtro.PRAGA_NOME_CIENTIFICO);
+    std::function<QStringList(const FitossanitarioRepository&)> consulta =
+        [classe, nomeCientifico](const FitossanitarioRepository& repository) {
+            return repository.selectCulturas(classe, nomeCientifico);
+        };
+    const std::optional<QStringList> lista =
+        co_await consultar<QStringList>(std::move(consulta), "FitossanitarioController.setCultura");
+    if (!self || !lista)
         co_return std::nullopt;
-    }
     culturas = *lista;
     const AppLocalizations* t = texts();
     PickerList<QString> picker =
@@ -209,26 +220,16 @@ QCoro::Task<std::optional<PickerList<QString>>> FitossanitarioController::listaC
 QCoro::Task<std::optional<PickerList<QString>>> FitossanitarioController::listaTiposProduto()
 {
     QPointer<FitossanitarioController> self(this);
-    setCarregando(true);
     const std::optional<QString> cultura = valor(filtro.CULTURA);
     const std::optional<QString> nomeCientifico = valor(filtro.PRAGA_NOME_CIENTIFICO);
-    std::optional<QStringList> lista;
-    try {
-        std::function<QStringList(const FitossanitarioRepository&)> consulta =
-            [cultura, nomeCientifico](const FitossanitarioRepository& repository) {
-                return repository.selectClasse(cultura, nomeCientifico);
-            };
-        lista = co_await FitoConsulta::run<QStringList>(std::move(consulta));
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"FitossanitarioController.setTipoProduto"_s);
-    }
-    if (!self)
+    std::function<QStringList(const FitossanitarioRepository&)> consulta =
+        [cultura, nomeCientifico](const FitossanitarioRepository& repository) {
+            return repository.selectClasse(cultura, nomeCientifico);
+        };
+    const std::optional<QStringList> lista =
+        co_await consultar<QStringList>(std::move(consulta), "FitossanitarioController.setTipoProduto");
+    if (!self || !lista)
         co_return std::nullopt;
-    setCarregando(false);
-    if (!lista) {
-        emit aviso(Aviso::erroConsulta);
-        co_return std::nullopt;
-    }
     const AppLocalizations* t = texts();
     PickerList<QString> picker =
         SelectRepository::selectString(*lista, t ? t->fitossanitarioSelecionarTipoProduto() : QString());
@@ -238,26 +239,14 @@ QCoro::Task<std::optional<PickerList<QString>>> FitossanitarioController::listaT
 QCoro::Task<std::optional<PickerList<Praga>>> FitossanitarioController::listaProblemas()
 {
     QPointer<FitossanitarioController> self(this);
-    setCarregando(true);
     const std::optional<QString> classe = valor(filtro.CLASSE);
     const std::optional<QString> cultura = valor(filtro.CULTURA);
-    std::optional<QList<Praga>> lista;
-    try {
-        std::function<QList<Praga>(const FitossanitarioRepository&)> consulta =
-            [classe, cultura](const FitossanitarioRepository& repository) {
-                return repository.selectProblema(classe, cultura);
-            };
-        lista = co_await FitoConsulta::run<QList<Praga>>(std::move(consulta));
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"FitossanitarioController.setProblema"_s);
-    }
-    if (!self)
+    std::function<QList<Praga>(const FitossanitarioRepository&)> consulta =
+        [classe, cultura](const FitossanitarioRepository& repository) { return repository.selectProblema(classe, cultura); };
+    const std::optional<QList<Praga>> lista =
+        co_await consultar<QList<Praga>>(std::move(consulta), "FitossanitarioController.setProblema");
+    if (!self || !lista)
         co_return std::nullopt;
-    setCarregando(false);
-    if (!lista) {
-        emit aviso(Aviso::erroConsulta);
-        co_return std::nullopt;
-    }
     const AppLocalizations* t = texts();
     PickerList<Praga> picker;
     picker.title = t ? t->fitossanitarioSelecionarProblema() : QString();

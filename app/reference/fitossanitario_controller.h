@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 class FitossanitarioRefresh;
+class FitossanitarioRepository;
 
 // The state of the phytosanitary search: whether the registry holds data, the
 // refresh's progress (the refresh belongs to the process, so a page opened
@@ -99,6 +101,9 @@ signals:
 
 private:
     void setCarregando(bool on);
+    // Runs one query with the busy flag up; nothing (and the message) when it fails.
+    template<typename T>
+    QCoro::Task<std::optional<T>> consultar(std::function<T(const FitossanitarioRepository&)> query, const char* label);
     void onRefreshFinished(bool ok);
 
     QPointer<FitossanitarioRefresh> m_refresh;

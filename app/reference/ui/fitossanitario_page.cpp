@@ -266,20 +266,29 @@ void FitossanitarioPage::build()
             return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
         };
         auto* cultura = new InputItem({t->fitossanitarioCampoCultura(), opcional(c.filtro.CULTURA), std::nullopt,
-                                       [this] { Async::start(selectCultura()); },
+                                       [this] {
+                                           Async::start(escolher<QString>(&FitossanitarioController::listaCulturas,
+                                                                          &FitossanitarioController::escolherCultura));
+                                       },
                                        [this] { m_controller->clearCultura(); },
                                        {}});
         cultura->setObjectName(u"fitossanitarioCultura"_s);
         card->add(cultura);
         auto* tipo = new InputItem({t->fitossanitarioCampoTipoProduto(), opcional(c.filtro.CLASSE), std::nullopt,
-                                    [this] { Async::start(selectTipoProduto()); },
+                                    [this] {
+                                        Async::start(escolher<QString>(&FitossanitarioController::listaTiposProduto,
+                                                                       &FitossanitarioController::escolherTipoProduto));
+                                    },
                                     [this] { m_controller->clearTipoProduto(); },
                                     {}});
         tipo->setObjectName(u"fitossanitarioTipoProduto"_s);
         card->add(tipo);
         auto* problema = new InputItem({t->fitossanitarioCampoProblema(), opcional(c.filtro.PRAGA_NOME_COMUM),
                                         opcional(c.filtro.PRAGA_NOME_CIENTIFICO),
-                                        [this] { Async::start(selectProblema()); },
+                                        [this] {
+                                            Async::start(escolher<Praga>(&FitossanitarioController::listaProblemas,
+                                                                         &FitossanitarioController::escolherProblema));
+                                        },
                                         [this] { m_controller->clearProblema(); },
                                         {}});
         problema->setObjectName(u"fitossanitarioProblema"_s);
@@ -317,46 +326,19 @@ void FitossanitarioPage::install(QWidget* content)
     m_scroll->setWidget(content);
 }
 
-QCoro::Task<> FitossanitarioPage::selectCultura()
+template<typename T>
+QCoro::Task<> FitossanitarioPage::escolher(Lista<T> lista, Escolha<T> escolha)
 {
     QPointer<FitossanitarioPage> self(this);
-    std::optional<PickerList<QString>> list = co_await m_controller->listaCulturas();
+    std::optional<PickerList<T>> list = co_await (m_controller->*lista)();
     if (!self || !list)
         co_return;
     QWidget* context = this;
     PickerInsert noInsert;
-    const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(*list), std::move(noInsert));
+    const std::optional<T> chosen = co_await pickOne<T>(context, std::move(*list), std::move(noInsert));
     if (!self)
         co_return;
-    m_controller->escolherCultura(chosen);
-}
-
-QCoro::Task<> FitossanitarioPage::selectTipoProduto()
-{
-    QPointer<FitossanitarioPage> self(this);
-    std::optional<PickerList<QString>> list = co_await m_controller->listaTiposProduto();
-    if (!self || !list)
-        co_return;
-    QWidget* context = this;
-    PickerInsert noInsert;
-    const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(*list), std::move(noInsert));
-    if (!self)
-        co_return;
-    m_controller->escolherTipoProduto(chosen);
-}
-
-QCoro::Task<> FitossanitarioPage::selectProblema()
-{
-    QPointer<FitossanitarioPage> self(this);
-    std::optional<PickerList<Praga>> list = co_await m_controller->listaProblemas();
-    if (!self || !list)
-        co_return;
-    QWidget* context = this;
-    PickerInsert noInsert;
-    const std::optional<Praga> chosen = co_await pickOne<Praga>(context, std::move(*list), std::move(noInsert));
-    if (!self)
-        co_return;
-    m_controller->escolherProblema(chosen);
+    (m_controller->*escolha)(chosen);
 }
 
 QCoro::Task<> FitossanitarioPage::verProdutos()

@@ -32,9 +32,13 @@ private:
     void updateProgress();
     void install(QWidget* content);
     void showAviso(FitossanitarioController::Aviso aviso);
-    QCoro::Task<> selectCultura();
-    QCoro::Task<> selectTipoProduto();
-    QCoro::Task<> selectProblema();
+    template<typename T>
+    using Lista = QCoro::Task<std::optional<PickerList<T>>> (FitossanitarioController::*)();
+    template<typename T>
+    using Escolha = void (FitossanitarioController::*)(const std::optional<T>&);
+    // Loads a picker's list, opens the picker and hands the choice to the controller.
+    template<typename T>
+    QCoro::Task<> escolher(Lista<T> lista, Escolha<T> escolha);
     QCoro::Task<> verProdutos();
     QWidget* progressBlock(const QString& text, QWidget* icon, const QString& name);
 

@@ -99,11 +99,15 @@ SelectDropdown::SelectDropdown(Args args, QWidget* parent) : QWidget(parent), m_
     m_bottomSpace = new QWidget(this);
     column->addWidget(m_bottomSpace);
 
-    // The choice: the value when it is one of the items, else the first item.
+    // The choice: the value when it is one of the items, else the first item
+    // (or none, when asked).
     m_choice = m_args.value.value_or(m_args.items.value(0));
     const int at = m_args.items.indexOf(m_choice);
-    m_combo->setCurrentIndex(at >= 0 ? at : (m_args.items.isEmpty() ? -1 : 0));
-    if (at < 0)
+    const bool nothing = at < 0 && (m_args.unknownShowsNothing || m_args.items.isEmpty());
+    m_combo->setCurrentIndex(at >= 0 ? at : nothing ? -1 : 0);
+    if (nothing)
+        m_choice.clear();
+    else if (at < 0)
         m_choice = m_args.items.value(0);
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= m_args.items.size())

@@ -23,6 +23,9 @@ public:
         QStringList items; // not empty; may hold the formula markup
         std::function<void(const QString&)> onChanged;
         std::optional<QString> value;
+        // A value that is none of the items: shown as no choice at all
+        // (true) or as the first item (false).
+        bool unknownShowsNothing = false;
     };
 
     explicit SelectDropdown(Args args, QWidget* parent = nullptr);

@@ -25,6 +25,7 @@
 #include "fertilization/ui/campo_adubacoes_page.h"
 #include "fertilization/ui/historico_adubacao_page.h"
 #include "fertilization/ui/modal_select_metodo_adubacao.h"
+#include "fertilization/ui/nova_adubacao_completa_page.h"
 #include "fertilization/ui/nova_adubacao_page.h"
 #include "liming/ui/calagem_navegacao.h"
 #include "liming/ui/calagem_select_page.h"
@@ -130,4 +131,8 @@ void registerFeatureDestinations()
     Destinations::setChooser(Destination::tipoRegulagemCalcario, modalSelectTipoRegulagemCalcario);
     Destinations::setPage(Destination::historicoCalcarioBandeja, [] { return new HistoricoCalcarioBandejaPage; });
     Destinations::setPage(Destination::historicoCalcarioTotal, [] { return new HistoricoCalcarioTotalPage; });
+
+    // Complete fertilization: the new form (the field detail and the kind
+    // chooser open it).
+    Destinations::setPage(Destination::novaAdubacaoCompleta, [] { return new NovaAdubacaoCompletaPage; });
 }

@@ -1,0 +1,300 @@
+// The fertilizers tab of the complete fertilization form.
+
+#include "catalogs/cultura_repository.h"
+#include "common/ui/nav.h"
+#include "db/sql_service.h"
+#include "fertilization/adubacao_completa_repository.h"
+#include "fertilization/nova_adubacao_completa_controller.h"
+#include "fertilization/ui/adubos_tab_page.h"
+#include "fertilization/ui/card_porcentagem_nutrientes.h"
+#include "fertilization/ui/input_number2.h"
+#include "fertilization/ui/nova_adubacao_completa_page.h"
+#include "common/ui/formula_quimica_label.h"
+#include "kit/input_item.h"
+#include "kit/save_button.h"
+#include "kit/tap_target.h"
+
+#include "fertilization_fixtures.h"
+#include "kit/kit_fixture.h"
+#include "support/fake_platform.h"
+#include "support/shots.h"
+#include "support/temp_database.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+using Controller = NovaAdubacaoCompletaController;
+using Modo = Controller::Modo;
+
+namespace {
+
+class AdubosTabPageTest : public KitFixture {
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        temp.open();
+    }
+
+    // A record that opens the fertilizers tab: soybean with a correction of P only.
+    AdubacaoCompletaApi registro(qint64 idCultura = 1)
+    {
+        AdubacaoCompletaApi a;
+        a.cultura = CulturaRepository().selectApiById(idCultura);
+        a.correcao = true;
+        a.teorFosforoSolo = 8;
+        a.teorFosforoDesejado = 15;
+        a.teorPotassioSolo = 0.3;
+        a.teorPotassioDesejado = 0.3;
+        return a;
+    }
+
+    NovaAdubacaoCompletaPage* abrir(const AdubacaoCompletaApi& a)
+    {
+        auto* page = new NovaAdubacaoCompletaPage(a);
+        pushed = Nav::push(root, page);
+        pumpEvents(150);
+        return page;
+    }
+
+    static AdubosTabPage* aba(NovaAdubacaoCompletaPage* page) { return page->adubosTab(); }
+
+    void tocar(QWidget* page, const QString& nome)
+    {
+        auto* alvo = page->findChild<TapTarget*>(nome);
+        ASSERT_TRUE(alvo) << nome.toStdString();
+        QTest::mouseClick(alvo, Qt::LeftButton);
+        pumpEvents(20);
+    }
+
+    FakePlatform platform;
+    TempDatabase temp;
+    QCoro::Task<std::optional<QVariant>> pushed = []() -> QCoro::Task<std::optional<QVariant>> { co_return std::nullopt; }();
+};
+
+QString textoDe(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* f = qobject_cast<FormulaQuimicaLabel*>(w))
+        return f->text();
+    return {};
+}
+
+} // namespace
+
+TEST_F(AdubosTabPageTest, PitAndRowExcludeEachOtherAndTheSharesSplitTheNeed)
+{
+    AdubacaoCompletaApi a = registro(11); // tomato: the pit section shows
+    NovaAdubacaoCompletaPage* page = abrir(a);
+    ASSERT_EQ(page->stack()->currentIndex(), Controller::abaAdubos);
+    AdubosTabPage* tab = aba(page);
+    EXPECT_TRUE(tab->findChild<QWidget*>(u"secaoCova"_s));
+    EXPECT_TRUE(tab->findChild<QWidget*>(u"secaoLinha"_s));
+    EXPECT_TRUE(tab->findChild<QWidget*>(u"secaoLanco"_s));
+
+    tocar(tab, u"checkLinha"_s);
+    tocar(tab, u"checkCova"_s);
+    EXPECT_TRUE(page->controller()->adubacao().aplicacaoCova);
+    EXPECT_FALSE(page->controller()->adubacao().aplicacaoLinha);
+    tocar(tab, u"checkLinha"_s);
+    EXPECT_FALSE(page->controller()->adubacao().aplicacaoCova);
+    EXPECT_TRUE(page->controller()->adubacao().aplicacaoLinha);
+    tocar(tab, u"checkLanco"_s);
+
+    // 60 % of the N at planting: 40 % broadcast, the kg/ha split 60/40.
+    page->controller()->setAdubacaoProducao(true);
+    page->controller()->setExpectativaProdutividade(1000);
+    page->controller()->setExportacaoNitrogenio(100); // 100 kg/ha of N
+    const QList<CardPorcentagemNutrientes*> cards = tab->findChildren<CardPorcentagemNutrientes*>();
+    ASSERT_EQ(cards.size(), 2);
+    auto* share = cards[0]->findChild<InputNumber2*>(u"share0"_s);
+    ASSERT_TRUE(share);
+    share->lineEdit()->selectAll();
+    QTest::keyClicks(share->lineEdit(), u"60"_s);
+    pumpEvents(20);
+    EXPECT_EQ(page->controller()->adubacao().lancoPorcentoNitrogenio, 40.0);
+    auto* lancoShare = cards[1]->findChild<InputNumber2*>(u"share0"_s);
+    ASSERT_TRUE(lancoShare);
+    EXPECT_EQ(lancoShare->lineEdit()->text(), u"40"_s);
+    EXPECT_EQ(cards[0]->doseLabel(0)->text(), u"60 kg/ha de N"_s);
+    EXPECT_EQ(cards[1]->doseLabel(0)->text(), u"40 kg/ha de N"_s);
+    // The typed field kept its focus and text through the recompute.
+    EXPECT_EQ(share->lineEdit()->text(), u"60"_s);
+}
+
+TEST_F(AdubosTabPageTest, ThePitSectionByCrop)
+{
+    struct Caso {
+        QString baseCode;
+        QString nome;
+        bool cova;
+        bool mostra;
+    };
+    const Caso casos[] = {
+        {u"CULTURA_11"_s, u"Tomate"_s, false, true},
+        {u"CULTURA_1"_s, u"Soja"_s, false, false},
+        {u"CULTURA_1"_s, u"Soybean"_s, false, false},
+        {u"CULTURA_4"_s, u"Feijao"_s, false, false},
+        {QString(), u"Feijão"_s, false, false},
+        {QString(), u"Arroz irrigado"_s, false, false},
+        {QString(), u"Pitaia"_s, false, true},
+        {u"CULTURA_1"_s, u"Soja"_s, true, true}, // a saved pit mode keeps its section
+    };
+    for (const Caso& caso : casos) {
+        Controller c;
+        AdubacaoCompletaApi a;
+        CulturaApi cultura;
+        cultura.baseCode = caso.baseCode;
+        cultura.nome = caso.nome;
+        a.cultura = cultura;
+        a.aplicacaoCova = caso.cova;
+        c.initController(a);
+        EXPECT_EQ(c.mostraCova(), caso.mostra) << caso.nome.toStdString();
+    }
+    NovaAdubacaoCompletaPage* page = abrir(registro(1));
+    EXPECT_FALSE(aba(page)->findChild<QWidget*>(u"secaoCova"_s));
+    EXPECT_TRUE(aba(page)->findChild<QWidget*>(u"secaoLinha"_s));
+}
+
+TEST_F(AdubosTabPageTest, WhatTheFormulaSupplies)
+{
+    struct Caso {
+        double necessidadeN;
+        double necessidadeK;
+        const char* total;
+        const char* nSuprido;
+        bool ajusteN;
+        const char* textoAjusteN;
+        bool ajusteK;
+    };
+    // Grades 4-14-8 and 140 kg/ha of P2O5: 1000 kg/ha, 40 of N and 80 of K2O.
+    const Caso casos[] = {
+        {40, 80, "1.000", "100", false, nullptr, false},
+        {60, 80, "1.000", "67", true, "66,7", false},
+        {4000 / 98.95, 8000 / 98.95, "1.000", "99", true, nullptr, true},   // 98.95 %: whole 98
+        {4000 / 101.9, 8000 / 101.05, "1.000", "102", false, nullptr, true}, // 101.9 %: whole 101
+        {0, 0, "1.000", "0", false, nullptr, false},                          // no need: no finite share to suggest
+    };
+    for (const Caso& caso : casos) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = caso.necessidadeN;
+        a.qtdFosforo = 140;
+        a.qtdPotassio = caso.necessidadeK;
+        a.plantioFormuladoN = 4;
+        a.plantioFormuladoP = 14;
+        a.plantioFormuladoK = 8;
+        std::unique_ptr<QWidget> bloco(AdubosTabPage::blocoSuprimento(a));
+        ASSERT_TRUE(bloco);
+        const QString label = QString::number(caso.necessidadeN);
+        EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"totalAdubo"_s)), u"<b>Total de adubo: </b>%1 kg/ha"_s.arg(QString::fromUtf8(caso.total)))
+            << label.toStdString();
+        EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"nitrogenioSuprido"_s)),
+                  u"Nitrogenio suprido: %1 %"_s.arg(QString::fromUtf8(caso.nSuprido)))
+            << label.toStdString();
+        QLabel* ajusteN = bloco->findChild<QLabel*>(u"ajusteNitrogenio"_s);
+        EXPECT_EQ(ajusteN != nullptr, caso.ajusteN) << label.toStdString();
+        if (ajusteN && caso.textoAjusteN)
+            EXPECT_TRUE(ajusteN->text().contains(u"para %1%"_s.arg(QString::fromUtf8(caso.textoAjusteN))))
+                << ajusteN->text().toStdString();
+        EXPECT_EQ(bloco->findChild<QLabel*>(u"ajustePotassio"_s) != nullptr, caso.ajusteK) << label.toStdString();
+    }
+    // A grade missing: no block; N not applied: no N line.
+    AdubacaoCompletaApi semGrade;
+    semGrade.plantioFormuladoN = 4;
+    semGrade.plantioFormuladoP = 14;
+    EXPECT_EQ(AdubosTabPage::blocoSuprimento(semGrade), nullptr);
+    semGrade.plantioFormuladoK = 8;
+    semGrade.plantioAplicarN = false;
+    std::unique_ptr<QWidget> semN(AdubosTabPage::blocoSuprimento(semGrade));
+    EXPECT_FALSE(semN->findChild<QLabel*>(u"nitrogenioSuprido"_s));
+    EXPECT_TRUE(semN->findChild<QLabel*>(u"fosforoSuprido"_s));
+}
+
+TEST_F(AdubosTabPageTest, SourcesFollowTheApplyMarksAndSavingStoresWhateverIsThere)
+{
+    AdubacaoCompletaApi a = registro(11);
+    a.aplicacaoLinha = true;
+    a.plantioTipoAdubacao = AdubacaoCompletaApi::kSimples;
+    NovaAdubacaoCompletaPage* page = abrir(a);
+    AdubosTabPage* tab = aba(page);
+    EXPECT_TRUE(tab->findChild<InputItem*>(u"fontePlantioN"_s));
+    auto* card = tab->findChild<CardPorcentagemNutrientes*>();
+    ASSERT_TRUE(card);
+    QTest::mouseClick(card->toggle(0), Qt::LeftButton);
+    pumpEvents(20);
+    EXPECT_FALSE(page->controller()->adubacao().plantioAplicarN);
+    EXPECT_FALSE(tab->findChild<InputItem*>(u"fontePlantioN"_s));
+    EXPECT_TRUE(tab->findChild<InputItem*>(u"fontePlantioP"_s));
+    EXPECT_TRUE(tab->findChild<InputItem*>(u"fontePlantioK"_s));
+
+    // A chosen source shows its dose: 32.08 kg/ha of P2O5 from 18 %.
+    AduboSimplesApi ss = FertilizationFixtures::superfosfatoSimples();
+    ss.nome = u"Superfosfato simples"_s;
+    page->controller()->setFonte(Modo::plantio, 'P', ss);
+    pumpEvents(20);
+    auto* fonte = tab->findChild<InputItem*>(u"fontePlantioP"_s);
+    ASSERT_TRUE(fonte);
+    EXPECT_EQ(fonte->args().value, u"Superfosfato simples"_s);
+    EXPECT_EQ(fonte->args().subtitle, u"178,2 kg/ha"_s);
+
+    // Saving with no source for N or K stores the record and closes.
+    SaveButton* salvar = tab->findChild<SaveButton*>();
+    ASSERT_TRUE(salvar);
+    QTest::mouseClick(salvar->button(), Qt::LeftButton);
+    pumpEvents(150);
+    const QList<AdubacaoCompletaApi> lista = AdubacaoCompletaRepository().select();
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_TRUE(lista.first().aplicacaoLinha);
+    EXPECT_NEAR(*lista.first().plantioTotalFonteFosforo, 178.2169, 1e-3);
+}
+
+TEST_F(AdubosTabPageTest, AFailedStoreSaysSoAndTheFormStays)
+{
+    NovaAdubacaoCompletaPage* page = abrir(registro(1));
+    SqlService::execute(u"DROP TABLE tb_adubacao_completa"_s);
+    page->salvar();
+    pumpEvents(50);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->controller()->adubacao().id);
+}
+
+TEST_F(AdubosTabPageTest, Screenshots)
+{
+    if (shotsDir().isEmpty())
+        GTEST_SKIP() << "GLEBORA_SHOTS_DIR not set";
+    AdubacaoCompletaApi a = registro(2);
+    a.producao = true;
+    a.producaoEstimada = 6000;
+    a.exportacaoNitrogenio = 10;
+    a.exportacaoFosforo = 6.3;
+    a.exportacaoPotassio = 4;
+    a.aplicacaoLinha = true;
+    a.aplicacaoLanco = true;
+    a.plantioTipoAdubacao = AdubacaoCompletaApi::kFormulado;
+    a.plantioFormuladoN = 4;
+    a.plantioFormuladoP = 14;
+    a.plantioFormuladoK = 8;
+    a.lancoTipoAdubacao = AdubacaoCompletaApi::kSimples;
+    a.linhaEspacamento = 50;
+    a.linhaPlantasMetro = 3;
+    a.linhaPopulacao = 60000;
+    NovaAdubacaoCompletaPage* page = abrir(a);
+    page->controller()->plantioPorcentoNitrogenio.setText(u"30"_s);
+    page->controller()->setPorcentagem(Modo::plantio, 'N', 30);
+    pumpEvents(150);
+    pumpEvents(500); // the page fades in
+    saveShot(window, u"completa_adubos_pt.png"_s);
+    aba(page)->verticalScrollBar()->setValue(aba(page)->verticalScrollBar()->maximum() / 2);
+    pumpEvents(50);
+    saveShot(window, u"completa_adubos_meio_pt.png"_s);
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+    pumpEvents(150);
+    aba(page)->verticalScrollBar()->setValue(aba(page)->verticalScrollBar()->maximum() / 2);
+    pumpEvents(50);
+    saveShot(window, u"completa_adubos_meio_en.png"_s);
+}

@@ -1,8 +1,14 @@
 #include "fertilization/adubacao_completa_repository.h"
 
+#include "catalogs/adubo_simples_repository.h"
+#include "catalogs/cultura_repository.h"
 #include "common/iso_date.h"
+#include "common/record_values.h"
 #include "common/uuid_generate.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
+#include "farm/analise_repository.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +38,35 @@ QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::select(std::optional<qint
     else
         rows = SqlService::select(
             u"SELECT * FROM tb_adubacao_completa AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
-    QList<AdubacaoCompletaApi> lista;
-    lista.reserve(rows.size());
-    for (const QVariantMap& row : rows)
-        lista.append(AdubacaoCompletaApi::fromMap(row));
-    return lista;
+    // The crops, analyses and sources of the whole list, one statement each.
+    const RelatedRecords<CulturaApi> culturas(
+        rows, u"idCultura"_s, [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });
+    const RelatedRecords<AnaliseApi> analises(rows, u"idAnaliseSolo"_s, [](const QList<qint64>& ids) {
+        return AnaliseRepository().fromRows(RecordRows::whereIn(u"tb_analise"_s, u"id"_s, ids));
+    });
+    static const QStringList colunasFontes{u"idPlantioFonteN"_s, u"idPlantioFonteP"_s, u"idPlantioFonteK"_s,
+                                           u"idLancoFonteN"_s,   u"idLancoFonteP"_s,   u"idLancoFonteK"_s};
+    QList<qint64> idsFontes;
+    for (const QString& coluna : colunasFontes)
+        for (qint64 id : RecordRows::idsIn(rows, coluna))
+            if (!idsFontes.contains(id))
+                idsFontes.append(id);
+    const RelatedRecords<AduboSimplesApi> fontes(idsFontes, [](const QList<qint64>& ids) {
+        return AduboSimplesRepository().fromRows(RecordRows::whereIn(u"tb_adubo_simples"_s, u"id"_s, ids));
+    });
+    const auto fonte = [&](const QVariantMap& row, const QString& coluna) {
+        return fontes.of(RecordValues::readInt(row, coluna));
+    };
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        AdubacaoCompletaApi a = AdubacaoCompletaApi::fromColumns(row);
+        a.cultura = culturas.of(row);
+        a.analiseSolo = analises.of(row);
+        a.plantioFonteN = fonte(row, u"idPlantioFonteN"_s);
+        a.plantioFonteP = fonte(row, u"idPlantioFonteP"_s);
+        a.plantioFonteK = fonte(row, u"idPlantioFonteK"_s);
+        a.lancoFonteN = fonte(row, u"idLancoFonteN"_s);
+        a.lancoFonteP = fonte(row, u"idLancoFonteP"_s);
+        a.lancoFonteK = fonte(row, u"idLancoFonteK"_s);
+        return a;
+    });
 }

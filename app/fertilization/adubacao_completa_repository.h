@@ -16,6 +16,7 @@ public:
     // failure the record is left as it was.
     AdubacaoCompletaApi& insertApi(AdubacaoCompletaApi& adubacao) const;
     // Newest change first; with a field, only the records whose analysis is
-    // of that field (a record without analysis never).
+    // of that field (a record without analysis never). The crops, analyses
+    // and sources are read for the whole list at once.
     QList<AdubacaoCompletaApi> select(std::optional<qint64> idCampo = std::nullopt) const;
 };

@@ -20,8 +20,10 @@
 #include "farm/ui/propriedade_page.h"
 #include "farm/ui/proprietario_page.h"
 #include "farm/ui/solicitante_page.h"
+#include "fertilization/ui/adubacao_completa_resultado_destination.h"
 #include "fertilization/ui/adubacao_form_destination.h"
 #include "fertilization/ui/adubacao_manual_page.h"
+#include "fertilization/ui/adubacao_simplidicada_resultado_page.h"
 #include "fertilization/ui/campo_adubacoes_page.h"
 #include "fertilization/ui/historico_adubacao_page.h"
 #include "fertilization/ui/modal_select_metodo_adubacao.h"
@@ -135,4 +137,7 @@ void registerFeatureDestinations()
     // Complete fertilization: the new form (the field detail and the kind
     // chooser open it).
     Destinations::setPage(Destination::novaAdubacaoCompleta, [] { return new NovaAdubacaoCompletaPage; });
+    // A saved one opens its result page from the history and a field's list.
+    AdubacaoCompletaResultadoDestination::set(
+        [](const AdubacaoCompletaApi& a) { return new AdubacaoSimplidicadaResultadoPage(a); });
 }

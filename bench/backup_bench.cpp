@@ -1,5 +1,8 @@
-// Export and import time of the encrypted backup for a 50 MB database.
-// Plain timing program: each step runs several times and the median is printed.
+// Export and import time of the encrypted backup for a 50 MB database, the
+// export side by side with its floor: `openssl enc` of the same file (AES-256-CBC,
+// PBKDF2-HMAC-SHA256 with 10,000 iterations) in a cold process. The two run in
+// turn, so a busy machine slows both alike; medians are printed, and the
+// export's peak memory above what the process held before it.
 //
 //   build/bin/backup_bench [runs] [megabytes]
 
@@ -10,8 +13,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
@@ -67,6 +76,26 @@ void fill(Database& db, qint64 bytes, const QString& path)
     }
 }
 
+// A value of /proc/self/status in KiB ("VmRSS", "VmHWM").
+qint64 statusKib(const char* field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new high-water mark of the resident memory (Linux).
+void resetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,7 +112,14 @@ int main(int argc, char** argv)
     const qint64 size = QFileInfo(path).size();
     std::printf("database: %.1f MB, %d runs each\n", size / 1048576.0, runs);
 
-    std::vector<double> kdf, exportMs, importMs;
+    const QString openssl = QStandardPaths::findExecutable(u"openssl"_s);
+    const QString floorOut = dir.filePath(u"floor.enc"_s);
+    const QStringList floorArgs{u"enc"_s,     u"-aes-256-cbc"_s, u"-pbkdf2"_s,  u"-iter"_s, u"10000"_s,
+                                u"-md"_s,     u"sha256"_s,       u"-salt"_s,    u"-in"_s,   path,
+                                u"-out"_s,    floorOut,          u"-pass"_s,    u"pass:prefixo-senha1234"_s};
+
+    std::vector<double> kdf, exportMs, floorMs, importMs, formerMs;
+    std::vector<double> exportPeakMib, formerPeakMib;
     QElapsedTimer timer;
     for (int i = 0; i < runs; ++i) {
         timer.start();
@@ -91,9 +127,37 @@ int main(int argc, char** argv)
         kdf.push_back(timer.nsecsElapsed() / 1e6);
     }
     for (int i = 0; i < runs; ++i) {
-        timer.start();
-        wait(exportOnce(path));
-        exportMs.push_back(timer.nsecsElapsed() / 1e6);
+        // In turn, each one first in its turn.
+        for (int k = 0; k < 3; ++k) {
+            const int side = (i + k) % 3;
+            if (side == 2) {
+                // The former export: the whole snapshot in memory, then its ciphertext.
+                resetPeak();
+                const qint64 before = statusKib("VmRSS:");
+                timer.start();
+                const QByteArray plain = Database(path, Database::Access::ReadOnly).snapshot();
+                const QByteArray sealed = BackupCipher::encrypt(plain, u"senha1234"_s);
+                QSaveFile former(dir.filePath(u"former.backup"_s));
+                former.open(QIODevice::WriteOnly);
+                former.write(sealed);
+                former.commit();
+                formerMs.push_back(timer.nsecsElapsed() / 1e6);
+                formerPeakMib.push_back((statusKib("VmHWM:") - before) / 1024.0);
+            } else if (side == 0) {
+                resetPeak();
+                const qint64 before = statusKib("VmRSS:");
+                timer.start();
+                wait(exportOnce(path));
+                exportMs.push_back(timer.nsecsElapsed() / 1e6);
+                exportPeakMib.push_back((statusKib("VmHWM:") - before) / 1024.0);
+            } else if (!openssl.isEmpty()) {
+                timer.start();
+                const int rc = QProcess::execute(openssl, floorArgs);
+                floorMs.push_back(timer.nsecsElapsed() / 1e6);
+                if (rc != 0)
+                    std::fprintf(stderr, "openssl enc failed (%d)\n", rc);
+            }
+        }
     }
     // The import puts the backup in place of the database, then reopens it.
     const QString carried = dir.filePath(u"carried.backup"_s);
@@ -107,8 +171,19 @@ int main(int argc, char** argv)
     manager.closeDatabase();
 
     std::printf("key derivation (PBKDF2-HMAC-SHA256, 10,000 iterations): median %.1f ms\n", median(kdf));
-    std::printf("export (read, encrypt, write %.1f MB): median %.0f ms\n",
-                QFileInfo(BackupService::backupPathFor(path)).size() / 1048576.0, median(exportMs));
-    std::printf("import (decrypt, integrity check, replace, reopen): median %.0f ms\n", median(importMs));
+    std::printf("export (read, encrypt, write %.1f MB): median %.0f ms, peak %.1f MiB above the process before it\n",
+                QFileInfo(BackupService::backupPathFor(path)).size() / 1048576.0, median(exportMs), median(exportPeakMib));
+    std::printf("former export (whole snapshot and ciphertext in memory): median %.0f ms, peak %.1f MiB\n",
+                median(formerMs), median(formerPeakMib));
+    if (floorMs.empty()) {
+        std::printf("floor: openssl not found\n");
+    } else {
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        std::printf("floor, openssl enc of the same file (cold process): median %.0f ms, peak %.1f MiB\n", median(floorMs),
+                    children.ru_maxrss / 1024.0);
+        std::printf("export / floor: %.2f\n", median(exportMs) / median(floorMs));
+    }
+    std::printf("import (decrypt, copy the rows into a fresh file, replace, reopen): median %.0f ms\n", median(importMs));
     return 0;
 }

@@ -104,7 +104,11 @@ QByteArray deriveKey(const QString& password, const QByteArray& salt)
     return QByteArray(reinterpret_cast<const char*>(key.data()), kKeySize);
 }
 
-void encrypt(QIODevice& in, QIODevice& out, const QString& password)
+struct Encryptor::Context {
+    CipherContext cipher;
+};
+
+Encryptor::Encryptor(QIODevice& out, const QString& password) : m_out(out), m_context(std::make_unique<Context>())
 {
     std::array<unsigned char, kIvSize + kSaltSize> ivAndSalt{};
     if (RAND_bytes(ivAndSalt.data(), int(ivAndSalt.size())) != 1)
@@ -112,29 +116,52 @@ void encrypt(QIODevice& in, QIODevice& out, const QString& password)
     const QByteArray salt(reinterpret_cast<const char*>(ivAndSalt.data()) + kIvSize, kSaltSize);
     SecretBytes<kKeySize> key;
     derive(password, salt, key);
-    CipherContext ctx = startCipher(true, key.data(), ivAndSalt.data());
+    m_context->cipher = startCipher(true, key.data(), ivAndSalt.data());
     writeAll(out, reinterpret_cast<const char*>(ivAndSalt.data()), qint64(ivAndSalt.size()));
+}
 
+Encryptor::~Encryptor() = default;
+
+void Encryptor::write(const char* data, qint64 size)
+{
+    while (size > 0) {
+        const int piece = int(std::min(size, kChunk));
+        if (m_output.size() < piece + kBlockSize)
+            m_output.resize(piece + kBlockSize);
+        int produced = 0;
+        if (EVP_EncryptUpdate(m_context->cipher.get(), reinterpret_cast<unsigned char*>(m_output.data()), &produced,
+                              reinterpret_cast<const unsigned char*>(data), piece)
+            != 1)
+            throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
+        writeAll(m_out, m_output.constData(), produced);
+        data += piece;
+        size -= piece;
+    }
+}
+
+void Encryptor::finish()
+{
+    if (m_output.size() < kBlockSize)
+        m_output.resize(kBlockSize);
+    int produced = 0;
+    if (EVP_EncryptFinal_ex(m_context->cipher.get(), reinterpret_cast<unsigned char*>(m_output.data()), &produced) != 1)
+        throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
+    writeAll(m_out, m_output.constData(), produced);
+}
+
+void encrypt(QIODevice& in, QIODevice& out, const QString& password)
+{
+    Encryptor encryptor(out, password);
     QByteArray input(kChunk, Qt::Uninitialized);
-    QByteArray output(kChunk + kBlockSize, Qt::Uninitialized);
-    auto* outData = reinterpret_cast<unsigned char*>(output.data());
     for (;;) {
         const qint64 got = in.read(input.data(), kChunk);
         if (got < 0)
             throw BackupError(BackupError::Reason::AcessoArquivo, u"the database cannot be read: "_s + in.errorString());
         if (got == 0)
             break;
-        int produced = 0;
-        if (EVP_EncryptUpdate(ctx.get(), outData, &produced, reinterpret_cast<const unsigned char*>(input.constData()),
-                              int(got))
-            != 1)
-            throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
-        writeAll(out, output.constData(), produced);
+        encryptor.write(input.constData(), got);
     }
-    int produced = 0;
-    if (EVP_EncryptFinal_ex(ctx.get(), outData, &produced) != 1)
-        throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
-    writeAll(out, output.constData(), produced);
+    encryptor.finish();
 }
 
 void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password)
@@ -229,6 +256,8 @@ QString backupFailureText(const AppLocalizations& texts, std::exception_ptr erro
         return texts.backupMotivoArquivoIncompleto();
     case BackupError::Reason::BancoInvalido:
         return texts.backupMotivoBancoInvalido();
+    case BackupError::Reason::VersaoMaisNova:
+        return texts.backupMotivoVersaoMaisNova();
     case BackupError::Reason::AcessoArquivo:
         return texts.backupMotivoAcessoArquivo();
     case BackupError::Reason::FalhaInterna:

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 
 // A failure of a backup step. The reason is what a person is told; the
@@ -15,6 +17,7 @@ public:
         SenhaOuArquivo,    // wrong password, or not a backup of this application
         ArquivoIncompleto, // too short or cut off
         BancoInvalido,     // decrypts, but holds no sound database of ours
+        VersaoMaisNova,    // written by a newer version of the application
         AcessoArquivo,     // a file could not be read or written
         FalhaInterna,      // the cipher, the random source or the file swap failed
     };
@@ -47,6 +50,26 @@ inline constexpr int kBlockSize = 16;
 
 // The first 15 bytes of every SQLite file ("SQLite format 3" without its zero).
 QByteArray sqliteHeader();
+
+// Writes a backup to `out` as its database is handed over piece by piece:
+// IV and salt at construction, then the ciphertext; finish() adds the padded
+// last block. Nothing but one piece is held in memory.
+class Encryptor {
+public:
+    Encryptor(QIODevice& out, const QString& password);
+    ~Encryptor();
+    Encryptor(const Encryptor&) = delete;
+    Encryptor& operator=(const Encryptor&) = delete;
+
+    void write(const char* data, qint64 size);
+    void finish();
+
+private:
+    QIODevice& m_out;
+    struct Context;
+    std::unique_ptr<Context> m_context;
+    QByteArray m_output;
+};
 
 // Streams a database from `in` to a backup in `out` (IV, salt, ciphertext),
 // through one small buffer: a big database is never held in memory whole.

@@ -2,19 +2,15 @@
 
 #include "common/app_error.h"
 #include "common/logging.h"
+#include "db/backup_adoption.h"
 #include "db/backup_cipher.h"
 #include "db/database_manager.h"
-#include "db/factory_db.h"
-#include "db/migration.h"
 #include "db/sqlite_database.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
@@ -89,59 +85,6 @@ void syncFolder(const QString& folder)
     }
 }
 
-// The tables the schema of `version` declares: those the base schema and the
-// version lists up to it create and do not drop again.
-QSet<QString> declaredTables(int version)
-{
-    static const QRegularExpression create(u"^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?[\"`]?(\\w+)"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression drop(u"^\\s*DROP\\s+TABLE\\s+(?:IF\\s+EXISTS\\s+)?[\"`]?(\\w+)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> tables;
-    QStringList statements = FactoryDB::createTables();
-    statements += Migration::version(1, version);
-    for (const QString& statement : std::as_const(statements)) {
-        if (const QRegularExpressionMatch m = create.match(statement); m.hasMatch())
-            tables.insert(m.captured(1).toLower());
-        else if (const QRegularExpressionMatch d = drop.match(statement); d.hasMatch())
-            tables.remove(d.captured(1).toLower());
-    }
-    return tables;
-}
-
-// The file is a database of this application that opens, passes the
-// integrity check, holds every table its schema version declares and nothing
-// that would run or hide SQL of its own (no trigger, view or virtual table).
-// It is read through a connection that trusts nothing in it.
-void checkDatabase(const QString& path)
-{
-    try {
-        Database db(path, Database::Access::ReadOnlyUntrusted);
-        const QList<QVariantMap> integrity = db.query(u"PRAGMA integrity_check"_s);
-        if (integrity.size() != 1 || integrity.first().value(u"integrity_check"_s).toString() != u"ok"_s)
-            throw BackupError(BackupError::Reason::BancoInvalido, u"the database in the backup is damaged"_s);
-        QSet<QString> tables;
-        for (const QVariantMap& object : db.query(u"SELECT type, name, sql FROM sqlite_master"_s)) {
-            const QString type = object.value(u"type"_s).toString();
-            const QString sql = object.value(u"sql"_s).toString().simplified();
-            if (type == u"trigger"_s || type == u"view"_s || sql.startsWith(u"CREATE VIRTUAL"_s, Qt::CaseInsensitive))
-                throw BackupError(BackupError::Reason::BancoInvalido,
-                                  u"the backup holds objects this application never creates"_s);
-            if (type == u"table"_s)
-                tables.insert(object.value(u"name"_s).toString().toLower());
-        }
-        const int version = db.userVersion();
-        if (version < 1)
-            throw BackupError(BackupError::Reason::BancoInvalido, u"the backup is not a database of this application"_s);
-        for (const QString& table : declaredTables(std::min(version, int(DatabaseManager::kVersion))))
-            if (!tables.contains(table))
-                throw BackupError(BackupError::Reason::BancoInvalido,
-                                  u"the backup is not a database of this application (it has no table %1)"_s.arg(table));
-    } catch (const DbError& e) {
-        throw BackupError(BackupError::Reason::BancoInvalido, u"the backup does not hold a usable database: "_s + e.message());
-    }
-}
-
 void removeIfThere(const QString& path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
@@ -149,22 +92,40 @@ void removeIfThere(const QString& path)
 }
 
 
-// Decrypts the chosen file into the staged file and checks it there. Runs on a worker.
-QString stage(const QString& chosenPath, const QString& stagedPath, const QString& password)
+// Decrypts the chosen file beside the database and builds the staged file
+// from its rows. Runs on a worker.
+QString stage(const QString& chosenPath, const QString& stagedPath, const QString& decryptedPath, const QString& password)
 {
-    removeIfThere(stagedPath);
+    const auto clear = [&decryptedPath] {
+        removeIfThere(decryptedPath);
+        removeJournals(decryptedPath);
+    };
+    clear();
     try {
-        transformFile(chosenPath, stagedPath, [&password](QFile& in, QSaveFile& out) {
+        transformFile(chosenPath, decryptedPath, [&password](QFile& in, QSaveFile& out) {
             BackupCipher::decrypt(in, in.size(), out, password);
         });
-        checkDatabase(stagedPath);
-        removeJournals(stagedPath); // what the check's connection may have left
+        BackupAdoption::adopt(decryptedPath, stagedPath);
+        removeJournals(stagedPath);
     } catch (...) {
+        clear();
         removeIfThere(stagedPath);
         removeJournals(stagedPath);
         throw;
     }
+    clear();
     return stagedPath;
+}
+
+// The marker says an import is between keeping the current file aside and
+// opening the new one: only then may start-up touch the kept file.
+void writeMarker(const QString& markerPath)
+{
+    QSaveFile marker(markerPath);
+    if (!marker.open(QIODevice::WriteOnly) || marker.write("import\n") < 0 || !marker.commit())
+        throw BackupError(BackupError::Reason::AcessoArquivo,
+                          u"the import's marker cannot be written: "_s + marker.errorString());
+    syncFolder(QFileInfo(markerPath).absolutePath());
 }
 
 } // namespace
@@ -183,6 +144,10 @@ QString stagedPathFor(const QString& databasePath) { return databasePath + u".im
 
 QString previousPathFor(const QString& databasePath) { return databasePath + u".previous"_s; }
 
+QString decryptedPathFor(const QString& databasePath) { return databasePath + u".import-backup"_s; }
+
+QString markerPathFor(const QString& databasePath) { return databasePath + u".import-marker"_s; }
+
 // A journal left beside one file would be applied to whatever file takes its
 // name next.
 void removeJournals(const QString& databasePath)
@@ -197,19 +162,20 @@ QCoro::Task<QString> criptografarBanco(QString databasePath, QString password)
     std::function<QString()> work = [databasePath, backupPath, password]() {
         // A snapshot through a connection of its own, not the file: rows
         // committed to a write-ahead log but not yet copied into the file are
-        // part of the database too. The plaintext never touches the disk.
-        QByteArray plain;
-        try {
-            plain = Database(databasePath, Database::Access::ReadOnly).snapshot();
-        } catch (const DbError& e) {
-            throw BackupError(BackupError::Reason::AcessoArquivo, u"the database cannot be read: "_s + e.message());
-        }
-        QBuffer in(&plain);
-        in.open(QIODevice::ReadOnly);
+        // part of the database too. It streams through the cipher a chunk at
+        // a time; the plaintext never touches the disk.
         QSaveFile out(backupPath);
         if (!out.open(QIODevice::WriteOnly))
             throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
-        BackupCipher::encrypt(in, out, password);
+        BackupCipher::Encryptor encryptor(out, password);
+        try {
+            Database(databasePath, Database::Access::ReadOnly).readSnapshot([&encryptor](const char* data, qint64 size) {
+                encryptor.write(data, size);
+            });
+        } catch (const DbError& e) {
+            throw BackupError(BackupError::Reason::AcessoArquivo, u"the database cannot be read: "_s + e.message());
+        }
+        encryptor.finish();
         if (!out.commit())
             throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
         return backupPath;
@@ -233,8 +199,12 @@ bool arquivoPareceCriptografado(const QString& path)
 QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QString password)
 {
     const QString staged = stagedPathFor(databasePath);
+    const QString decrypted = decryptedPathFor(databasePath);
     const QString previous = previousPathFor(databasePath);
-    std::function<QString()> work = [chosenPath, staged, password]() { return stage(chosenPath, staged, password); };
+    const QString marker = markerPathFor(databasePath);
+    std::function<QString()> work = [chosenPath, staged, decrypted, password]() {
+        return stage(chosenPath, staged, decrypted, password);
+    };
     co_await onWorker(std::move(work));
 
     // From here on the UI thread owns every step: nothing else uses the
@@ -245,20 +215,25 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
     // Keep the current file under a second name until the new one has opened.
     removeIfThere(previous);
     const bool hadCurrent = QFileInfo::exists(databasePath);
-    if (hadCurrent && ::link(native(databasePath).constData(), native(previous).constData()) != 0
-        && !QFile::copy(databasePath, previous)) {
-        const QString reason = systemError();
-        removeIfThere(staged);
-        co_await manager.database();
-        throw BackupError(BackupError::Reason::FalhaInterna, u"the current database could not be kept aside: "_s + reason);
+    std::exception_ptr notKept;
+    try {
+        writeMarker(marker);
+        if (hadCurrent && ::link(native(databasePath).constData(), native(previous).constData()) != 0
+            && !QFile::copy(databasePath, previous))
+            throw BackupError(BackupError::Reason::FalhaInterna,
+                              u"the current database could not be kept aside: "_s + systemError());
+        if (std::rename(native(staged).constData(), native(databasePath).constData()) != 0)
+            throw BackupError(BackupError::Reason::FalhaInterna, u"the database file could not be replaced: "_s + systemError());
+    } catch (...) {
+        notKept = std::current_exception();
     }
-
-    if (std::rename(native(staged).constData(), native(databasePath).constData()) != 0) {
-        const QString reason = systemError();
+    if (notKept) {
+        // The current file is still in place: nothing to undo but the leftovers.
         removeIfThere(staged);
         removeIfThere(previous);
+        removeIfThere(marker);
         co_await manager.database();
-        throw BackupError(BackupError::Reason::FalhaInterna, u"the database file could not be replaced: "_s + reason);
+        std::rethrow_exception(notKept);
     }
     syncFolder(QFileInfo(databasePath).absolutePath());
     removeJournals(databasePath);
@@ -271,6 +246,8 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
     }
     if (!failure) {
         removeIfThere(previous);
+        removeIfThere(marker);
+        syncFolder(QFileInfo(databasePath).absolutePath());
         co_return;
     }
 
@@ -278,17 +255,25 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
     qCWarning(lcDb).noquote() << u"Backup import: the imported database did not open; the previous one is restored: "_s
                                      + describeException(failure);
     manager.closeDatabase();
+    restorePrevious(databasePath, hadCurrent);
+    co_await manager.database();
+    std::rethrow_exception(failure);
+}
+
+void restorePrevious(const QString& databasePath, bool hadCurrent)
+{
+    const QString previous = previousPathFor(databasePath);
     if (hadCurrent) {
         if (std::rename(native(previous).constData(), native(databasePath).constData()) != 0)
-            throw BackupError(BackupError::Reason::FalhaInterna, u"the imported database did not open and the previous one could not be restored: "_s
-                              + systemError());
-        syncFolder(QFileInfo(databasePath).absolutePath());
+            throw BackupError(BackupError::Reason::FalhaInterna,
+                              u"the imported database did not open and the previous one could not be restored: "_s
+                                  + systemError());
     } else {
         removeIfThere(databasePath);
     }
     removeJournals(databasePath);
-    co_await manager.database();
-    std::rethrow_exception(failure);
+    removeIfThere(markerPathFor(databasePath));
+    syncFolder(QFileInfo(databasePath).absolutePath());
 }
 
 } // namespace BackupService

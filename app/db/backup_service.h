@@ -24,18 +24,29 @@ QCoro::Task<QString> criptografarBanco(QString databasePath, QString password);
 // true: the decryption rejects it then.
 bool arquivoPareceCriptografado(const QString& path);
 
-// Puts the backup's database in the place of the current one, or leaves the
+// Puts the backup's rows in the place of the current database, or leaves the
 // current one exactly as it was and throws:
-//  1. on a worker: decrypt into a new file beside the database and check it in
-//     a connection of its own (integrity check, no trigger or view);
-//  2. close the connection, keep the current file under a second name, rename
-//     the new file over it and open it (which upgrades an older backup);
+//  1. on a worker: decrypt beside the database, then build the staged file
+//     from the decrypted one's rows (BackupAdoption); the decrypted file goes;
+//  2. close the connection, write the marker, keep the current file under a
+//     second name, rename the staged file over it and open it (which upgrades
+//     an older backup); then remove the kept file and the marker;
 //  3. when that open fails, the kept file goes back and is opened again.
+// A crash between the marker and its removal is finished or undone at the
+// next start (DatabaseManager::databaseAtStartup).
 QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QString password);
 
 // Names of the files the import leaves beside the database only while it runs.
 QString stagedPathFor(const QString& databasePath);
+QString decryptedPathFor(const QString& databasePath);
 QString previousPathFor(const QString& databasePath);
+QString markerPathFor(const QString& databasePath);
+
+// Undoes an import whose new file did not open: the kept file goes back in
+// place (or, when there was no database before, the new file goes), then the
+// marker is removed. The connection must be closed. Throws BackupError when
+// the kept file cannot be renamed back (the marker then stays).
+void restorePrevious(const QString& databasePath, bool hadCurrent);
 
 // Removes SQLite's journal files beside a database (-journal, -wal, -shm).
 void removeJournals(const QString& databasePath);

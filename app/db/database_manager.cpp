@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -45,41 +47,112 @@ QCoro::Task<Database*> DatabaseManager::database()
     co_return &connection();
 }
 
+namespace {
+
+void removeWithJournals(const QString& path)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    BackupService::removeJournals(path);
+}
+
+bool folderWritable(const QString& folder) { return ::access(QFile::encodeName(folder).constData(), W_OK) == 0; }
+
+} // namespace
+
+void DatabaseManager::settleInterruptedImport(const QString& file)
+{
+    const QString staged = BackupService::stagedPathFor(file);
+    const QString kept = BackupService::previousPathFor(file);
+    const QString marker = BackupService::markerPathFor(file);
+    const QString decrypted = BackupService::decryptedPathFor(file);
+    if (QFileInfo::exists(decrypted)) {
+        qCWarning(lcDb).noquote() << u"The decrypted copy of an interrupted backup import is removed: "_s + decrypted;
+        removeWithJournals(decrypted);
+    }
+    if (!QFileInfo::exists(marker)) {
+        // No import was between its rename and its end: whatever else is
+        // there is a leftover, and never a replacement for the database.
+        if (QFileInfo::exists(staged)) {
+            qCWarning(lcDb).noquote() << u"The staging file of an interrupted backup import is removed: "_s + staged;
+            removeWithJournals(staged);
+        }
+        // A copy kept aside by an import that ended is removed only once the
+        // database has opened (removeKeptCopy), never used in its place.
+        return;
+    }
+    if (QFileInfo::exists(staged) || !QFileInfo::exists(kept)) {
+        // Stopped before the new file took the database's place, or after the
+        // kept file was already gone: the database in place is the right one.
+        qCWarning(lcDb).noquote() << u"A backup import interrupted before its file was put in place is undone: "_s + file;
+        removeWithJournals(staged);
+        removeWithJournals(kept);
+        QFile::remove(marker);
+        return;
+    }
+    // The imported file is in place and the previous one kept aside: finish
+    // the import if the new file opens, otherwise undo it as the import would.
+    try {
+        openAtStartup();
+        qCWarning(lcDb).noquote() << u"A backup import interrupted after its file was put in place is finished: "_s + file;
+        removeWithJournals(kept);
+        QFile::remove(marker);
+    } catch (const DbError& e) {
+        // A lock of another program, a full disk or a folder that cannot be
+        // written says nothing about the imported file: everything stays as
+        // it is for the next start.
+        const int primary = e.code() & 0xff;
+        if (e.isBusy() || e.isFull() || e.isReadOnly() || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR)
+            throw;
+        qCWarning(lcDb).noquote() << u"A backup import interrupted after its file was put in place did not open; the "
+                                     "previous database is put back: "_s
+                                         + e.message();
+        m_db.reset();
+        BackupService::restorePrevious(file, true);
+    }
+}
+
 QCoro::Task<Database*> DatabaseManager::databaseAtStartup()
 {
     if (m_db)
         co_return m_db.get();
     co_await findFolder();
     const QString file = path();
-    const QString staged = BackupService::stagedPathFor(file);
-    if (QFileInfo::exists(staged)) {
-        qCWarning(lcDb).noquote() << u"The staging file of an interrupted backup import is removed: "_s + staged;
-        QFile::remove(staged);
-        BackupService::removeJournals(staged);
+    try {
+        settleInterruptedImport(file);
+        if (!m_db)
+            openAtStartup();
+        failIfReadOnly();
+        probeWrite();
+        removeKeptCopy(file);
+    } catch (...) {
+        m_db.reset();
+        throw;
     }
-    std::exception_ptr failure;
+    co_return m_db.get();
+}
+
+void DatabaseManager::openAtStartup()
+{
     try {
         connection();
-    } catch (...) {
-        failure = std::current_exception();
+    } catch (const DbError& e) {
+        // A new file that cannot be made, or a file whose journal cannot be
+        // made: the folder cannot be written.
+        const bool fileOpens = QFileInfo(path()).isReadable();
+        if ((e.code() & 0xff) == SQLITE_CANTOPEN && (fileOpens || !folderWritable(m_folder)))
+            throw DbError(e.message(), SQLITE_READONLY_DIRECTORY);
+        throw;
     }
-    if (!failure) {
-        failIfReadOnly();
-        co_return m_db.get();
-    }
+}
 
+void DatabaseManager::removeKeptCopy(const QString& file)
+{
     const QString kept = BackupService::previousPathFor(file);
-    if (!QFileInfo::exists(kept))
-        std::rethrow_exception(failure);
-    qCWarning(lcDb).noquote() << u"The database did not open after an interrupted backup import; the database it kept "
-                                 "aside is put back: "_s
-                                     + describeException(failure);
-    BackupService::removeJournals(file);
-    if (std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(file).constData()) != 0)
-        std::rethrow_exception(failure);
-    connection();
-    failIfReadOnly();
-    co_return m_db.get();
+    if (!QFileInfo::exists(kept) || QFileInfo::exists(BackupService::markerPathFor(file)))
+        return;
+    qCWarning(lcDb).noquote() << u"A copy of the database kept aside by an earlier backup import is removed: "_s + kept;
+    removeWithJournals(kept);
 }
 
 void DatabaseManager::failIfReadOnly()
@@ -88,7 +161,34 @@ void DatabaseManager::failIfReadOnly()
     if (!m_db || !m_db->isReadOnly())
         return;
     m_db.reset();
+    if (!folderWritable(m_folder))
+        throw DbError(u"The database folder cannot be written: "_s + m_folder, SQLITE_READONLY_DIRECTORY);
     throw DbError(u"The database file cannot be written: "_s + path(), SQLITE_READONLY);
+}
+
+void DatabaseManager::probeWrite()
+{
+    // One page through the journal and back, nothing committed: a folder
+    // where no journal can be made, a full disk or a lock of another program
+    // shows now, not as saves that fail one by one into the log.
+    Database& db = *m_db;
+    try {
+        db.exec(u"BEGIN IMMEDIATE"_s);
+        try {
+            db.setUserVersion(db.userVersion());
+        } catch (...) {
+            try {
+                db.exec(u"ROLLBACK"_s);
+            } catch (...) {
+            }
+            throw;
+        }
+        db.exec(u"ROLLBACK"_s);
+    } catch (const DbError& e) {
+        if ((e.code() & 0xff) == SQLITE_CANTOPEN || e.code() == SQLITE_READONLY_DIRECTORY)
+            throw DbError(u"The database folder cannot be written: "_s + e.message(), SQLITE_READONLY_DIRECTORY);
+        throw;
+    }
 }
 
 Database& DatabaseManager::connection()

@@ -21,11 +21,13 @@ public:
     QCoro::Task<Database*> database();
 
     // The first open of the process, at start-up. An import that a crash or a
-    // power cut interrupted is undone first: its staging file goes, and when
-    // the database does not open while the file the import kept aside exists,
-    // that file is put back (and logged) before the open is tried again.
-    // A database the application cannot write fails with a DbError whose
-    // isReadOnly() is true, and stays closed.
+    // power cut interrupted is finished or undone first, and only when its
+    // marker says one was under way; leftovers of an import go, with a log
+    // line. A database that does not open (locked, damaged) is never replaced:
+    // the DbError reaches start-up and the file stays as it is. One write is
+    // tried and rolled back, so a folder that cannot be written
+    // (isFolderReadOnly), a read-only file (isReadOnly), a full disk (isFull)
+    // or a lock (isBusy) fails here, with the connection closed.
     QCoro::Task<Database*> databaseAtStartup();
 
     // The open connection, opened now if needed. The databases folder must be
@@ -46,6 +48,10 @@ private:
     DatabaseManager() = default;
     QCoro::Task<> findFolder();
     void failIfReadOnly();
+    void probeWrite();
+    void settleInterruptedImport(const QString& file);
+    void removeKeptCopy(const QString& file);
+    void openAtStartup();
     std::unique_ptr<Database> open(const QString& path);
 
     QString m_folder;

@@ -8,6 +8,12 @@ bool DbError::isReadOnly() const { return (m_code & 0xff) == SQLITE_READONLY; }
 
 bool DbError::isFull() const { return (m_code & 0xff) == SQLITE_FULL; }
 
+bool DbError::isFolderReadOnly() const { return m_code == SQLITE_READONLY_DIRECTORY; }
+
+bool DbError::isBusy() const { return (m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED; }
+
+bool DbError::isCorrupt() const { return (m_code & 0xff) == SQLITE_CORRUPT || (m_code & 0xff) == SQLITE_NOTADB; }
+
 QString quoteIdentifier(const QString& name)
 {
     QString quoted = name;
@@ -18,7 +24,8 @@ QString quoteIdentifier(const QString& name)
 Database::Database(const QString& path, Access access) : m_path(path)
 {
     const QByteArray file = path.toUtf8();
-    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const bool writes = access == Access::ReadWrite || access == Access::ReadWriteUntrusted;
+    const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
@@ -28,7 +35,7 @@ Database::Database(const QString& path, Access access) : m_path(path)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
-    if (access == Access::ReadOnlyUntrusted) {
+    if (access == Access::ReadOnlyUntrusted || access == Access::ReadWriteUntrusted) {
         // Before the schema is first read: nothing in it may run.
         sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -217,4 +224,62 @@ QByteArray Database::snapshot() const
     QByteArray copy(reinterpret_cast<const char*>(bytes), qsizetype(size));
     sqlite3_free(bytes);
     return copy;
+}
+
+void Database::readSnapshot(const std::function<void(const char* data, qint64 size)>& sink) const
+{
+    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("snapshot"));
+    // Whatever way this is left, the read transaction ends.
+    struct EndRead {
+        sqlite3* db;
+        ~EndRead() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
+    } endRead{m_db};
+    // The first read takes the shared lock: from here until the commit no
+    // writer can change the file, and a hot journal has been rolled back.
+    const auto pragma = [this](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("snapshot"));
+        QVariant value;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QVariant(qint64(sqlite3_column_int64(st, 0)))
+                                                                 : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(
+                                                                       sqlite3_column_text(st, 0))));
+        const int rc = sqlite3_finalize(st);
+        if (rc != SQLITE_OK)
+            fail(QStringLiteral("snapshot"));
+        return value;
+    };
+    pragma("SELECT count(*) FROM sqlite_master");
+    sqlite3_file* file = nullptr;
+    const bool wal = pragma("PRAGMA journal_mode").toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    if (wal || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods) {
+        // Committed pages may still be in the log: only SQLite can put them together.
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = sqlite3_serialize(m_db, "main", &size, 0);
+        if (!bytes)
+            throw DbError(QStringLiteral("the database could not be read whole"), SQLITE_NOMEM);
+        struct Free {
+            unsigned char* p;
+            ~Free() { sqlite3_free(p); }
+        } release{bytes};
+        sink(reinterpret_cast<const char*>(bytes), qint64(size));
+        return;
+    }
+    const qint64 pageSize = pragma("PRAGMA page_size").toLongLong();
+    const qint64 total = pageSize * pragma("PRAGMA page_count").toLongLong();
+    // Read through SQLite's own descriptor: opening and closing a second one
+    // on the file would drop the process's locks on it.
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray buffer(int(std::min(kChunk, std::max<qint64>(total, 1))), Qt::Uninitialized);
+    for (qint64 offset = 0; offset < total;) {
+        const int amount = int(std::min<qint64>(buffer.size(), total - offset));
+        const int rc = file->pMethods->xRead(file, buffer.data(), amount, offset);
+        if (rc != SQLITE_OK)
+            throw DbError(QStringLiteral("the database could not be read whole"), rc);
+        sink(buffer.constData(), amount);
+        offset += amount;
+    }
 }

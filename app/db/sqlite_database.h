@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -19,6 +21,12 @@ public:
     bool isReadOnly() const;
     // The disk (or the database's size limit) is full.
     bool isFull() const;
+    // The folder of the file cannot be written, so no journal can be made.
+    bool isFolderReadOnly() const;
+    // Another connection or program holds the file locked.
+    bool isBusy() const;
+    // The file is damaged, or is not a database at all.
+    bool isCorrupt() const;
 
 private:
     int m_code;
@@ -61,6 +69,9 @@ public:
         // Reads a file from elsewhere: SQLite's defensive mode, the schema
         // not trusted to run functions, no trigger and no view.
         ReadOnlyUntrusted,
+        // Opens or creates a file of this application that will read a file
+        // from elsewhere through ATTACH: the same distrust as ReadOnlyUntrusted.
+        ReadWriteUntrusted,
     };
 
     // Opens the file (creating it for ReadWrite); throws DbError.
@@ -86,6 +97,11 @@ public:
     // The whole database as its file would hold it, committed pages still in
     // a write-ahead log included, read in one transaction.
     QByteArray snapshot() const;
+    // The same bytes handed to `sink` a chunk at a time, so a big database is
+    // never held in memory whole. A file in rollback-journal mode is read
+    // straight from the connection's own file handle under one read
+    // transaction; only a write-ahead-log file goes through snapshot().
+    void readSnapshot(const std::function<void(const char* data, qint64 size)>& sink) const;
 
     [[noreturn]] void fail(const QString& context) const;
 

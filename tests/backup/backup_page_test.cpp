@@ -15,13 +15,16 @@
 #include "kit/snack_bar_app.h"
 
 #include "kit/kit_fixture.h"
+#include "support/backup_fixtures.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/shots.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,19 +37,6 @@ using engine::MethodCall;
 using engine::MethodResult;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class BackupPageTest : public KitFixture {
 protected:
@@ -82,6 +72,8 @@ protected:
         PasswordDialog* dialog = passwordDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->field()->setText(password);
+        if (dialog->repeatField())
+            dialog->repeatField()->setText(password);
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     }
 
@@ -100,14 +92,7 @@ protected:
         return SnackBarApp::current(root);
     }
 
-    QStringList userOwners()
-    {
-        QStringList names;
-        for (const auto& row : DatabaseManager::instance().connection().query(
-                 u"SELECT nome FROM tb_proprietario WHERE COALESCE(is_default, 0) = 0 ORDER BY nome"_s))
-            names << row.value(u"nome"_s).toString();
-        return names;
-    }
+    QStringList userOwners() { return ::userOwners(DatabaseManager::instance().connection()); }
 
     FakePlatform platform;
     TempDatabase temp;
@@ -166,6 +151,17 @@ TEST_F(BackupPageTest, PasswordDialogChecksOnlyOnConfirmAndTakesTheTextAsTyped)
     dialog->field()->setFocus();
     QTest::keyClicks(dialog->field(), u" abcdefgh 1"_s);
     EXPECT_EQ(dialog->field()->text(), u" abcdefgh "_s);
+    EXPECT_EQ(dialog->limitLabel()->text(), u"Até 10 caracteres"_s) << "the limit is said";
+    EXPECT_TRUE(dialog->limitLabel()->property("exceeded").toBool()) << "and stands out once passed";
+    // A longer text pasted is refused whole, never cut to a password nobody typed.
+    dialog->field()->clear();
+    QGuiApplication::clipboard()->setText(u"0123456789ab"_s);
+    dialog->field()->paste();
+    EXPECT_EQ(dialog->field()->text(), QString());
+    QGuiApplication::clipboard()->setText(u" abcdefgh "_s);
+    dialog->field()->paste();
+    EXPECT_EQ(dialog->field()->text(), u" abcdefgh "_s);
+    EXPECT_EQ(dialog->repeatField(), nullptr) << "a password asked for once";
     QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(await(std::move(answer)), std::optional<QString>(u" abcdefgh "_s)) << "blanks are part of it";
 
@@ -187,6 +183,7 @@ TEST_F(BackupPageTest, ExportAsksForAPasswordSharesTheFileAndClosesThePage)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->titleLabel()->text(), u"Crie uma senha"_s);
     EXPECT_EQ(dialog->descriptionLabel()->text(), u"Digite uma senha para proteger o backup."_s);
+    EXPECT_NE(dialog->repeatField(), nullptr) << "a new password is asked twice";
     EXPECT_TRUE(page->busyLayer()->isVisible());
     EXPECT_EQ(page->busyLayer()->findChild<QLabel*>(u"busyText"_s)->text(), u"Carregando..."_s);
     answerPassword(u"minha senha"_s.left(10));
@@ -206,6 +203,47 @@ TEST_F(BackupPageTest, ExportAsksForAPasswordSharesTheFileAndClosesThePage)
     EXPECT_GT(origin.value(u"width"_s).toDouble(), 1);
     EXPECT_GT(origin.value(u"height"_s).toDouble(), 1);
     EXPECT_TRUE(BackupCipher::decrypt(sharedCopy, u"minha senh"_s) == database);
+}
+
+TEST_F(BackupPageTest, ANewPasswordIsAskedTwiceAndBothMustAgree)
+{
+    auto answer = modalCriarSenha(root, u"Crie uma senha"_s, u"Digite uma senha para proteger o backup."_s);
+    PasswordDialog* dialog = passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->repeatField(), nullptr);
+    EXPECT_EQ(dialog->repeatField()->placeholderText(), u"Repita a senha"_s);
+    EXPECT_EQ(dialog->repeatField()->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(dialog->eyeButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->repeatField()->echoMode(), QLineEdit::Normal) << "the eye shows both";
+
+    dialog->repeatField()->setFocus();
+    QTest::keyClicks(dialog->repeatField(), u"0123456789x"_s);
+    EXPECT_EQ(dialog->repeatField()->text(), u"0123456789"_s) << "the same limit";
+    EXPECT_TRUE(dialog->limitLabel()->property("exceeded").toBool());
+
+    struct Case {
+        const char* name;
+        QString first;
+        QString second;
+        QString error; // empty: accepted
+    };
+    const Case cases[] = {
+        {"second differs", u"abc"_s, u"abd"_s, u"As senhas não são iguais"_s},
+        {"second empty", u"abc"_s, QString(), u"As senhas não são iguais"_s},
+        {"blank at the end of one", u"abc "_s, u"abc"_s, u"As senhas não são iguais"_s},
+        {"both empty", QString(), QString(), u"Por favor, insira sua senha"_s},
+        {"both the same", u"abc "_s, u"abc "_s, QString()},
+    };
+    for (const Case& c : cases) {
+        dialog->field()->setText(c.first);
+        dialog->repeatField()->setText(c.second);
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+        if (!c.error.isEmpty()) {
+            EXPECT_TRUE(dialog->isVisible()) << c.name;
+            EXPECT_EQ(dialog->errorLabel()->text(), c.error) << c.name;
+        }
+    }
+    EXPECT_EQ(await(std::move(answer)), std::optional<QString>(u"abc "_s));
 }
 
 TEST_F(BackupPageTest, ExportWithoutAPasswordWritesNothing)
@@ -288,6 +326,11 @@ TEST_F(BackupPageTest, ImportReplacesTheDatabaseAndClosesThePage)
 TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
 {
     const QByteArray good = BackupCipher::encrypt(readFile(temp.path()), u"certa"_s);
+    // A backup of a later version of the application, which this one cannot hold.
+    const QString newerPath = files.filePath(u"newer.db"_s);
+    ASSERT_TRUE(QFile::copy(temp.path(), newerPath));
+    Database(newerPath).setUserVersion(24);
+    const QByteArray newer = BackupCipher::encrypt(readFile(newerPath), u"certa"_s);
     QByteArray randomBytes(4096 + 32, Qt::Uninitialized);
     for (int i = 0; i < randomBytes.size(); ++i)
         randomBytes[i] = char((i * 151 + 7) % 256 ^ (i >> 2));
@@ -314,6 +357,9 @@ TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
          importError + u"o arquivo está incompleto ou não é um backup"_s, true},
         {"ten bytes", QByteArray("0123456789"), true, u"certa"_s,
          importError + u"o arquivo está incompleto ou não é um backup"_s, true},
+        {"newer version", newer, true, u"certa"_s,
+         importError + u"o backup foi feito por uma versão mais nova do Glebora; atualize o aplicativo para importá-lo"_s,
+         true},
     };
     const QByteArray before = readFile(temp.path());
     for (const Case& c : cases) {

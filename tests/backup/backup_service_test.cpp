@@ -3,7 +3,9 @@
 #include "db/database_manager.h"
 #include "db/sqlite_database.h"
 
+#include "support/backup_fixtures.h"
 #include "support/db_fixtures.h"
+#include "support/fault_vfs.h"
 #include "support/fake_platform.h"
 #include "support/temp_database.h"
 
@@ -17,35 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-// The owners users created (the seeded default owner left out).
-QStringList owners(Database& db)
-{
-    QStringList names;
-    for (const auto& row : db.query(u"SELECT nome FROM tb_proprietario WHERE COALESCE(is_default, 0) = 0 ORDER BY nome"_s))
-        names << row.value(u"nome"_s).toString();
-    return names;
-}
-
-QStringList folderEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 // A backup of the file at `databasePath`, written where the test says.
 void writeBackupOf(const QString& databasePath, const QString& backupPath, const QString& password)
@@ -92,9 +65,16 @@ TEST(BackupService, ExportThenImportOnAFreshInstallationGivesTheSameDatabase)
 
     ASSERT_TRUE(DatabaseManager::instance().isOpen());
     Database& now = DatabaseManager::instance().connection();
-    EXPECT_EQ(owners(now), (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s}));
+    EXPECT_EQ(userOwners(now), (QStringList{u"Ana Souza"_s, u"Bruno Lima"_s}));
+    // Not the file itself but every row of it, in the application's own schema.
+    QTemporaryDir plain;
+    writeFile(plain.filePath(u"exported.db"_s), exported);
+    Database original(plain.filePath(u"exported.db"_s));
+    EXPECT_EQ(schemaSql(now), schemaSql(original));
+    for (const QString& table : tableNames(original))
+        EXPECT_EQ(tableRows(now, table), tableRows(original, table)) << table.toStdString();
+    EXPECT_EQ(now.userVersion(), original.userVersion());
     DatabaseManager::instance().closeDatabase();
-    EXPECT_TRUE(readFile(target.path()) == exported) << "byte for byte the exported database";
     EXPECT_EQ(folderEntries(target.folder()), QStringList{u"glebora.db"_s}) << "nothing left beside it";
 }
 
@@ -115,7 +95,7 @@ TEST(BackupService, ABackupOfAnOlderVersionIsUpgradedWhenItOpens)
     await(BackupService::descriptografarBanco(old.filePath(u"old.backup"_s), temp.path(), u"antiga"_s));
     Database& db = DatabaseManager::instance().connection();
     EXPECT_EQ(db.userVersion(), 23);
-    EXPECT_EQ(owners(db), QStringList{u"Dono antigo"_s});
+    EXPECT_EQ(userOwners(db), QStringList{u"Dono antigo"_s});
     const auto tables = db.query(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name IN "
                                  "('acesso_app', 'historico_banco_dados')"_s);
     EXPECT_EQ(tables.size(), 2) << "the lists after version 10 ran";
@@ -131,19 +111,6 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
     const QString otherPath = files.filePath(u"other.db"_s);
     makeDatabaseAtVersion(otherPath, 23);
     const QByteArray good = BackupCipher::encrypt(readFile(otherPath), u"certa"_s);
-    // Databases that decrypt but must not be put in place.
-    const QString withTrigger = files.filePath(u"trigger.db"_s);
-    makeDatabaseAtVersion(withTrigger, 23);
-    {
-        Database db(withTrigger);
-        db.exec(u"CREATE TRIGGER t AFTER INSERT ON tb_proprietario BEGIN DELETE FROM tb_campo; END"_s);
-    }
-    const QString withView = files.filePath(u"view.db"_s);
-    makeDatabaseAtVersion(withView, 23);
-    {
-        Database db(withView);
-        db.exec(u"CREATE VIEW v AS SELECT * FROM tb_proprietario"_s);
-    }
     // Databases that are not this application's, or hold a table of a module.
     const QString unrelated = files.filePath(u"unrelated.db"_s);
     {
@@ -158,9 +125,6 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
     const QString missingTable = files.filePath(u"missing.db"_s);
     makeDatabaseAtVersion(missingTable, 23);
     Database(missingTable).exec(u"DROP TABLE tb_analise"_s);
-    const QString withVirtual = files.filePath(u"virtual.db"_s);
-    makeDatabaseAtVersion(withVirtual, 23);
-    Database(withVirtual).exec(u"CREATE VIRTUAL TABLE busca USING fts5(texto)"_s);
     QByteArray bigger;
     {
         const QString bigPath = files.filePath(u"big.db"_s);
@@ -191,13 +155,10 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
         {"random bytes", randomBytes, u"certa"_s},
         {"empty file", QByteArray(), u"certa"_s},
         {"ten bytes", QByteArray("0123456789"), u"certa"_s},
-        {"database with a trigger", BackupCipher::encrypt(readFile(withTrigger), u"certa"_s), u"certa"_s},
-        {"database with a view", BackupCipher::encrypt(readFile(withView), u"certa"_s), u"certa"_s},
         {"database cut short", BackupCipher::encrypt(bigger.left(3 * 4096), u"certa"_s), u"certa"_s},
         {"unrelated database", BackupCipher::encrypt(readFile(unrelated), u"certa"_s), u"certa"_s},
         {"database without a version", BackupCipher::encrypt(readFile(unversioned), u"certa"_s), u"certa"_s},
         {"database without one of its tables", BackupCipher::encrypt(readFile(missingTable), u"certa"_s), u"certa"_s},
-        {"database with a virtual table", BackupCipher::encrypt(readFile(withVirtual), u"certa"_s), u"certa"_s},
     };
 
     TempDatabase temp;
@@ -215,7 +176,7 @@ TEST(BackupService, ABadBackupLeavesTheCurrentDatabaseExactlyAsItWas)
         }
         EXPECT_TRUE(readFile(temp.path()) == before) << c.name << ": the database file changed";
         ASSERT_TRUE(DatabaseManager::instance().isOpen()) << c.name << ": the connection was closed";
-        EXPECT_EQ(owners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s}) << c.name;
+        EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s}) << c.name;
         EXPECT_EQ(folderEntries(temp.folder()), QStringList{u"glebora.db"_s}) << c.name << ": a file was left behind";
     }
 }
@@ -237,61 +198,90 @@ TEST(BackupService, AnExportInWalModeHoldsTheRowsStillInTheLog)
         const QByteArray plain = BackupCipher::decrypt(readFile(backup), u"s3nha"_s);
         writeFile(carried.filePath(u"plain.db"_s), plain);
         Database copy(carried.filePath(u"plain.db"_s));
-        EXPECT_EQ(owners(copy), QStringList{u"Só no registro"_s});
+        EXPECT_EQ(userOwners(copy), QStringList{u"Só no registro"_s});
         ASSERT_TRUE(QFile::copy(backup, carried.filePath(u"glebora.db.backup"_s)));
     }
     TempDatabase target;
     target.open();
     await(BackupService::descriptografarBanco(carried.filePath(u"glebora.db.backup"_s), target.path(), u"s3nha"_s));
     Database& now = DatabaseManager::instance().connection();
-    EXPECT_EQ(owners(now), QStringList{u"Só no registro"_s});
+    EXPECT_EQ(userOwners(now), QStringList{u"Só no registro"_s});
     EXPECT_EQ(now.query(u"PRAGMA journal_mode"_s).value(0).value(u"journal_mode"_s).toString(), u"delete"_s);
     DatabaseManager::instance().closeDatabase();
     EXPECT_EQ(folderEntries(target.folder()), QStringList{u"glebora.db"_s});
 }
 
-// At start-up, what an import interrupted by a crash or a power cut left.
-TEST(BackupService, StartUpUndoesAnInterruptedImport)
+// At start-up, what an import interrupted by a crash or a power cut left. Only
+// the marker tells that an import was under way; without it, a copy kept
+// aside is never put in the database's place.
+TEST(BackupService, StartUpFinishesOrUndoesAnInterruptedImportOnlyByItsMarker)
 {
     FakePlatform platform;
     QTemporaryDir files;
-    const QString good = files.filePath(u"good.db"_s);
-    makeDatabaseAtVersion(good, 23);
-    Database(good).exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('keep', 'Dado atual')"_s);
+    const QString current = files.filePath(u"current.db"_s);
+    makeDatabaseAtVersion(current, 23);
+    Database(current).exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('keep', 'Dado atual')"_s);
+    const QString imported = files.filePath(u"imported.db"_s);
+    makeDatabaseAtVersion(imported, 23);
+    Database(imported).exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('new', 'Do backup')"_s);
+    const QByteArray damaged = QByteArray("SQLite format 3") + QByteArray(4096, '\x7f');
+
+    enum class Db { Current, Imported, Damaged };
     struct Case {
         const char* name;
-        bool databaseOpens; // the file in place is sound
-        bool keptAside;     // the previous file exists
-        bool staged;        // the staging file exists
-        QStringList owners; // after the open; empty: the open fails
+        Db inPlace;
+        bool marker;
+        bool kept;              // the previous database kept aside
+        bool staged;            // the staging file
+        bool decrypted;         // the decrypted backup
+        QStringList owners;     // after the open; empty: the open fails and nothing is touched
+        QStringList left;       // the folder afterwards
     };
+    const QStringList onlyDb{u"glebora.db"_s};
     const Case cases[] = {
-        {"staged, before the rename", true, true, true, {u"Dado atual"_s}},
-        {"renamed, the new file damaged", false, true, false, {u"Dado atual"_s}},
-        {"damaged, nothing kept aside", false, false, false, {}},
+        {"decrypting, no marker yet", Db::Current, false, false, true, true, {u"Dado atual"_s}, onlyDb},
+        {"marker written, before the rename", Db::Current, true, true, true, false, {u"Dado atual"_s}, onlyDb},
+        {"renamed, the new file opens", Db::Imported, true, true, false, false, {u"Do backup"_s}, onlyDb},
+        {"renamed, the new file does not open", Db::Damaged, true, true, false, false, {u"Dado atual"_s}, onlyDb},
+        {"kept copy removed, marker left", Db::Imported, true, false, false, false, {u"Do backup"_s}, onlyDb},
+        {"no marker, an old kept copy beside a sound database", Db::Imported, false, true, false, false,
+         {u"Do backup"_s}, onlyDb},
+        {"no marker, a kept copy beside a damaged database", Db::Damaged, false, true, false, false, {},
+         {u"glebora.db"_s, u"glebora.db.previous"_s}},
+        {"no marker, a damaged database alone", Db::Damaged, false, false, false, false, {}, onlyDb},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDatabase temp;
-        if (c.databaseOpens)
-            ASSERT_TRUE(QFile::copy(good, temp.path()));
+        if (c.inPlace == Db::Damaged)
+            writeFile(temp.path(), damaged);
         else
-            writeFile(temp.path(), QByteArray("SQLite format 3") + QByteArray(4096, '\x7f'));
-        if (c.keptAside)
-            ASSERT_TRUE(QFile::copy(good, BackupService::previousPathFor(temp.path())));
+            ASSERT_TRUE(QFile::copy(c.inPlace == Db::Current ? current : imported, temp.path()));
+        if (c.kept)
+            ASSERT_TRUE(QFile::copy(current, BackupService::previousPathFor(temp.path())));
         if (c.staged)
             writeFile(BackupService::stagedPathFor(temp.path()), QByteArray(4096, 's'));
+        if (c.decrypted)
+            writeFile(BackupService::decryptedPathFor(temp.path()), QByteArray(4096, 'd'));
+        if (c.marker)
+            writeFile(BackupService::markerPathFor(temp.path()), "import\n");
+        const QByteArray inPlace = readFile(temp.path());
         DatabaseManager::instance().closeDatabase();
         if (c.owners.isEmpty()) {
-            EXPECT_THROW(await(DatabaseManager::instance().databaseAtStartup()), DbError) << c.name;
-            continue;
+            try {
+                await(DatabaseManager::instance().databaseAtStartup());
+                ADD_FAILURE() << "opened";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.isCorrupt()) << e.message().toStdString();
+            }
+            EXPECT_FALSE(DatabaseManager::instance().isOpen());
+            EXPECT_TRUE(readFile(temp.path()) == inPlace) << "a database that does not open is never replaced";
+        } else {
+            Database* db = await(DatabaseManager::instance().databaseAtStartup());
+            ASSERT_TRUE(db);
+            EXPECT_EQ(userOwners(*db), c.owners);
         }
-        Database* db = await(DatabaseManager::instance().databaseAtStartup());
-        ASSERT_TRUE(db) << c.name;
-        EXPECT_EQ(owners(*db), c.owners) << c.name;
-        const QStringList left = folderEntries(temp.folder());
-        EXPECT_FALSE(left.contains(u"glebora.db.import"_s)) << c.name;
-        if (!c.databaseOpens)
-            EXPECT_EQ(left, QStringList{u"glebora.db"_s}) << c.name;
+        EXPECT_EQ(folderEntries(temp.folder()), c.left);
         DatabaseManager::instance().closeDatabase();
     }
 }
@@ -300,26 +290,22 @@ TEST(BackupService, ABackupThatFailsToOpenPutsThePreviousDatabaseBack)
 {
     FakePlatform platform;
     QTemporaryDir files;
-    // A version-12 file that version 13's list cannot upgrade: an index holds
-    // the name of the table it creates, so the upgrade rolls back and throws.
-    const QString brokenPath = files.filePath(u"broken.db"_s);
-    makeDatabaseAtVersion(brokenPath, 12);
-    {
-        Database db(brokenPath);
-        db.exec(u"CREATE TABLE other (x)"_s);
-        db.exec(u"CREATE INDEX acesso_app ON other (x)"_s);
-    }
-    writeBackupOf(brokenPath, files.filePath(u"broken.backup"_s), u"certa"_s);
+    // A version-12 backup, whose upgrade at the reopen writes to the file.
+    const QString oldPath = files.filePath(u"old.db"_s);
+    makeDatabaseAtVersion(oldPath, 12);
+    writeBackupOf(oldPath, files.filePath(u"old.backup"_s), u"certa"_s);
 
     TempDatabase temp;
     Database& db = temp.open();
     db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('keep', 'Dado atual')"_s);
     const QByteArray before = readFile(temp.path());
-    // The upgrade's own error, after the new file had taken the place of the old one.
-    EXPECT_THROW(await(BackupService::descriptografarBanco(files.filePath(u"broken.backup"_s), temp.path(), u"certa"_s)),
+    // The disk fills up once the new file has taken the place of the old one.
+    FaultVfs faults;
+    faults.set(FaultVfs::Fault::DiskFull, u"/glebora.db"_s);
+    EXPECT_THROW(await(BackupService::descriptografarBanco(files.filePath(u"old.backup"_s), temp.path(), u"certa"_s)),
                  DbError);
     ASSERT_TRUE(DatabaseManager::instance().isOpen());
-    EXPECT_EQ(owners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s});
+    EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Dado atual"_s});
     DatabaseManager::instance().closeDatabase();
     EXPECT_TRUE(readFile(temp.path()) == before);
     EXPECT_EQ(folderEntries(temp.folder()), QStringList{u"glebora.db"_s});

@@ -1,14 +1,17 @@
 #include "db/database_manager.h"
+#include "db/sqlite_database.h"
 #include "db/migration.h"
 
 #include "support/db_fixtures.h"
 #include "support/fake_platform.h"
+#include "support/fault_vfs.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -148,4 +151,51 @@ TEST(DatabaseManager, AFileThatIsNotADatabaseFailsTheOpen)
     f.close();
     EXPECT_THROW(temp.open(), DbError);
     EXPECT_FALSE(DatabaseManager::instance().isOpen());
+}
+
+// A start-up that could read the database but could not write to it would
+// show the pages and then lose every save into the log: it stops with the
+// cause instead, and leaves the file as it was.
+TEST(DatabaseManager, AStartUpThatCannotWriteSaysWhyAndKeepsTheFile)
+{
+    FakePlatform platform;
+    struct Case {
+        const char* name;
+        FaultVfs::Fault fault;
+        bool existing;
+        bool (DbError::*cause)() const;
+    };
+    const Case cases[] = {
+        {"no journal can be made, existing database", FaultVfs::Fault::JournalCannotBeMade, true, &DbError::isFolderReadOnly},
+        {"no journal can be made, fresh start", FaultVfs::Fault::JournalCannotBeMade, false, &DbError::isFolderReadOnly},
+        {"disk full, existing database", FaultVfs::Fault::DiskFull, true, &DbError::isFull},
+        {"disk full, fresh start", FaultVfs::Fault::DiskFull, false, &DbError::isFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDatabase temp;
+        if (c.existing) {
+            temp.open().exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('k', 'Dado atual')"_s);
+            DatabaseManager::instance().closeDatabase();
+        }
+        const QByteArray before = fileHash(temp.path());
+        {
+            FaultVfs faults;
+            faults.set(c.fault);
+            try {
+                await(DatabaseManager::instance().databaseAtStartup());
+                ADD_FAILURE() << "opened";
+            } catch (const DbError& e) {
+                EXPECT_TRUE((e.*c.cause)()) << e.message().toStdString() << " code " << e.code();
+            }
+            EXPECT_FALSE(DatabaseManager::instance().isOpen());
+        }
+        if (c.existing)
+            EXPECT_EQ(fileHash(temp.path()), before);
+        // Once the folder can be written again, the next start opens as usual.
+        Database* db = await(DatabaseManager::instance().databaseAtStartup());
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->userVersion(), 23);
+        EXPECT_EQ(QDir(temp.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"glebora.db"_s});
+    }
 }

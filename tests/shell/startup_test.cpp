@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QFile>
 #include <QProcess>
 #include <QWidget>
@@ -119,10 +121,12 @@ TEST_F(StartupTest, ADatabaseThatCannotBeOpenedLeavesThePlaceholderWithAnErrorLi
     start();
     auto* placeholder = host.findChild<PlaceholderPage*>();
     ASSERT_NE(placeholder, nullptr);
-    // The line comes from the catalogue, in the system's language or English.
-    const QString english = lookupAppLocalizations(QLocale(QLocale::English))->inicializacaoErroBancoDados();
+    // The line comes from the catalogue, in the system's language or English,
+    // and says the file is damaged and where it was kept.
+    const QString kept = QDir::toNativeSeparators(garbage.fileName());
+    const QString english = lookupAppLocalizations(QLocale(QLocale::English))->inicializacaoBancoDanificado(kept);
     const QString system = isSupportedLocale(QLocale::system())
-                               ? lookupAppLocalizations(QLocale::system())->inicializacaoErroBancoDados()
+                               ? lookupAppLocalizations(QLocale::system())->inicializacaoBancoDanificado(kept)
                                : english;
     EXPECT_TRUE(placeholder->errorText() == english || placeholder->errorText() == system)
         << placeholder->errorText().toStdString();
@@ -176,6 +180,48 @@ TEST_F(StartupTest, ADatabaseThatCannotBeWrittenSaysSoOnTheStartUpLine)
     EXPECT_TRUE(f.readAll() == before);
 }
 
+// A folder where nothing can be created: not even a journal for an existing
+// database, nor the database of a fresh start.
+TEST_F(StartupTest, ADatabaseFolderThatCannotBeWrittenSaysSoOnTheStartUpLine)
+{
+    const QString folder = platform.databasesFolder();
+    const QString path = folder + u"/glebora.db"_s;
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "existing database" : "fresh start");
+        DatabaseManager::instance().closeDatabase();
+        ErrorRoutes::resetForTests();
+        qDeleteAll(host.findChildren<PlaceholderPage*>());
+        QFile::remove(path);
+        if (existing)
+            makeDatabaseAtVersion(path, DatabaseManager::kVersion);
+        QByteArray before;
+        if (existing) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+        }
+        {
+            ImmutableFile readOnlyFolder(folder);
+            if (!readOnlyFolder.isSet())
+                GTEST_SKIP() << "chattr +i is not available here";
+            start();
+            auto* placeholder = host.findChild<PlaceholderPage*>();
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(placeholder->errorText(),
+                      Startup::errorText(std::make_exception_ptr(DbError(u"x"_s, 8 | (6 << 8)))));
+            EXPECT_EQ(host.findChild<AppPage*>(), nullptr);
+            EXPECT_FALSE(DatabaseManager::instance().isOpen());
+        }
+        QFile f(path);
+        if (existing) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == before);
+        } else {
+            EXPECT_FALSE(f.exists());
+        }
+    }
+}
+
 // Each cause has its own line, in the system's language or English.
 TEST(StartupErrorText, NamesTheCause)
 {
@@ -190,6 +236,12 @@ TEST(StartupErrorText, NamesTheCause)
         {std::make_exception_ptr(DbError(u"disk I/O error"_s, 10 | (4 << 8))), texts->inicializacaoErroBancoDados()},
         {std::make_exception_ptr(DbError(u"database or disk is full"_s, 13)), texts->inicializacaoDiscoCheio()},
         {std::make_exception_ptr(DbError(u"cannot rollback"_s, 8 | (3 << 8))), texts->inicializacaoBancoSomenteLeitura()},
+        {std::make_exception_ptr(DbError(u"folder"_s, 8 | (6 << 8))), texts->inicializacaoPastaSomenteLeitura()},
+        {std::make_exception_ptr(DbError(u"database is locked"_s, 5)), texts->inicializacaoBancoEmUso()},
+        {std::make_exception_ptr(DbError(u"file is not a database"_s, 26)),
+         texts->inicializacaoBancoDanificado(QDir::toNativeSeparators(DatabaseManager::instance().path()))},
+        {std::make_exception_ptr(DbError(u"database disk image is malformed"_s, 11)),
+         texts->inicializacaoBancoDanificado(QDir::toNativeSeparators(DatabaseManager::instance().path()))},
         {std::make_exception_ptr(AppError(u"no folder"_s)), texts->inicializacaoErroBancoDados()},
         {nullptr, texts->inicializacaoErroBancoDados()},
     };

@@ -58,7 +58,7 @@ QCoro::Task<> BackupExportController::exportData(QWidget* context)
             co_return;
         QString title = t().backupExportSenhaTitulo();
         QString description = t().backupExportSenhaDescricao();
-        const std::optional<QString> password = co_await modalSolicitarSenha(op.page(), title, description);
+        const std::optional<QString> password = co_await modalCriarSenha(op.page(), title, description);
         if (!op.alive())
             co_return;
         if (!op.check({{password && !password->isEmpty(), t().backupSenhaNaoInformada()}}))

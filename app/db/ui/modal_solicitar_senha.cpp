@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -21,9 +22,36 @@ constexpr MaterialIcon::Code kLock = 0xe897;
 constexpr MaterialIcon::Code kVisibility = 0xe8f4;
 constexpr MaterialIcon::Code kVisibilityOff = 0xe8f5;
 
+// Refuses a text longer than the limit whole, so a paste is never cut short.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString& input, int&) const override { return input.size() > m_limit ? Invalid : Acceptable; }
+
+private:
+    int m_limit;
+};
+
 } // namespace
 
-PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QString& description)
+QLineEdit* PasswordDialog::makeField(QWidget* card, const QString& hint)
+{
+    auto* field = new QLineEdit(card);
+    field->setValidator(new LengthLimit(kMaxLength, field));
+    field->setEchoMode(QLineEdit::Password);
+    field->setPlaceholderText(hint);
+    QFont fieldFont = KitMetrics::font(16);
+    fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    field->setFont(fieldFont);
+    field->setMinimumHeight(48);
+    field->setStyleSheet(u"QLineEdit { color: %1; background: %2; border: none; border-radius: 4px;"
+                         " padding: 0 44px 0 12px; }"_s.arg(Style::css(Style::textInk), Style::css(Style::surfaceSunken)));
+    connect(field, &QLineEdit::inputRejected, this, [this] { showLimit(true); });
+    connect(field, &QLineEdit::textEdited, this, [this] { showLimit(false); });
+    return field;
+}
+
+PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QString& description, bool askTwice)
     : OverlayDialog(context)
 {
     setObjectName(u"passwordDialog"_s);
@@ -64,17 +92,8 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     column->addWidget(m_description);
     column->addSpacing(24);
 
-    m_field = new QLineEdit(card);
+    m_field = makeField(card, t().loginSenha());
     m_field->setObjectName(u"passwordField"_s);
-    m_field->setMaxLength(kMaxLength);
-    m_field->setEchoMode(QLineEdit::Password);
-    m_field->setPlaceholderText(t().loginSenha());
-    QFont fieldFont = KitMetrics::font(16);
-    fieldFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    m_field->setFont(fieldFont);
-    m_field->setMinimumHeight(48);
-    m_field->setStyleSheet(u"QLineEdit { color: %1; background: %2; border: none; border-radius: 4px;"
-                           " padding: 0 44px 0 12px; }"_s.arg(Style::css(Style::textInk), Style::css(Style::surfaceSunken)));
     // The eye sits at the end of the field, inside it.
     m_eye = new QToolButton(m_field);
     m_eye->setObjectName(u"passwordEye"_s);
@@ -88,6 +107,19 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     fieldRow->addStretch(1);
     fieldRow->addWidget(m_eye);
     column->addWidget(m_field);
+    if (askTwice) {
+        m_repeat = makeField(card, t().modalSolicitarSenhaRepetir());
+        m_repeat->setObjectName(u"passwordRepeat"_s);
+        column->addSpacing(8);
+        column->addWidget(m_repeat);
+        connect(m_repeat, &QLineEdit::returnPressed, this, &PasswordDialog::confirm);
+    }
+
+    m_limit = new QLabel(t().modalSolicitarSenhaLimite(), card);
+    m_limit->setObjectName(u"passwordLimit"_s);
+    m_limit->setFont(KitMetrics::font(12));
+    column->addWidget(m_limit);
+    showLimit(false);
 
     m_error = new QLabel(card);
     m_error->setObjectName(u"passwordError"_s);
@@ -136,9 +168,18 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
 
 void PasswordDialog::toggleObscured() { setObscured(m_field->echoMode() != QLineEdit::Password); }
 
+void PasswordDialog::showLimit(bool exceeded)
+{
+    m_limit->setProperty("exceeded", exceeded);
+    m_limit->setStyleSheet(u"color: %1; padding: 4px 12px 0 12px;"_s.arg(
+        Style::css(exceeded ? Style::errorText : Style::textMuted)));
+}
+
 void PasswordDialog::setObscured(bool obscured)
 {
     m_field->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
+    if (m_repeat)
+        m_repeat->setEchoMode(m_field->echoMode());
     // The eye is crossed out while the text is hidden.
     m_eye->setIcon(MaterialIcon::icon(obscured ? kVisibilityOff : kVisibility, 22, Style::textMuted));
     m_eye->setProperty("obscured", obscured);
@@ -152,9 +193,32 @@ void PasswordDialog::confirm()
         m_error->show();
         return;
     }
+    if (m_repeat && m_repeat->text() != m_field->text()) {
+        m_error->setText(t().modalSolicitarSenhaDiferentes());
+        m_error->show();
+        return;
+    }
     m_answer = m_field->text();
     done(QDialog::Accepted);
 }
+
+namespace {
+
+QCoro::Task<std::optional<QString>> runPasswordDialog(QPointer<PasswordDialog> dialog)
+{
+    co_await OverlayDialog::run(dialog.data());
+    if (!dialog)
+        co_return std::nullopt;
+    std::optional<QString> answer = dialog->answer();
+    // The typed text stays in the fields' buffers only as long as the dialog lives.
+    dialog->field()->clear();
+    if (dialog->repeatField())
+        dialog->repeatField()->clear();
+    dialog->deleteLater();
+    co_return answer;
+}
+
+} // namespace
 
 QCoro::Task<std::optional<QString>> modalSolicitarSenha(QWidget* context, std::optional<QString> title,
                                                         std::optional<QString> description)
@@ -163,12 +227,13 @@ QCoro::Task<std::optional<QString>> modalSolicitarSenha(QWidget* context, std::o
     QPointer<PasswordDialog> dialog =
         new PasswordDialog(context, title.value_or(texts.modalSolicitarSenhaAcessoRestrito()),
                            description.value_or(texts.modalSolicitarSenhaDescricao()));
-    co_await OverlayDialog::run(dialog.data());
-    if (!dialog)
-        co_return std::nullopt;
-    std::optional<QString> answer = dialog->answer();
-    // The typed text stays in the field's buffer only as long as the dialog lives.
-    dialog->field()->clear();
-    dialog->deleteLater();
+    std::optional<QString> answer = co_await runPasswordDialog(dialog);
+    co_return answer;
+}
+
+QCoro::Task<std::optional<QString>> modalCriarSenha(QWidget* context, QString title, QString description)
+{
+    QPointer<PasswordDialog> dialog = new PasswordDialog(context, title, description, true);
+    std::optional<QString> answer = co_await runPasswordDialog(dialog);
     co_return answer;
 }

@@ -17,6 +17,7 @@
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/root_host.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -102,10 +103,16 @@ QString errorText(std::exception_ptr error)
         if (error)
             std::rethrow_exception(error);
     } catch (const DbError& e) {
+        if (e.isFolderReadOnly())
+            return catalogue->inicializacaoPastaSomenteLeitura();
         if (e.isReadOnly())
             return catalogue->inicializacaoBancoSomenteLeitura();
         if (e.isFull())
             return catalogue->inicializacaoDiscoCheio();
+        if (e.isBusy())
+            return catalogue->inicializacaoBancoEmUso();
+        if (e.isCorrupt())
+            return catalogue->inicializacaoBancoDanificado(QDir::toNativeSeparators(DatabaseManager::instance().path()));
     } catch (...) {
     }
     return catalogue->inicializacaoErroBancoDados();

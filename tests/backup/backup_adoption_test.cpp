@@ -1,0 +1,214 @@
+#include "db/backup_cipher.h"
+#include "db/backup_service.h"
+#include "db/database_manager.h"
+#include "db/sqlite_database.h"
+
+#include "support/backup_fixtures.h"
+#include "support/db_fixtures.h"
+#include "support/fake_platform.h"
+#include "support/temp_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// Backups made by hand to run or keep SQL of their own. The import reads them
+// as data only: their rows go into a file with the application's own schema,
+// or they are refused.
+namespace {
+
+// Everything of the schema but the tables' rows: tables, indexes, triggers,
+// views, as SQLite keeps them.
+QList<QVariantMap> schemaObjects(Database& db)
+{
+    return db.query(u"SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"_s);
+}
+
+// The create text a table of a current database has, for crafting a variant of it.
+QString createText(Database& db, const QString& table)
+{
+    return db.query(u"SELECT sql FROM sqlite_master WHERE name = ?"_s, {table}).value(0).value(u"sql"_s).toString();
+}
+
+// Drops a table and creates it again from `sql`, holding one owner-like row
+// when it is the owners' table.
+void recreate(Database& db, const QString& table, const QString& sql)
+{
+    db.exec(u"DROP TABLE %1"_s.arg(table));
+    db.exec(sql);
+}
+
+// Writes a row of the schema catalogue as a hand-made file would hold it.
+void writeCatalogueRow(Database& db, const QString& type, const QString& name, const QString& table, const QString& sql)
+{
+    db.exec(u"PRAGMA writable_schema = ON"_s);
+    db.exec(u"INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES (?, ?, ?, 0, ?)"_s,
+            {type, name, table, sql});
+    db.exec(u"PRAGMA writable_schema = OFF"_s);
+}
+
+struct Crafted {
+    const char* name;
+    std::function<void(Database&)> craft;
+};
+
+// A current database holding the owner "Do backup", changed by `craft`, as a backup.
+QByteArray craftedBackup(const QString& folder, const Crafted& c)
+{
+    const QString path = QDir(folder).filePath(u"crafted-%1.db"_s.arg(QString::fromLatin1(c.name).replace(u' ', u'-')));
+    QFile::remove(path);
+    makeDatabaseAtVersion(path, DatabaseManager::kVersion);
+    {
+        Database db(path);
+        db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('b-1', 'Do backup')"_s);
+        c.craft(db);
+    }
+    return BackupCipher::encrypt(readFile(path), u"certa"_s);
+}
+
+class BackupAdoptionTest : public ::testing::Test {
+protected:
+    // Imports `backup` over a database holding the owner "Atual".
+    void importOver(const QByteArray& backup)
+    {
+        m_temp = std::make_unique<TempDatabase>();
+        m_temp->open().exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('a-1', 'Atual')"_s);
+        m_before = readFile(m_temp->path());
+        writeFile(m_files.filePath(u"chosen"_s), backup);
+        await(BackupService::descriptografarBanco(m_files.filePath(u"chosen"_s), m_temp->path(), u"certa"_s));
+    }
+
+    FakePlatform m_platform;
+    QTemporaryDir m_files;
+    std::unique_ptr<TempDatabase> m_temp;
+    QByteArray m_before;
+};
+
+} // namespace
+
+TEST_F(BackupAdoptionTest, NothingOfTheBackupsOwnSchemaIsKeptOrRun)
+{
+    const QString fresh = m_files.filePath(u"fresh.db"_s);
+    makeDatabaseAtVersion(fresh, DatabaseManager::kVersion);
+    const QList<QVariantMap> ownSchema = [&] {
+        Database db(fresh);
+        return schemaObjects(db);
+    }();
+
+    const Crafted cases[] = {
+        {"trigger written as 'Trigger'",
+         [](Database& db) {
+             writeCatalogueRow(db, u"Trigger"_s, u"apaga"_s, u"tb_analise"_s,
+                               u"CREATE TRIGGER apaga AFTER INSERT ON tb_analise BEGIN DELETE FROM tb_proprietario; END"_s);
+         }},
+        {"view written as 'VIEW'",
+         [](Database& db) { writeCatalogueRow(db, u"VIEW"_s, u"v"_s, u"v"_s, u"CREATE VIEW v AS SELECT * FROM tb_campo"_s); }},
+        {"plain trigger and view",
+         [](Database& db) {
+             db.exec(u"CREATE TRIGGER t AFTER INSERT ON tb_proprietario BEGIN DELETE FROM tb_campo; END"_s);
+             db.exec(u"CREATE VIEW w AS SELECT * FROM tb_proprietario"_s);
+         }},
+        {"virtual table behind a comment",
+         [](Database& db) { db.exec(u"CREATE /**/ VIRTUAL TABLE busca USING fts5(texto)"_s); }},
+        {"check that fails every insert",
+         [](Database& db) {
+             recreate(db, u"tb_analise"_s, createText(db, u"tb_analise"_s).replace(u"uuid TEXT UNIQUE NOT NULL"_s,
+                                                                                   u"uuid TEXT UNIQUE NOT NULL CHECK (0)"_s));
+         }},
+        {"check that loads a library",
+         [](Database& db) {
+             db.exec(u"PRAGMA writable_schema = ON"_s);
+             db.exec(u"UPDATE sqlite_master SET sql = replace(sql, 'uuid TEXT UNIQUE NOT NULL', "
+                     "'uuid TEXT UNIQUE NOT NULL CHECK (load_extension(''/tmp/nada.so''))') WHERE name = 'tb_proprietario'"_s);
+             db.exec(u"PRAGMA writable_schema = OFF"_s);
+         }},
+        {"costly generated column beside the known ones",
+         [](Database& db) {
+             db.exec(u"ALTER TABLE tb_proprietario ADD COLUMN lastro TEXT GENERATED ALWAYS AS "
+                     "(printf('%.*c', 20000000, 'x')) VIRTUAL"_s);
+         }},
+        {"index of its own on a known table", [](Database& db) {
+             db.exec(u"CREATE INDEX caro ON tb_proprietario (length(printf('%.*c', 1000000, nome)))"_s);
+             db.exec(u"CREATE TABLE outra (x)"_s);
+             db.exec(u"CREATE INDEX acesso_app ON outra (x)"_s);
+         }},
+    };
+    for (const Crafted& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_THROW(importOver(craftedBackup(m_files.path(), c)));
+        Database& db = DatabaseManager::instance().connection();
+        EXPECT_EQ(schemaObjects(db), ownSchema) << "only the application's own schema";
+        EXPECT_EQ(userOwners(db), QStringList{u"Do backup"_s});
+        // Writing goes on as usual, and nothing of the backup runs.
+        db.exec(u"INSERT INTO tb_analise (uuid) VALUES ('nova-analise')"_s);
+        db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('n-1', 'Novo')"_s);
+        EXPECT_EQ(userOwners(db), (QStringList{u"Do backup"_s, u"Novo"_s}));
+        DatabaseManager::instance().closeDatabase();
+        EXPECT_EQ(folderEntries(m_temp->folder()), QStringList{u"glebora.db"_s});
+    }
+}
+
+TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingChanges)
+{
+    struct Case {
+        Crafted crafted;
+        BackupError::Reason reason;
+    };
+    const Case cases[] = {
+        {{"table missing its columns",
+          [](Database& db) {
+              recreate(db, u"tb_campo"_s, u"CREATE TABLE tb_campo (id INTEGER PRIMARY KEY, uuid TEXT)"_s);
+          }},
+         BackupError::Reason::BancoInvalido},
+        {{"known column replaced by a generated one",
+          [](Database& db) {
+              const QString sql = createText(db, u"tb_solicitante"_s);
+              ASSERT_TRUE(sql.contains(u"nome TEXT"_s)) << sql.toStdString();
+              recreate(db, u"tb_solicitante"_s,
+                       QString(sql).replace(u"nome TEXT"_s, u"nome TEXT GENERATED ALWAYS AS (printf('%.*c', 50000000, 'x'))"_s));
+          }},
+         BackupError::Reason::BancoInvalido},
+        {{"known table replaced by a virtual one",
+          [](Database& db) {
+              recreate(db, u"tb_unidade"_s, u"CREATE /**/ VIRTUAL TABLE tb_unidade USING fts5(id, uuid, nome)"_s);
+          }},
+         BackupError::Reason::BancoInvalido},
+        {{"known table replaced by a view",
+          [](Database& db) {
+              db.exec(u"DROP TABLE tb_gessagem"_s);
+              writeCatalogueRow(db, u"VIEW"_s, u"tb_gessagem"_s, u"tb_gessagem"_s,
+                                u"CREATE VIEW tb_gessagem AS SELECT * FROM tb_analise"_s);
+          }},
+         BackupError::Reason::BancoInvalido},
+        {{"rows that break the application's rules",
+          [](Database& db) {
+              recreate(db, u"tb_proprietario"_s,
+                       QString(createText(db, u"tb_proprietario"_s)).replace(u"uuid TEXT UNIQUE NOT NULL"_s, u"uuid TEXT"_s));
+              db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('dup', 'Um'), ('dup', 'Dois')"_s);
+          }},
+         BackupError::Reason::BancoInvalido},
+        {{"schema version newer than the application's", [](Database& db) { db.setUserVersion(99); }},
+         BackupError::Reason::VersaoMaisNova},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crafted.name);
+        const QByteArray backup = craftedBackup(m_files.path(), c.crafted);
+        try {
+            importOver(backup);
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError& e) {
+            EXPECT_EQ(int(e.reason()), int(c.reason)) << e.message().toStdString();
+        }
+        ASSERT_TRUE(DatabaseManager::instance().isOpen());
+        EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Atual"_s});
+        DatabaseManager::instance().closeDatabase();
+        EXPECT_TRUE(readFile(m_temp->path()) == m_before);
+        EXPECT_EQ(folderEntries(m_temp->folder()), QStringList{u"glebora.db"_s});
+    }
+}

@@ -3,15 +3,23 @@
 // its one transaction. Prints the median of several runs, first with the
 // app.db debug log off (as shipped), then with it on and its lines dropped, to
 // show what the statement-by-statement log of an upgrade costs.
+//
+// A new file is made two ways: by replaying the version lists, and as the
+// application does it, from the schema image. Beside them, the floor: the
+// sqlite3 shell loading the same schema and rows (the image's .dump) into a
+// new file in a cold process. The three run in turn, each first in its turn.
 
 #include "db/factory_db.h"
 #include "db/migration_runner.h"
+#include "db/schema_image.h"
 #include "db/sqlite_database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -70,6 +78,59 @@ double medianOf(const std::function<void(const QString&)>& prepare, const QTempo
 
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The three ways to a new file, timed in turn; answers the medians.
+struct FreshTimes {
+    double replay;
+    double image;
+    double floor; // negative without the sqlite3 shell
+};
+
+FreshTimes freshTimes(const QTemporaryDir& dir)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    const QString imagePath = dir.filePath(QStringLiteral("image.db"));
+    const QString dumpPath = dir.filePath(QStringLiteral("image.sql"));
+    {
+        QFile image(imagePath);
+        image.open(QIODevice::WriteOnly);
+        image.write(SchemaImage::bytes().toByteArray());
+    }
+    if (!shell.isEmpty()) {
+        QProcess dump;
+        dump.setStandardOutputFile(dumpPath);
+        dump.start(shell, {imagePath, QStringLiteral(".dump")});
+        dump.waitForFinished(-1);
+    }
+    std::vector<double> replay, image, floor;
+    const QString path = dir.filePath(QStringLiteral("fresh.db"));
+    QElapsedTimer timer;
+    for (int i = 0; i < kRuns; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const int which = (i + k) % 3;
+            QFile::remove(path);
+            timer.start();
+            if (which == 0) {
+                Database db(path);
+                MigrationRunner::bringToVersion(db, kVersion);
+                replay.push_back(double(timer.nsecsElapsed()) / 1e6);
+            } else if (which == 1) {
+                Database db(path);
+                SchemaImage::create(db);
+                MigrationRunner::bringToVersion(db, kVersion);
+                image.push_back(double(timer.nsecsElapsed()) / 1e6);
+            } else if (!shell.isEmpty()) {
+                QProcess load;
+                load.setStandardInputFile(dumpPath);
+                load.start(shell, {path});
+                load.waitForFinished(-1);
+                floor.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    QFile::remove(path);
+    return {median(replay), median(image), floor.empty() ? -1.0 : median(floor)};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +147,7 @@ int main(int argc, char** argv)
     const auto fromOne = [&one](const QString& path) { QFile::copy(one, path); };
 
     QLoggingCategory::setFilterRules(QStringLiteral("app.db.debug=false"));
+    const FreshTimes side = freshTimes(dir);
     const double createQuiet = medianOf(fresh, dir);
     const double upgradeQuiet = medianOf(fromOne, dir);
 
@@ -96,6 +158,13 @@ int main(int argc, char** argv)
     qInstallMessageHandler(previous);
 
     std::printf("database_bench: median of %d runs, milliseconds\n", kRuns);
+    std::printf("  new file, side by side (in turn):\n");
+    std::printf("    replaying the version lists:      %8.2f\n", side.replay);
+    std::printf("    from the schema image (the app):  %8.2f\n", side.image);
+    if (side.floor >= 0)
+        std::printf("    floor, sqlite3 shell loading the same schema and rows (cold process): %8.2f\n", side.floor);
+    else
+        std::printf("    floor: no sqlite3 shell\n");
     std::printf("  create and seed, app.db debug off:  %8.2f\n", createQuiet);
     std::printf("  upgrade from 1,  app.db debug off:  %8.2f\n", upgradeQuiet);
     std::printf("  create and seed, app.db debug on:   %8.2f\n", createLogged);

@@ -5,6 +5,7 @@
 #include "common/platform_channels.h"
 #include "db/backup_service.h"
 #include "db/migration_runner.h"
+#include "db/schema_image.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,6 +210,10 @@ std::unique_ptr<Database> DatabaseManager::open(const QString& file)
     // is then always one file, as the backup export and import expect.
     if (!db->isReadOnly())
         db->exec(u"PRAGMA journal_mode = DELETE"_s);
+    // A new file becomes the image of what the version lists build, rather
+    // than running them one by one.
+    if (db->userVersion() == 0 && db->query(u"SELECT 1 FROM sqlite_master LIMIT 1"_s).isEmpty())
+        SchemaImage::create(*db);
     // On failure the half-done work is rolled back and the connection closed
     // (db goes out of scope), so the next use tries again.
     MigrationRunner::bringToVersion(*db, kVersion);

@@ -1,5 +1,6 @@
 #include "common/iso_date.h"
 #include "db/objetc_migration1.h"
+#include "db/migration_runner.h"
 #include "db/sqlite_database.h"
 
 #include "support/db_fixtures.h"
@@ -36,9 +37,11 @@ protected:
 
 TEST(Creation, EveryStatementOfANewFileSucceeds)
 {
-    TempDatabase temp;
+    // The creation the version lists make (a fresh start copies its image).
+    QTemporaryDir dir;
     LogCapture log;
-    Database& db = temp.open();
+    Database db(dir.filePath(u"new.db"_s));
+    MigrationRunner::bringToVersion(db, 23);
     EXPECT_EQ(db.userVersion(), 23);
     EXPECT_EQ(log.count(u"app.exceptions"_s), 0) << log.all().toStdString();
     EXPECT_EQ(seedRuns(log), 1);

@@ -77,6 +77,7 @@ protected:
     // Imports `backup` over a database holding the owner "Atual".
     void importOver(const QByteArray& backup)
     {
+        m_temp.reset(); // its end forgets the folder: before the next one is set
         m_temp = std::make_unique<TempDatabase>();
         m_temp->open().exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('a-1', 'Atual')"_s);
         m_before = readFile(m_temp->path());

@@ -13,12 +13,14 @@
 #include "db/ui/modal_solicitar_senha.h"
 #include "kit/app_bar_app.h"
 #include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
 
 #include "kit/kit_fixture.h"
 #include "support/backup_fixtures.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/shots.h"
+#include "support/test_locale.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -433,4 +435,23 @@ TEST_F(BackupPageTest, Pictures)
     saveShot(window, u"backup_busy.png"_s);
     page->exportController()->setLoading(false);
     saveShot(window, u"backup_message.png"_s);
+
+    // A new password asked twice, the limit under it, in two languages.
+    for (const QString& language : {u"pt"_s, u"en"_s}) {
+        TestLocale texts(language);
+        QString title = t().backupExportSenhaTitulo();
+        QString description = t().backupExportSenhaDescricao();
+        auto asked = modalCriarSenha(root, title, description);
+        PasswordDialog* twice = passwordDialog();
+        ASSERT_NE(twice, nullptr);
+        twice->field()->setText(u"segredo"_s);
+        twice->repeatField()->setText(u"segred"_s);
+        QTest::mouseClick(twice->confirmButton(), Qt::LeftButton);
+        twice->repeatField()->setFocus();
+        QTest::keyClicks(twice->repeatField(), u"o1234"_s);
+        pumpEvents(50);
+        saveShot(window, u"backup_password_twice_%1.png"_s.arg(language));
+        QTest::mouseClick(twice->cancelButton(), Qt::LeftButton);
+        await(std::move(asked));
+    }
 }

@@ -190,8 +190,9 @@ TEST(DatabaseManager, AStartUpThatCannotWriteSaysWhyAndKeepsTheFile)
             }
             EXPECT_FALSE(DatabaseManager::instance().isOpen());
         }
-        if (c.existing)
+        if (c.existing) {
             EXPECT_EQ(fileHash(temp.path()), before);
+        }
         // Once the folder can be written again, the next start opens as usual.
         Database* db = await(DatabaseManager::instance().databaseAtStartup());
         ASSERT_NE(db, nullptr);

@@ -137,7 +137,7 @@ TEST_F(BackupAdoptionTest, NothingOfTheBackupsOwnSchemaIsKeptOrRun)
         {"index of its own on a known table", [](Database& db) {
              db.exec(u"CREATE INDEX caro ON tb_proprietario (length(printf('%.*c', 1000000, nome)))"_s);
              db.exec(u"CREATE TABLE outra (x)"_s);
-             db.exec(u"CREATE INDEX acesso_app ON outra (x)"_s);
+             db.exec(u"CREATE INDEX outra_x ON outra (x)"_s);
          }},
     };
     for (const Crafted& c : cases) {

@@ -450,7 +450,7 @@ TEST_F(BackupPageTest, Pictures)
         twice->repeatField()->setFocus();
         QTest::keyClicks(twice->repeatField(), u"o1234"_s);
         pumpEvents(50);
-        saveShot(window, u"backup_password_twice_%1.png"_s.arg(language));
+        saveShot(twice, u"backup_password_twice_%1.png"_s.arg(language));
         QTest::mouseClick(twice->cancelButton(), Qt::LeftButton);
         await(std::move(asked));
     }

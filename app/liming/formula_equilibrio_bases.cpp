@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace CalagemEntradas;
@@ -31,6 +32,24 @@ ResultadoCalagem<Aporte> aporte(const CalcarioApi& calcario)
     if (!prnt.temDose())
         return *prnt.motivo();
     return Aporte{*calcario.cao / 100.0 * *prnt.dose() / 100.0, *calcario.mgo / 100.0 * *prnt.dose() / 100.0};
+}
+
+// The dose of one lime that meets both needs alone (a need at or below 0 asks
+// nothing); nothing when the lime lacks an oxide that is needed.
+std::optional<double> doseUnica(double cao, double mgo, double necessidadeCaO, double necessidadeMgO)
+{
+    double dose = 0;
+    if (necessidadeCaO > 0) {
+        if (!(cao > 0))
+            return std::nullopt;
+        dose = std::max(dose, necessidadeCaO / cao);
+    }
+    if (necessidadeMgO > 0) {
+        if (!(mgo > 0))
+            return std::nullopt;
+        dose = std::max(dose, necessidadeMgO / mgo);
+    }
+    return dose;
 }
 
 } // namespace
@@ -74,14 +93,24 @@ ResultadoCalagem<DosesEquilibrioBases> FormulaEquilibrioBases::calcularAtualizad
     double y = pair[1];
     if (x < 0 && y < 0) {
         x = y = 0;
-    } else if (y < 0) {
-        // Mg is already above its target: the calcitic lime alone for CaO.
-        y = 0;
-        x = std::max(0.0, necessidadeCaO / a11);
-    } else if (x < 0) {
-        // The dolomitic lime brings more CaO than needed: it alone, for MgO.
-        x = 0;
-        y = a22 > 0 ? std::max(0.0, necessidadeMgO / a22) : 0.0;
+    } else if (x < 0 || y < 0) {
+        // The pair needs one lime below 0: the other lime alone, enough of it
+        // for both oxides. Keeping only its "own" oxide would leave the other
+        // need short when the slots hold the limes the other way round.
+        const bool soCalcitico = y < 0;
+        std::optional<double> sozinho =
+            soCalcitico ? doseUnica(a11, a21, necessidadeCaO, necessidadeMgO)
+                        : doseUnica(a12, a22, necessidadeCaO, necessidadeMgO);
+        bool calcitico = soCalcitico;
+        if (!sozinho) {
+            calcitico = !soCalcitico;
+            sozinho = calcitico ? doseUnica(a11, a21, necessidadeCaO, necessidadeMgO)
+                                : doseUnica(a12, a22, necessidadeCaO, necessidadeMgO);
+        }
+        if (!sozinho)
+            return MotivoSemDose::sistemaImpossivel;
+        x = calcitico ? *sozinho : 0.0;
+        y = calcitico ? 0.0 : *sozinho;
     }
 
     const double potassio =

@@ -20,7 +20,8 @@ public:
     // content counts 52.44 %. Limes with the same CaO : MgO proportion, or a
     // calcitic lime without CaO, have no single pair of doses. No dose is
     // below 0: when the pair solves with one lime below 0, that lime is left
-    // out and the other alone meets its own oxide's need.
+    // out and the other alone meets both needs (the larger of the two doses
+    // each need asks of it), whichever slot holds which kind of lime.
     static ResultadoCalagem<DosesEquilibrioBases> calcularAtualizado(const AnaliseApi& analise,
                                                                     const CalcarioApi& calcitico,
                                                                     const CalcarioApi& dolomitico,

@@ -176,6 +176,45 @@ TEST(FormulaEquilibrioBases, SolvesTheTwoLimesAndTheSource)
                   {0, 0, 0}, "rich soil");
 }
 
+TEST(FormulaEquilibrioBases, OneLimeAloneMeetsBothNeedsWhicheverSlotHoldsIt)
+{
+    // The calcitic lime brings 0.45 CaO and 0.018 MgO per kg, the dolomitic
+    // 0.24 and 0.144. When the pair needs one lime below 0, the other lime
+    // alone must bring both oxides, also with the slots the other way round.
+    const CalcarioApi calcitico = calcario(90, 50, 2), dolomitico = calcario(80, 30, 18);
+    const ElevacaoSaturacao alvo; // 55, 15, 4
+    const Solo normal{.hAl = 3, .ca = 2, .mg = 0.5, .k = 0.1};
+    // CaO need 1068.3392, MgO need below 0.
+    const Solo mgAlto{.hAl = 3, .ca = 2, .mg = 2, .k = 0.1};
+    // CaO need 227.1272, MgO need 227.7233: the pair gives the CaO-rich lime -362.88.
+    const Solo caPerto{.hAl = 3, .ca = 3.5, .mg = 0.5, .k = 0.1};
+    struct Row {
+        const char* nome;
+        Solo solo;
+        CalcarioApi slotCalcitico, slotDolomitico;
+        double calcitico, dolomitico;
+    };
+    const Row rows[] = {
+        {"both doses positive", normal, calcitico, dolomitico, 898.2800552, 839.3608265},
+        {"both positive, slots swapped", normal, dolomitico, calcitico, 839.3608265, 898.2800552},
+        {"Mg above: calcitic alone for CaO", mgAlto, calcitico, dolomitico, 2374.0871342, 0},
+        // The old rule gave 0 and 0 here: no CaO at all for a need of 1068.
+        {"Mg above, swapped: the CaO-rich lime alone", mgAlto, dolomitico, calcitico, 0, 2374.0871342},
+        // 1581.4115 × 0.144 = 227.72 MgO; the CaO need alone would give 946.36 kg,
+        // bringing only 136.3 MgO.
+        {"Ca near target: dolomitic alone for MgO", caPerto, calcitico, dolomitico, 0, 1581.4114584},
+        {"Ca near target, swapped: the MgO-rich lime alone", caPerto, dolomitico, calcitico, 1581.4114584, 0},
+    };
+    for (const Row& r : rows) {
+        const auto res =
+            FormulaEquilibrioBases::calcularAtualizado(r.solo.analise(), r.slotCalcitico, r.slotDolomitico, alvo, nada);
+        SCOPED_TRACE(r.nome);
+        ASSERT_TRUE(res.temDose());
+        EXPECT_NEAR(res.dose()->calcitico, r.calcitico, 1e-6);
+        EXPECT_NEAR(res.dose()->dolomitico, r.dolomitico, 1e-6);
+    }
+}
+
 TEST(FormulaEquilibrioBases, ReasonsInsteadOfZeros)
 {
     const Solo solo{.hAl = 3, .ca = 2, .mg = 0.5, .k = 0.1};

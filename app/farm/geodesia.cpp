@@ -112,8 +112,17 @@ double funAreaPolygon(const QList<GeoPos>& points)
     const bool south = mapLatLonToXY(radians(points.first().lat), radians(points.first().lng), lambda0).y < 0;
     QList<std::pair<double, double>> utm; // (northing, easting)
     utm.reserve(points.size() + 1);
+    // A field drawn across the 180th meridian has vertices near +180 and
+    // -180: taken as they are they lie 360 degrees apart. Each longitude is
+    // brought within 180 degrees of the first vertex's.
+    const double lng0 = points.first().lng;
     for (const GeoPos& p : points) {
-        const Xy xy = mapLatLonToXY(radians(p.lat), radians(p.lng), lambda0);
+        double lng = p.lng;
+        if (lng - lng0 > 180)
+            lng -= 360;
+        else if (lng - lng0 < -180)
+            lng += 360;
+        const Xy xy = mapLatLonToXY(radians(p.lat), radians(lng), lambda0);
         utm.append({kFatorEscalaUtm * xy.y + (south ? kFalsoNorteSul : 0.0), kFatorEscalaUtm * xy.x + kFalsoLeste});
     }
     utm.append(utm.first());

@@ -46,7 +46,8 @@ GeoPos funConverterGeodesiaUtm(const GeoPos& point);
 // Area in hectares of the closed polygon through the points, never negative;
 // 0 for fewer than three points. The whole polygon is projected in the zone of
 // its first point, so a field across a zone edge or the equator keeps its
-// true size. Throws what the conversion throws.
+// true size; longitudes are taken within 180 degrees of the first point's, so
+// one across the 180th meridian does too. Throws what the conversion throws.
 double funAreaPolygon(const QList<GeoPos>& points);
 
 // South-west (smallest lat, smallest lng) and north-east (largest of each);

@@ -163,6 +163,11 @@ TEST(Geodesia, AreasAgreeWithTheGeodesicAreaWithinHalfAPercent)
         {"field across the equator, first point south",
          pts({{-0.005, -51.5}, {0.005, -51.5}, {0.005, -51.49}, {-0.005, -51.49}})},
         {"irregular field near a zone's edge", pts({{-12.30, -48.05}, {-12.31, -48.02}, {-12.33, -48.03}, {-12.32, -48.06}})},
+        // Across the 180th meridian the longitudes jump from +179.99 to -179.99.
+        {"field across the 180th meridian", pts({{-16.80, 179.995}, {-16.80, -179.995}, {-16.81, -179.995}, {-16.81, 179.995}})},
+        {"field across the 180th meridian, first point west",
+         pts({{-16.80, -179.995}, {-16.81, -179.995}, {-16.81, 179.995}, {-16.80, 179.995}})},
+        {"field with a vertex on 180", pts({{65.00, 179.99}, {65.00, 180.0}, {64.99, -179.99}, {64.99, 179.99}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -6,6 +6,8 @@
 #include "farm/analise_repository.h"
 #include "fertilization/adubacao_pastagem_acre_orientacao.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
 
@@ -100,8 +102,11 @@ AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromMap(const QVariantMap& row)
     return a;
 }
 
-AdubacaoPastagemAcreResultado AdubacaoPastagemAcreApi::resultado() const
+std::optional<AdubacaoPastagemAcreResultado> AdubacaoPastagemAcreApi::resultado() const
 {
+    for (const double dose : {doseN, doseP2O5, doseK2O, doseFonteN, doseFonteP, doseFonteK})
+        if (!std::isfinite(dose) || dose < 0)
+            return std::nullopt;
     AdubacaoPastagemAcreResultado r;
     r.renovacao = renovacao;
     r.pastoConsorciado = pastoConsorciado;

@@ -52,8 +52,10 @@ public:
     static AdubacaoPastagemAcreApi fromMap(const QVariantMap& row);
 
     // The stored numbers as a result, with the guidance texts derived again
-    // from the phase, the N dose and the analysis.
-    AdubacaoPastagemAcreResultado resultado() const;
+    // from the phase, the N dose and the analysis. Nothing when a stored dose
+    // is below 0 or not a number (a row of an old backup): such a result is
+    // not calculable, as a computed one would be.
+    std::optional<AdubacaoPastagemAcreResultado> resultado() const;
 
     static QString tabela() { return QStringLiteral("tb_adubacao_pastagem_acre"); }
 };

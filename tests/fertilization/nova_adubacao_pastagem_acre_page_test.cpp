@@ -181,6 +181,46 @@ TEST_F(PastagemPageTest, ReopenedRecordShowsItsStoredResultUntilAnInputChanges)
     EXPECT_FALSE(mostraResultado(page));
 }
 
+TEST_F(PastagemPageTest, StoredDoseBelowZeroShowsAsNotCalculable)
+{
+    const AnaliseApi a = analise();
+    struct Row {
+        const char* coluna;
+    } const rows[] = {{"dose_n"}, {"dose_p2o5"}, {"dose_fonte_k"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.coluna);
+        SqlService::execute(u"DELETE FROM tb_adubacao_pastagem_acre"_s);
+        AdubacaoPastagemAcreApi r;
+        r.analise = a;
+        r.doseN = 40;
+        r.doseP2O5 = 30;
+        r.doseK2O = 20;
+        r.doseFonteK = 33.3;
+        AdubacaoPastagemAcreRepository().saveApi(r);
+        // As an old backup may hold it.
+        SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET %1 = -40"_s.arg(QString::fromLatin1(row.coluna)));
+        const AdubacaoPastagemAcreApi salvo = *AdubacaoPastagemAcreRepository().selectApiById(*r.id);
+        EXPECT_FALSE(salvo.resultado());
+
+        NovaAdubacaoPastagemAcrePage* page = abrir(salvo);
+        Controller* c = page->controller();
+        pumpEvents(20);
+        EXPECT_FALSE(c->resultado());
+        EXPECT_TRUE(c->resultadoNaoCalculavel());
+        ASSERT_TRUE(page->resultCard());
+        auto* aviso = page->resultCard()->findChild<QLabel*>(u"pastagemNaoCalculavel"_s);
+        ASSERT_TRUE(aviso);
+        EXPECT_EQ(aviso->text(), u"Mistura de adubos não calculável"_s);
+        for (QLabel* label : page->resultCard()->findChildren<QLabel*>())
+            EXPECT_FALSE(label->text().contains(u"-40"_s)) << label->text().toStdString();
+        EXPECT_FALSE(page->saveButton()->isVisible());
+        // The report needs a result: nothing is written.
+        EXPECT_FALSE(page->reportButton());
+        Nav::pop(page);
+        pumpEvents(50);
+    }
+}
+
 TEST_F(PastagemPageTest, DeletedAnalysisRefusesCalculationAndSavesNothing)
 {
     AdubacaoPastagemAcreApi r;

@@ -31,6 +31,8 @@ public:
     std::optional<qint64> id() const { return m_id; }
     bool calculado() const { return m_resultado.has_value(); }
     const std::optional<AdubacaoPastagemAcreResultado>& resultado() const { return m_resultado; }
+    // A reopened record whose stored doses cannot be shown (one below 0).
+    bool resultadoNaoCalculavel() const { return m_naoCalculavel; }
     bool ocupado() const { return m_ocupado; }
 
     TextEditingController premText;
@@ -76,7 +78,11 @@ signals:
     void resultadoChanged();
 
 private:
-    void limparResultado() { m_resultado.reset(); }
+    void limparResultado()
+    {
+        m_resultado.reset();
+        m_naoCalculavel = false;
+    }
     void preencherTeorArgilaPelaAnalise();
     void reescreverDoseN();
     AdubacaoPastagemAcreApi registroParaSalvar() const;
@@ -86,5 +92,6 @@ private:
     std::optional<qint64> m_id;
     QDateTime m_dataCriacao;
     std::optional<AdubacaoPastagemAcreResultado> m_resultado;
+    bool m_naoCalculavel = false;
     bool m_ocupado = false;
 };

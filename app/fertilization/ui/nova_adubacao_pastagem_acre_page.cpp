@@ -154,12 +154,21 @@ void NovaAdubacaoPastagemAcrePage::renderResultado()
         m_resultado = nullptr;
         m_relatorio = nullptr;
     }
-    if (!r)
+    if (!r && !m_controller->resultadoNaoCalculavel())
         return;
 
     auto* card = new RaisedCard;
     card->setObjectName(u"pastagemResultado"_s);
     card->add(titulo(texts->resultado()));
+    if (!r) {
+        // A stored dose below 0 is shown as no dose, never as a number.
+        QLabel* aviso = texto(texts->adubacaoResultadoMisturaNaoCalculavel(), Style::Text::body);
+        aviso->setObjectName(u"pastagemNaoCalculavel"_s);
+        card->add(aviso);
+        m_resultado = card;
+        m_column->insertWidget(1, card);
+        return;
+    }
     const QString mg = u" mg/dm³"_s;
     card->add(texto(u"P-rem: "_s + numero(r->premUtilizado) + mg, Style::Text::body));
     card->add(texto(u"P (solo): "_s + numero(r->pSolo) + mg, Style::Text::body));

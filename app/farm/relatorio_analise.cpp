@@ -1,4 +1,5 @@
 #include "farm/relatorio_analise.h"
+#include "farm/relacao_k_raiz.h"
 
 #include "catalogs/parametro_solo.h"
 #include "common/app_error.h"
@@ -215,7 +216,12 @@ QByteArray RelatorioAnalise::desenhar(const AnaliseApi& a, const QImage& logo, c
     doc.add(linhaDeEscalas(relacao(u"Ca/Mg"_s, u"Ca/Mg"_s, a.getRelCaMg()), relacao(u"Ca/K"_s, u"Ca/K"_s, a.getRelCaK())));
     doc.add(linhaDeEscalas(relacao(u"Mg/K"_s, u"Mg/K"_s, a.getRelMgK()),
                            relacao(u"(Ca+Mg)/K"_s, u"(Ca+Mg)/K"_s, a.getRelCaMgK())));
-    doc.add(linhaDeEscalas(relacao(u"K/raiz(Ca+Mg)"_s, u"K/√(Ca+Mg)"_s, a.getRelKRMgCa()), nullptr));
+    // The soil-parameter table's "K/√(Ca+Mg)" rows (1.5 to 4.0) are not on
+    // the scale of K ÷ √(Ca+Mg) in cmolc/dm³ (about 0.05 to 0.3): its band is
+    // the one every other chart and report of this ratio uses.
+    doc.add(linhaDeEscalas(escalaWidget(u"K/raiz(Ca+Mg)"_s, RelacaoKRaiz::kAte, RelacaoKRaiz::kDe,
+                                        a.getRelKRMgCa(), QString(), locale),
+                           nullptr));
 
     doc.add(secao(texts.relatorioSecaoCtcTotal()), true);
     doc.add(linhaDeEscalas(faixa(u"CTC"_s, ctc ? ctc->ctc : std::nullopt, a.getCTC(), QString()),
@@ -246,5 +252,6 @@ QCoro::Task<QString> RelatorioAnalise::gerar(AnaliseApi analise)
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const QImage logo = co_await ReportLogo::load(profissional);
     const QByteArray pdf = desenhar(analise, logo, *texts);
-    co_return co_await ReportOutput::save(QString::fromUtf8(kArquivo), pdf);
+    const QString campo = analise.campo ? analise.campo->nome : QString();
+    co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAnaliseTitulo() + u".pdf"_s, campo), pdf);
 }

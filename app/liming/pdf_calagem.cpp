@@ -6,6 +6,7 @@
 #include "common/date_time_format.h"
 #include "common/double_format.h"
 #include "farm/profissional_repository.h"
+#include "farm/relacao_k_raiz.h"
 #include "l10n/localizations.h"
 #include "report/professional_block.h"
 #include "report/recommendation_blocks.h"
@@ -194,7 +195,8 @@ QByteArray PdfCalagem::desenhar(const Entrada& e, const ProfissionalApi& profiss
                    escalaWidget(u"Ca/K"_s, 16, 8, a.getRelCaK(), {}, locale)));
     doc.add(metade(escalaWidget(u"Mg/K"_s, 6, 3, a.getRelMgK(), {}, locale),
                    escalaWidget(u"(Ca+Mg)/K"_s, 25, 17, a.getRelCaMgK(), {}, locale)));
-    doc.add(metade(escalaWidget(u"K/raiz(Ca+Mg)"_s, 0.20, 0.13, a.getRelKRMgCa(), {}, locale), nullptr));
+    doc.add(metade(escalaWidget(u"K/raiz(Ca+Mg)"_s, RelacaoKRaiz::kAte, RelacaoKRaiz::kDe,
+                                    a.getRelKRMgCa(), {}, locale), nullptr));
 
     // Page 2: CTC, base saturation and the shares. Ratios that did not fit
     // on the first page (a professional block, the base-balance note) open
@@ -235,5 +237,6 @@ QCoro::Task<QString> PdfCalagem::load(Entrada entrada)
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const QImage logo = co_await ReportLogo::load(profissional);
     const QByteArray pdf = desenhar(entrada, profissional, logo, *texts);
-    co_return co_await ReportOutput::save(texts->relatorioCalagemArquivoPdf(), pdf);
+    const QString campo = entrada.analise.campo ? entrada.analise.campo->nome : QString();
+    co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioCalagemArquivoPdf(), campo), pdf);
 }

@@ -3,6 +3,7 @@
 #include "catalogs/adubo_simples_api.h"
 #include "catalogs/calcario_api.h"
 #include "farm/analise_api.h"
+#include "farm/relacao_k_raiz.h"
 #include "report/report_block.h"
 
 #include <QByteArray>
@@ -33,12 +34,13 @@ public:
     };
 
     // The band of K/√(Ca+Mg), the one the liming report draws it on.
-    static constexpr double kKRaizDe = 0.13;
-    static constexpr double kKRaizAte = 0.20;
+    static constexpr double kKRaizDe = RelacaoKRaiz::kDe;
+    static constexpr double kKRaizAte = RelacaoKRaiz::kAte;
 
     // Draws the report in the language in force and writes it as
-    // "evolucao_solo_<analysis id>.pdf" into the private folder, replacing an
-    // earlier one of that analysis; answers the file's path. Throws on failure.
+    // "evolucao_solo_<analysis id> - <field>.pdf" into the reports folder (a
+    // name of its own, never replacing another report); answers the file's
+    // path. Throws on failure.
     static QCoro::Task<QString> gerar(Entrada entrada);
     static QByteArray desenhar(const Entrada& entrada, const QImage& logo, const AppLocalizations& texts);
     static QString nomeArquivo(const AnaliseApi& atual);

@@ -2,6 +2,8 @@
 #include "common/image_picker_app.h"
 #include "db/sql_service.h"
 #include "farm/profissional_repository.h"
+#include "farm/relacao_k_raiz.h"
+#include "catalogs/parametro_solo.h"
 #include "farm/relatorio_analise.h"
 #include "l10n/localizations.h"
 #include "report/report_colors.h"
@@ -52,7 +54,7 @@ TEST(RelatorioAnalise, TextOfThePortugueseAndEnglishReports)
           u"Área da análise: 12,50 ha"_s, u"Data da Coleta: 15/03/2024"_s, u"cmolc/dm3"_s, u"mg/dm3"_s,
           u"4,00 1,20 0,30 0,05 3,00"_s, u"12,00 5,60 2,50 15% a 25% de argila"_s, u"Ca/Mg (3,00 - 4,00)"_s,
           u"Ca/K (10,00 - 15,00)"_s, u"Mg/K (2,00 - 4,00)"_s, u"(Ca+Mg)/K (15,00 - 25,00)"_s,
-          u"K/raiz(Ca+Mg) (2,50 - 3,50)"_s, u"CTC (5,00 - 15,00)"_s, u"V% (60,00% - 75,00%)"_s,
+          u"K/raiz(Ca+Mg) (0,13 - 0,20)"_s, u"CTC (5,00 - 15,00)"_s, u"V% (60,00% - 75,00%)"_s,
           u"Ca (65,00% - 70,00%)"_s, u"Mg (15,00% - 20,00%)"_s, u"K (3,00% - 5,00%)"_s,
           u"H+Al (0,00% - 15,00%)"_s, u"Na (0,00% - 1,00%)"_s, u"Relações entre os nutrientes no solo"_s,
           u"CTC total do solo"_s, u"Participação relativa dos nutrientes na CTC do solo"_s,
@@ -61,7 +63,7 @@ TEST(RelatorioAnalise, TextOfThePortugueseAndEnglishReports)
          {u"Soil Chemical Analysis Report"_s, u"City: Uberaba"_s, u"Requester: Ana Souza"_s, u"Owner: João Lima"_s,
           u"Property: Fazenda Boa Vista"_s, u"Field: Talhão 7"_s, u"Analysis area: 12.50 ha"_s,
           u"Collection date: 3/15/2024"_s, u"cmolc/dm3"_s, u"Ca/Mg (3.00 - 4.00)"_s,
-          u"K/raiz(Ca+Mg) (2.50 - 3.50)"_s, u"V% (60.00% - 75.00%)"_s, u"Na (0.00% - 1.00%)"_s,
+          u"K/raiz(Ca+Mg) (0.13 - 0.20)"_s, u"V% (60.00% - 75.00%)"_s, u"Na (0.00% - 1.00%)"_s,
           u"Nutrient ratios in the soil"_s}},
     };
     QTemporaryDir dir;
@@ -193,6 +195,39 @@ TEST(RelatorioAnalise, ScaleCases)
     EXPECT_EQ(withLo, (QList<QColor>{ReportColors::red, yellow, green, yellow, ReportColors::red}));
 }
 
+// K ÷ √(Ca+Mg) in cmolc/dm³ is about 0.05 to 0.3: its band is 0.13 to 0.20 on
+// every texture, while the other ratios keep the soil-parameter table's bands.
+TEST(RelatorioAnalise, PotassiumRatioBandIsTheSameOnEveryTexture)
+{
+    const auto texts = textos("pt");
+    QTemporaryDir dir;
+    const QLocale pt(u"pt_BR"_s);
+    const auto duas = [&](std::optional<double> v) { return pt.toString(v.value_or(0), 'f', 2); };
+    const std::optional<double> argilas[] = {5, 20, 30, 45, 70, std::nullopt};
+    for (const std::optional<double> argila : argilas) {
+        SCOPED_TRACE(argila.value_or(-1));
+        AnaliseApi a = analiseCompleta();
+        a.teorArgila = argila;
+        if (!argila)
+            a.tipoSolo.clear();
+        const QString path = Poppler::store(dir, u"k.pdf"_s, RelatorioAnalise::desenhar(a, ReportLogo::appIcon(), *texts));
+        const QString text = plain(Poppler::text(path));
+        // K 0.30, Ca 4.00, Mg 1.20: 0.30 / √5.2 = 0.13, inside the band.
+        EXPECT_TRUE(text.contains(u"K/raiz(Ca+Mg) (0,13 - 0,20) 0,13"_s)) << text.toStdString();
+        const Parametros bands = ParametroSolo().getParametro(a.getTeorArgila()).parametros.value_or(Parametros());
+        for (const QString& nome : {u"Ca/Mg"_s, u"Ca/K"_s, u"Mg/K"_s, u"(Ca+Mg)/K"_s}) {
+            const std::optional<RelacoesNutriente> r = bands.relacao(nome);
+            ASSERT_TRUE(r && r->de && r->ate) << nome.toStdString();
+            const QString esperado = nome + u" ("_s + duas(r->de) + u" - "_s + duas(r->ate) + u")"_s;
+            EXPECT_TRUE(text.contains(esperado)) << esperado.toStdString();
+        }
+    }
+    const RelatorioAnalise::Escala e =
+        RelatorioAnalise::escala(RelacaoKRaiz::kAte, RelacaoKRaiz::kDe, 0.16);
+    ASSERT_TRUE(e.corMarcador);
+    EXPECT_GT(e.corMarcador->greenF(), e.corMarcador->redF()) << "a real soil's ratio in the middle is green";
+}
+
 // The scale beyond its ends shows the real value in its caption.
 TEST(RelatorioAnalise, ValueBeyondTheScaleKeepsItsNumber)
 {
@@ -263,22 +298,21 @@ TEST_F(RelatorioAnaliseArquivo, TheThreeLogoCases)
     }
 }
 
-TEST_F(RelatorioAnaliseArquivo, ASecondReportReplacesTheFirstInThePrivateFolder)
+TEST_F(RelatorioAnaliseArquivo, EachReportIsKeptUnderItsOwnNameInTheReportsFolder)
 {
     const QString first = await(RelatorioAnalise::gerar(analiseCompleta()));
     AnaliseApi outra = analiseCompleta();
     outra.solicitante->nome = u"Bruno Reis"_s;
     const QString second = await(RelatorioAnalise::gerar(outra));
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(QFileInfo(second).fileName(), QString::fromUtf8(RelatorioAnalise::kArquivo));
-    const QFileInfo folder(QFileInfo(second).absolutePath());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther |
-                                      QFile::ExeGroup | QFile::ExeOther),
-              QFile::Permissions());
-    EXPECT_EQ(QDir(folder.absoluteFilePath()).entryList(QDir::Files).size(), 1);
-    const QString text = plain(Poppler::text(second));
-    EXPECT_TRUE(text.contains(u"Bruno Reis"_s));
-    EXPECT_FALSE(text.contains(u"Ana Souza"_s));
+    // In the user's documents, where a person finds them, named after the
+    // report and the field; the second never replaces the first.
+    const QString reports = QDir(platform.folder()).filePath(u"Glebora"_s);
+    EXPECT_EQ(QFileInfo(first).absolutePath(), reports);
+    EXPECT_EQ(QFileInfo(first).fileName(), u"Relatório de Análise Química do Solo - Talhão 7.pdf"_s);
+    EXPECT_EQ(QFileInfo(second).fileName(), u"Relatório de Análise Química do Solo - Talhão 7 (2).pdf"_s);
+    EXPECT_TRUE(plain(Poppler::text(first)).contains(u"Ana Souza"_s));
+    EXPECT_TRUE(plain(Poppler::text(second)).contains(u"Bruno Reis"_s));
+    EXPECT_EQ(QDir(reports).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(RelatorioAnaliseArquivo, ALogoFileThatIsNotAnImageGivesTheIcon)

@@ -1,6 +1,7 @@
 #include "farm/ui/evolucao_page.h"
 
 #include "farm/evolucao_cores.h"
+#include "farm/relacao_k_raiz.h"
 #include "farm/ui/chart_evolucao.h"
 #include "kit/app_bar_app.h"
 #include "kit/kit_metrics.h"
@@ -45,7 +46,8 @@ QList<EvolucaoPage::Indicador> EvolucaoPage::indicadores()
         {fixed("Ca/K"), [](const AnaliseApi& a) { return a.getRelCaK(); }, 24, 8, 16},
         {fixed("Mg/K"), [](const AnaliseApi& a) { return a.getRelMgK(); }, 9, 3, 6},
         {fixed("(Ca+Mg)/K"), [](const AnaliseApi& a) { return a.getRelCaMgK(); }, 42, 17, 25},
-        {[] { return t().evolucaoLabelKRaizCaMg(); }, [](const AnaliseApi& a) { return a.getRelKRMgCa(); }, 0.42, 0.13, 0.2},
+        {[] { return t().evolucaoLabelKRaizCaMg(); }, [](const AnaliseApi& a) { return a.getRelKRMgCa(); }, 0.42, RelacaoKRaiz::kDe,
+         RelacaoKRaiz::kAte},
         {[] { return t().evolucaoLabelCtc(); }, [](const AnaliseApi& a) { return a.getCTC(); }, 35, 10, 25},
         {fixed("V%"), [](const AnaliseApi& a) { return a.getV(); }, 100, 65, 75},
         {fixed("%Ca"), [](const AnaliseApi& a) { return a.pCa(); }, 100, 50, 65},

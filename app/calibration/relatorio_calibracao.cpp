@@ -337,7 +337,11 @@ QCoro::Task<QString> gerar(CalibracaoPtr calibracao)
     const SprayerResult resultado = SprayerResult::of(*calibracao);
     const QByteArray pdf =
         desenhar(*calibracao, resultado, ReportLogo::appIcon(), *texts, QDateTime::currentDateTime());
-    const QString nome = texts->relatorioCalibracaoNomeArquivoPdf();
+    // Calibrations have no name: the day tells them apart.
+    const QString nome = ReportOutput::nome(texts->relatorioCalibracaoNomeArquivoPdf(),
+                                            calibracao->dataCriacao.isValid()
+                                                ? calibracao->dataCriacao.toString(u"yyyy-MM-dd"_s)
+                                                : QString());
     co_return co_await ReportOutput::save(nome, pdf);
 }
 

@@ -19,8 +19,9 @@ namespace RelatorioCalibracao {
 QByteArray desenhar(const Calibracao& calibracao, const SprayerResult& resultado, const QImage& icone,
                     const AppLocalizations& texts, const QDateTime& emissao);
 
-// Builds the report and writes it into the private temporary folder under
-// relatorioCalibracaoNomeArquivoPdf; answers the path. Throws when it cannot.
+// Builds the report and writes it into the reports folder under
+// relatorioCalibracaoNomeArquivoPdf and the calibration's day (ReportOutput);
+// answers the path. Throws when it cannot.
 QCoro::Task<QString> gerar(CalibracaoPtr calibracao);
 
 } // namespace RelatorioCalibracao

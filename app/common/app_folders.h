@@ -11,4 +11,9 @@ namespace AppFolders {
 // a shared temporary folder. Throws AppError when it cannot be made private.
 QCoro::Task<QString> privateTemp();
 
+// The folder where finished reports are kept for the user: "Glebora" in the
+// user's documents folder, made when missing. Throws AppError when the
+// platform has no documents folder or the folder cannot be made.
+QCoro::Task<QString> reports();
+
 } // namespace AppFolders

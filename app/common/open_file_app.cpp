@@ -5,9 +5,34 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<> OpenFileApp::open(QString path)
+namespace {
+
+OpenFileApp::Resultado resultado(const QVariant& answer)
+{
+    // The host answers {"type": ...}; anything else (an older host, a plain
+    // true) counts as handled.
+    const QString type = answer.toMap().value(u"type"_s).toString();
+    if (type == u"noAppToOpen"_s)
+        return OpenFileApp::Resultado::semAplicativo;
+    if (type == u"fileNotFound"_s)
+        return OpenFileApp::Resultado::semArquivo;
+    return OpenFileApp::Resultado::aberto;
+}
+
+} // namespace
+
+QCoro::Task<OpenFileApp::Resultado> OpenFileApp::open(QString path)
 {
     QVariantMap args;
     args.insert(u"path"_s, path);
-    co_await Platform::invoke(PlatformChannels::kOpenFile, u"open"_s, args);
+    const QVariant answer = co_await Platform::invoke(PlatformChannels::kOpenFile, u"open"_s, args);
+    co_return resultado(answer);
+}
+
+QCoro::Task<bool> OpenFileApp::openFolder(QString path)
+{
+    QVariantMap args;
+    args.insert(u"path"_s, path);
+    const QVariant answer = co_await Platform::invoke(PlatformChannels::kOpenFile, u"openFolder"_s, args);
+    co_return resultado(answer) == Resultado::aberto;
 }

@@ -21,10 +21,9 @@ class AppLocalizations;
 // reference band of the analysis' clay class, then a closing note.
 class RelatorioAnalise {
 public:
-    static constexpr const char* kArquivo = "recomendaçao de calagem.pdf";
 
-    // Draws the report in the language in force and writes it under its fixed
-    // name into the private folder, replacing the previous one; answers the
+    // Draws the report in the language in force and writes it under its title
+    // and the field's name into the reports folder (ReportOutput); answers the
     // file's path. The caller opens it. Throws on failure (no file then).
     static QCoro::Task<QString> gerar(AnaliseApi analise);
     // The drawing alone, for a given logo and language.

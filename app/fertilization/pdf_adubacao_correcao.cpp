@@ -126,5 +126,6 @@ QCoro::Task<QString> PdfAdubacaoCorrecao::load(AdubacaoApi adubacao)
         potassio = NutrienteTabelaInterpretacaoRepository().selectOne(std::nullopt, idTabela, 3);
     }
     const QByteArray pdf = desenhar(adubacao, fosforo, potassio, profissional, logo, *texts);
-    co_return co_await ReportOutput::save(texts->relatorioAdubacaoArquivoPdf(), pdf);
+    const QString campo = adubacao.analise && adubacao.analise->campo ? adubacao.analise->campo->nome : QString();
+    co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAdubacaoArquivoPdf(), campo), pdf);
 }

@@ -17,8 +17,8 @@ class NutrienteTabelaInterpretacaoApi;
 // interpretation tables of the crop table used.
 class PdfAdubacaoCorrecao {
 public:
-    // Writes the report as relatorioAdubacaoArquivoPdf into the private
-    // folder (replacing the maintenance report too); answers its path.
+    // Writes the report as relatorioAdubacaoArquivoPdf and the field's name
+    // into the reports folder (ReportOutput); answers its path.
     static QCoro::Task<QString> load(AdubacaoApi adubacao);
     static QByteArray desenhar(const AdubacaoApi& adubacao, const std::optional<NutrienteTabelaInterpretacaoApi>& fosforo,
                                const std::optional<NutrienteTabelaInterpretacaoApi>& potassio,

@@ -300,5 +300,6 @@ QCoro::Task<QString> PdfAdubacaoPastagemAcre::load(AnaliseApi analise, AdubacaoP
     const QImage logo = co_await ReportLogo::load(profissional);
     const QByteArray pdf =
         desenhar(analise, resultado, profissional, logo, *texts, QDateTime::currentDateTime());
-    co_return co_await ReportOutput::save(arquivo(), pdf);
+    const QString campo = analise.campo ? analise.campo->nome : QString();
+    co_return co_await ReportOutput::save(ReportOutput::nome(arquivo(), campo), pdf);
 }

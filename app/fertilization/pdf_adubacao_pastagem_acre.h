@@ -20,8 +20,8 @@ class PdfAdubacaoPastagemAcre {
 public:
     static QString arquivo() { return QStringLiteral("adubacao_pastagem_acre.pdf"); }
 
-    // Writes the report under its fixed name into the private folder,
-    // replacing the previous one; answers the file's path. Throws on failure.
+    // Writes the report into the reports folder under its name and the
+    // field's; answers the file's path. Throws on failure.
     static QCoro::Task<QString> load(AnaliseApi analise, AdubacaoPastagemAcreResultado resultado);
     // The drawing alone, for a given profile, logo, language and day.
     static QByteArray desenhar(const AnaliseApi& analise, const AdubacaoPastagemAcreResultado& resultado,

@@ -36,8 +36,8 @@ public:
     };
 
     // Draws the report in the language in force and writes it under its
-    // fixed name into the private folder, replacing the previous one;
-    // answers the file's path. Throws on failure (no file then).
+    // name and the field's into the reports folder (ReportOutput); answers
+    // the file's path. Throws on failure (no file then).
     static QCoro::Task<QString> load(Entrada entrada);
     // The drawing alone, for a given profile, logo and language.
     static QByteArray desenhar(const Entrada& entrada, const ProfissionalApi& profissional, const QImage& logo,

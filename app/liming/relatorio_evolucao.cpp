@@ -218,5 +218,6 @@ QCoro::Task<QString> RelatorioEvolucao::gerar(Entrada entrada)
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const QImage logo = co_await ReportLogo::load(profissional);
     const QByteArray pdf = desenhar(entrada, logo, *texts);
-    co_return co_await ReportOutput::save(nomeArquivo(entrada.atual), pdf);
+    const QString campo = entrada.atual.campo ? entrada.atual.campo->nome : QString();
+    co_return co_await ReportOutput::save(ReportOutput::nome(nomeArquivo(entrada.atual), campo), pdf);
 }

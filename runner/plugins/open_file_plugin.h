@@ -4,7 +4,8 @@ namespace engine {
 class PluginRegistrar;
 }
 
-// Opens a file with the application the system associates with its type (channel glebora/open_file).
+// Opens a file with the application the system associates with its type, or
+// shows a folder in the file manager (channel glebora/open_file).
 class OpenFilePlugin {
 public:
     static void registerWithRegistrar(engine::PluginRegistrar* registrar);

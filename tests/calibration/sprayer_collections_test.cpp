@@ -304,9 +304,9 @@ TEST_F(SprayerCollectionsTest, GerarPdfWritesAndOpensTheReportOrSaysWhyNot)
     auto* page = new ResultadoCalibracaoPage(c);
     auto done = open(page);
 
-    // Nobody answers the open-file channel: a message, and the button comes back.
-    platform.setHandler(PlatformChannels::kOpenFile, [](const engine::MethodCall&, engine::MethodResult result) {
-        result.error(u"FALHA"_s, u"no viewer"_s, QVariant());
+    // The report cannot be written (no documents folder): a message, and the button comes back.
+    platform.setHandler(PlatformChannels::kPathProvider, [](const engine::MethodCall&, engine::MethodResult result) {
+        result.error(u"no-directory"_s, u"The platform has no such folder."_s, QVariant());
     });
     page->pdfButton()->click();
     EXPECT_FALSE(page->pdfButton()->isEnabled()); // no second report while this one is written
@@ -314,14 +314,18 @@ TEST_F(SprayerCollectionsTest, GerarPdfWritesAndOpensTheReportOrSaysWhyNot)
     ASSERT_NE(SnackBarApp::current(window), nullptr);
     EXPECT_EQ(SnackBarApp::current(window)->text(), t().relatorioCalibracaoErroGerar());
 
+    platform.setHandler(PlatformChannels::kPathProvider, [this](const engine::MethodCall&, engine::MethodResult result) {
+        result.success(platform.folder());
+    });
     platform.setHandler(PlatformChannels::kOpenFile,
                         [](const engine::MethodCall&, engine::MethodResult result) { result.success(true); });
     page->pdfButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page->pdfButton()->isEnabled(); }));
+    // Only the written report was handed to its application.
     const auto calls = platform.calls(PlatformChannels::kOpenFile);
-    ASSERT_EQ(calls.size(), 2);
+    ASSERT_EQ(calls.size(), 1);
     const QString path = calls.last().argument(u"path"_s).toString();
-    EXPECT_TRUE(path.endsWith(u"/relatorio_calibracao.pdf"_s)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(u"/Glebora/relatorio_calibracao.pdf"_s)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(path));
 }
 

@@ -60,15 +60,34 @@ QList<MethodCall> callsAfterPumping(FakePlatform& platform, const char* channel)
 
 } // namespace
 
-TEST(OpenFileApp, AsksThePlatformToOpenThePathAndIgnoresTheOutcome)
+TEST(OpenFileApp, AsksThePlatformToOpenThePathAndAnswersTheOutcome)
 {
     FakePlatform platform;
-    answerWith(platform, PlatformChannels::kOpenFile, QVariantMap{{u"type"_s, u"fileNotFound"_s}});
-    await(OpenFileApp::open(u"/tmp/relatorio.pdf"_s));
+    using R = OpenFileApp::Resultado;
+    struct Case {
+        QVariant answer;
+        R expected;
+    } const cases[] = {
+        {QVariantMap{{u"type"_s, u"done"_s}}, R::aberto},
+        {QVariantMap{{u"type"_s, u"noAppToOpen"_s}}, R::semAplicativo},
+        {QVariantMap{{u"type"_s, u"fileNotFound"_s}}, R::semArquivo},
+        // An older host answers without a type: handled.
+        {QVariant(true), R::aberto},
+    };
+    for (const Case& c : cases) {
+        answerWith(platform, PlatformChannels::kOpenFile, c.answer);
+        EXPECT_EQ(await(OpenFileApp::open(u"/tmp/relatorio.pdf"_s)), c.expected) << c.answer.toString().toStdString();
+    }
     const auto calls = platform.calls(PlatformChannels::kOpenFile);
-    ASSERT_EQ(calls.size(), 1);
+    ASSERT_EQ(calls.size(), 4);
     EXPECT_EQ(calls[0].method, u"open"_s);
     EXPECT_EQ(calls[0].argument(u"path"_s).toString(), u"/tmp/relatorio.pdf"_s);
+
+    answerWith(platform, PlatformChannels::kOpenFile, QVariantMap{{u"type"_s, u"done"_s}});
+    EXPECT_TRUE(await(OpenFileApp::openFolder(u"/tmp"_s)));
+    EXPECT_EQ(platform.calls(PlatformChannels::kOpenFile).last().method, u"openFolder"_s);
+    answerWith(platform, PlatformChannels::kOpenFile, QVariantMap{{u"type"_s, u"noAppToOpen"_s}});
+    EXPECT_FALSE(await(OpenFileApp::openFolder(u"/tmp"_s)));
 
     failWith(platform, PlatformChannels::kOpenFile);
     EXPECT_THROW(await(OpenFileApp::open(u"/tmp/relatorio.pdf"_s)), PlatformError) << "platform errors reach the caller";

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -361,15 +362,18 @@ protected:
     TestLocale locale{u"pt"_s};
 };
 
-TEST_F(LimingReportFiles, WrittenUnderTheirNames)
+TEST_F(LimingReportFiles, WrittenUnderTheirNamesAndTheFieldsNeverOverEachOther)
 {
     const auto texts = textos("pt");
     const QString calagem = await(PdfCalagem::load(entrada(*texts)));
-    EXPECT_EQ(QFileInfo(calagem).fileName(), u"recomendacao_calagem.pdf"_s);
+    EXPECT_EQ(QFileInfo(calagem).fileName(), u"recomendacao_calagem - Talhão 7.pdf"_s);
+    EXPECT_EQ(QFileInfo(calagem).absolutePath(), QDir(platform.folder()).filePath(u"Glebora"_s));
     const QString segunda = await(PdfCalagem::load(entrada(*texts)));
-    EXPECT_EQ(segunda, calagem);
+    EXPECT_EQ(QFileInfo(segunda).fileName(), u"recomendacao_calagem - Talhão 7 (2).pdf"_s);
+    EXPECT_TRUE(QFile::exists(calagem));
     const QString evolucaoFile = await(RelatorioEvolucao::gerar(evolucao()));
-    EXPECT_EQ(QFileInfo(evolucaoFile).fileName(), u"evolucao_solo_7.pdf"_s);
+    EXPECT_EQ(QFileInfo(evolucaoFile).fileName(), u"evolucao_solo_7 - Talhão 7.pdf"_s);
     locale.set(u"en"_s);
-    EXPECT_EQ(QFileInfo(await(PdfCalagem::load(entrada(*texts)))).fileName(), u"liming_recommendation.pdf"_s);
+    EXPECT_EQ(QFileInfo(await(PdfCalagem::load(entrada(*texts)))).fileName(),
+              u"liming_recommendation - Talhão 7.pdf"_s);
 }

@@ -14,8 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -140,16 +143,80 @@ TEST(ReportKit, GradientColourAndLuminance)
                 1e-4);
 }
 
-TEST(ReportKit, OutputReplacesTheFileWholeAndRefusesFolderNames)
+TEST(ReportKit, OutputNeverReplacesAnotherReportAndKeepsNamesInsideItsFolder)
 {
     QTemporaryDir dir;
     const QString first = ReportOutput::saveInto(dir.path(), u"relatório.pdf"_s, "primeiro");
     const QString second = ReportOutput::saveInto(dir.path(), u"relatório.pdf"_s, "segundo");
-    EXPECT_EQ(first, second);
-    QFile f(second);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("segundo"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"relatório.pdf"_s});
-    for (const QString& bad : {u"../fora.pdf"_s, u"a/b.pdf"_s, u""_s, u".."_s})
-        EXPECT_ANY_THROW(ReportOutput::saveInto(dir.path(), bad, "x")) << bad.toStdString();
+    const QString third = ReportOutput::saveInto(dir.path(), u"relatório.pdf"_s, "terceiro");
+    EXPECT_EQ(QFileInfo(first).fileName(), u"relatório.pdf"_s);
+    EXPECT_EQ(QFileInfo(second).fileName(), u"relatório (2).pdf"_s);
+    EXPECT_EQ(QFileInfo(third).fileName(), u"relatório (3).pdf"_s);
+    for (const auto& [path, bytes] : {std::pair{first, QByteArray("primeiro")}, std::pair{third, QByteArray("terceiro")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+    }
+    // Names from data: folder parts, control and reserved characters never
+    // lead outside the folder, and an empty name still names a file.
+    struct Case {
+        QString name;
+        QString expected;
+    } const cases[] = {
+        {u"../fora.pdf"_s, u"-fora.pdf"_s},
+        {u"a/b.pdf"_s, u"a-b.pdf"_s},
+        {u"Talhão: 7 <norte>\n.pdf"_s, u"Talhão- 7 -norte--.pdf"_s},
+        {u""_s, u"relatorio.pdf"_s},
+        {u".."_s, u"relatorio.pdf"_s},
+    };
+    for (const Case& c : cases) {
+        const QString path = ReportOutput::saveInto(dir.path(), c.name, "x");
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath()) << c.name.toStdString();
+        EXPECT_EQ(QFileInfo(path).fileName(), c.expected) << c.name.toStdString();
+    }
+}
+
+TEST(ReportKit, ALongNameFromDataIsShortenedToTheFileSystemsLimitAndStaysUnique)
+{
+    QTemporaryDir dir;
+    const int limit = ReportOutput::maxNameBytes(dir.path());
+    ASSERT_GT(limit, 100);
+    struct Case {
+        const char* label;
+        QString subject;
+    } const cases[] = {
+        {"Cyrillic, 2 bytes each", QString(120, QChar(0x0436))},
+        {"Devanagari, 3 bytes each", QString(110, QChar(0x0915))},
+        {"outside the BMP, 4 bytes each", QString::fromUcs4(std::u32string(100, U'\U0001F33E').c_str())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString name = ReportOutput::nome(u"recomendacao_calagem.pdf"_s, c.subject);
+        ASSERT_GT(name.toUtf8().size(), limit);
+        const QString first = ReportOutput::saveInto(dir.path(), name, "1");
+        const QString second = ReportOutput::saveInto(dir.path(), name, "2");
+        EXPECT_NE(first, second);
+        for (const QString& path : {first, second}) {
+            const QString file = QFileInfo(path).fileName();
+            EXPECT_LE(file.toUtf8().size(), limit);
+            EXPECT_TRUE(file.startsWith(u"recomendacao_calagem - "_s)) << file.toStdString();
+            EXPECT_TRUE(file.endsWith(u".pdf"_s)) << file.toStdString();
+            // Whole characters only: the name reads back as it was written.
+            EXPECT_EQ(QString::fromUtf8(file.toUtf8()), file);
+            EXPECT_FALSE(file.contains(QChar::ReplacementCharacter));
+        }
+        EXPECT_TRUE(QFileInfo(second).fileName().endsWith(u" (2).pdf"_s));
+    }
+}
+
+TEST(ReportKit, AFailedWriteLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString locked = QDir(dir.path()).filePath(u"fechada"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(locked).isWritable())
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_ANY_THROW(ReportOutput::saveInto(locked, u"relatório.pdf"_s, "x"));
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

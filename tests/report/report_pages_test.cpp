@@ -176,8 +176,8 @@ TEST_F(ReportPagesTest, LimingPreviewWritesTheReportEachOpeningAndSharesInTheLan
         QString file;
         QString share;
     };
-    for (const Case& c : {Case{"pt", u"recomendacao_calagem.pdf"_s, u"Relatório Calagem"_s},
-                          Case{"en", u"liming_recommendation.pdf"_s, u"Liming Report"_s}}) {
+    for (const Case& c : {Case{"pt", u"recomendacao_calagem - Talhão 7"_s, u"Relatório Calagem"_s},
+                          Case{"en", u"liming_recommendation - Talhão 7"_s, u"Liming Report"_s}}) {
         if (QString::fromLatin1(c.language) == u"en"_s)
             LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
         PdfCalagem::Entrada entrada;
@@ -187,7 +187,9 @@ TEST_F(ReportPagesTest, LimingPreviewWritesTheReportEachOpeningAndSharesInTheLan
         for (int opening = 0; opening < 2; ++opening) {
             auto* page = push(PdfView::create(entrada));
             ASSERT_TRUE(waitUntil([&] { return page->isReady(); }, 20000)) << c.language;
-            EXPECT_EQ(QFileInfo(page->file()).fileName(), c.file);
+            // Each opening writes a report of its own.
+            EXPECT_EQ(QFileInfo(page->file()).fileName(),
+                      c.file + (opening ? u" (2).pdf"_s : u".pdf"_s));
             EXPECT_EQ(page->view()->document()->pageCount(), 2);
             const qsizetype before = platform.calls(PlatformChannels::kShare).size();
             page->shareButton()->click();

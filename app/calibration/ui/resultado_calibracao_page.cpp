@@ -5,7 +5,7 @@
 #include "calibration/ui/sprayer_widgets.h"
 #include "common/async.h"
 #include "common/double_format.h"
-#include "common/open_file_app.h"
+#include "report/ui/report_action.h"
 #include "common/ui/nav.h"
 #include "kit/action_button.h"
 #include "kit/kit_metrics.h"
@@ -289,12 +289,8 @@ QCoro::Task<> ResultadoCalibracaoPage::generatePdf()
         u"Erro ao gerar relatório de calibração"_s, [](std::exception_ptr) { return t().relatorioCalibracaoErroGerar(); });
     op.setBusy(true);
     CalibracaoPtr calibracao = m_calibracao;
-    try {
-        const QString path = co_await RelatorioCalibracao::gerar(calibracao);
-        if (!op.alive())
-            co_return;
-        co_await OpenFileApp::open(path);
-    } catch (...) {
-        op.failed(std::current_exception());
-    }
+    const ReportAction::Generator gerar = [calibracao] { return RelatorioCalibracao::gerar(calibracao); };
+    QCoro::Task<bool> acao = ReportAction::run(this, gerar, t().relatorioCalibracaoErroGerar(),
+                                               u"Erro ao gerar relatório de calibração"_s);
+    co_await acao;
 }

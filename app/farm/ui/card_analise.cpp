@@ -4,7 +4,7 @@
 #include "common/date_time_format.h"
 #include "common/double_format.h"
 #include "common/int_format.h"
-#include "common/open_file_app.h"
+#include "report/ui/report_action.h"
 #include "common/ui/destinations.h"
 #include "common/ui/nav.h"
 #include "farm/analise_repository.h"
@@ -163,8 +163,10 @@ QCoro::Task<> CardAnalise::editar()
 QCoro::Task<> CardAnalise::relatorio()
 {
     const AnaliseApi record = m_args.analise;
-    const QString path = co_await RelatorioAnalise::gerar(record);
-    co_await OpenFileApp::open(path);
+    const ReportAction::Generator gerar = [record] { return RelatorioAnalise::gerar(record); };
+    QCoro::Task<bool> acao =
+        ReportAction::run(this, gerar, t().relatorioErroGerar(), u"Erro ao gerar relatório de análise"_s);
+    co_await acao;
 }
 
 void CardAnalise::calagem()

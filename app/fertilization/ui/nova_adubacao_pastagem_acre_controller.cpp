@@ -3,7 +3,7 @@
 #include "catalogs/select_repository_catalogs.h"
 #include "common/app_exception_logger.h"
 #include "common/double_format.h"
-#include "common/open_file_app.h"
+#include "report/ui/report_action.h"
 #include "common/start_flags.h"
 #include "common/ui/nav.h"
 #include "db/select_repository.h"
@@ -91,6 +91,7 @@ void NovaAdubacaoPastagemAcreController::initController(std::optional<AdubacaoPa
     argilaText.setText(tresCasas(a.teorArgila));
     // The stored numbers as saved; only the guidance is derived again.
     m_resultado = a.resultado();
+    m_naoCalculavel = !m_resultado;
     emit changed();
 }
 
@@ -241,6 +242,7 @@ std::optional<AppLocalizations::Key> NovaAdubacaoPastagemAcreController::calcula
     if (const auto* key = std::get_if<AppLocalizations::Key>(&answer))
         return *key;
     m_resultado = std::get<AdubacaoPastagemAcreResultado>(std::move(answer));
+    m_naoCalculavel = false;
     emit resultadoChanged();
     return std::nullopt;
 }
@@ -314,21 +316,14 @@ QCoro::Task<> NovaAdubacaoPastagemAcreController::gerarPdf(QWidget* page)
     QPointer<QWidget> alive(page);
     m_ocupado = true;
     emit resultadoChanged();
-    bool falhou = false;
-    try {
-        QCoro::Task<QString> load = PdfAdubacaoPastagemAcre::load(analise, resultado);
-        const QString path = co_await load;
-        co_await OpenFileApp::open(path);
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar relatório de adubação de pastagem"_s);
-        falhou = true;
-    }
+    const ReportAction::Generator gerar = [analise, resultado] { return PdfAdubacaoPastagemAcre::load(analise, resultado); };
+    QCoro::Task<bool> acao =
+        ReportAction::run(page, gerar, t().relatorioErroGerar(), u"Erro ao gerar relatório de adubação de pastagem"_s);
+    co_await acao;
     if (self) {
         m_ocupado = false;
         emit resultadoChanged();
     }
-    if (falhou && alive)
-        SnackBarApp::show(alive, t().relatorioErroGerar(), Status::error);
 }
 
 void NovaAdubacaoPastagemAcreController::preencherTeorArgilaPelaAnalise()

@@ -2,7 +2,7 @@
 
 #include "kit/style.h"
 #include "common/app_exception_logger.h"
-#include "common/open_file_app.h"
+#include "report/ui/report_action.h"
 #include "common/start_flags.h"
 #include "common/ui/nav.h"
 #include "fertilization/pdf_adubacao_correcao.h"
@@ -33,18 +33,11 @@ QCoro::Task<> ResultadoAdubacaoController::gerarPdf(QWidget* page)
         co_await Nav::push(page, preview);
         co_return;
     }
-    bool failed = false;
-    try {
-        const AdubacaoApi adubacao = m_adubacao;
-        QCoro::Task<QString> load = PdfAdubacaoCorrecao::load(adubacao);
-        const QString path = co_await load;
-        co_await OpenFileApp::open(path);
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar relatório de adubação"_s);
-        failed = true;
-    }
-    if (failed && alive)
-        SnackBarApp::show(alive, t().relatorioErroGerar(), Status::error);
+    const AdubacaoApi adubacao = m_adubacao;
+    const ReportAction::Generator gerar = [adubacao] { return PdfAdubacaoCorrecao::load(adubacao); };
+    QCoro::Task<bool> acao =
+        ReportAction::run(page, gerar, t().relatorioErroGerar(), u"Erro ao gerar relatório de adubação"_s);
+    co_await acao;
 }
 
 QCoro::Task<> ResultadoAdubacaoController::editarAdubacao(QWidget* page)

@@ -1,7 +1,7 @@
 #include "liming/ui/calagem_metodo_controller.h"
 
 #include "common/app_exception_logger.h"
-#include "common/open_file_app.h"
+#include "report/ui/report_action.h"
 #include "common/start_flags.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
@@ -16,7 +16,29 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Doses are shown in whole kilograms: a difference below half of one is not
+// one a person could see.
+bool difere(std::optional<double> salva, std::optional<double> agora)
+{
+    return std::abs(salva.value_or(0.0) - agora.value_or(0.0)) >= 0.5;
+}
+
+bool dosesDiferem(const Calagem& salva, const Calagem& agora)
+{
+    const auto cal = [](const std::optional<CalcarioElement>& e) { return e ? e->quantidade : std::nullopt; };
+    const auto adubo = [](const std::optional<AduboElement>& e) { return e ? e->quantidade : std::nullopt; };
+    return difere(cal(salva.calcitico), cal(agora.calcitico)) ||
+           difere(cal(salva.dolomitico), cal(agora.dolomitico)) ||
+           difere(adubo(salva.aduboPotassio), adubo(agora.aduboPotassio));
+}
+
+} // namespace
 
 CalagemMetodoController::CalagemMetodoController(EnumMetodoCalagem metodo, QObject* parent)
     : QObject(parent), m_metodo(metodo)
@@ -32,6 +54,7 @@ void CalagemMetodoController::initController(std::optional<AnaliseApi> analise, 
         restaurar(*m_calagem);
         if (calculaAoReabrir()) {
             calculaCalagem(page, true);
+            m_doseDifere = temResultado() && dosesDiferem(*m_calagem, registro());
             // The page is not on the stack yet: a message of the recalculation
             // shows once it is.
             if (!temResultado() && !reaberturaSilenciosa())
@@ -46,6 +69,7 @@ void CalagemMetodoController::initController(std::optional<AnaliseApi> analise, 
 
 void CalagemMetodoController::limpar()
 {
+    m_doseDifere = false;
     limparResultado();
     emit changed();
 }
@@ -118,21 +142,13 @@ QCoro::Task<> CalagemMetodoController::navRelatorio(QWidget* page)
         co_return;
     }
     QPointer<CalagemMetodoController> self(this);
-    QPointer<QWidget> alive(page);
     m_ocupado = true;
-    bool falhou = false;
-    try {
-        QCoro::Task<QString> load = PdfCalagem::load(entrada);
-        const QString path = co_await load;
-        co_await OpenFileApp::open(path);
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar relatório de calagem"_s);
-        falhou = true;
-    }
+    const ReportAction::Generator gerar = [entrada] { return PdfCalagem::load(entrada); };
+    QCoro::Task<bool> acao =
+        ReportAction::run(page, gerar, t().relatorioErroGerar(), u"Erro ao gerar relatório de calagem"_s);
+    co_await acao;
     if (self)
         m_ocupado = false;
-    if (falhou && alive)
-        SnackBarApp::show(alive, t().relatorioErroGerar(), Status::error);
 }
 
 QCoro::Task<> CalagemMetodoController::navEstimativa(QWidget* page)
@@ -140,20 +156,13 @@ QCoro::Task<> CalagemMetodoController::navEstimativa(QWidget* page)
     if (m_ocupado || !temResultado() || !m_analise)
         co_return;
     QPointer<CalagemMetodoController> self(this);
-    QPointer<QWidget> alive(page);
     m_ocupado = true;
-    bool falhou = false;
-    try {
-        const RelatorioEvolucao::Entrada entrada = entradaEvolucao();
-        QCoro::Task<QString> gerar = RelatorioEvolucao::gerar(entrada);
-        const QString path = co_await gerar;
-        co_await OpenFileApp::open(path);
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao gerar estimativa de calagem"_s);
-        falhou = true;
-    }
+    // The estimate's values are taken before the page can change them.
+    const RelatorioEvolucao::Entrada entrada = entradaEvolucao();
+    const ReportAction::Generator gerar = [entrada] { return RelatorioEvolucao::gerar(entrada); };
+    QCoro::Task<bool> acao =
+        ReportAction::run(page, gerar, t().calagemErroEvolucao(), u"Erro ao gerar estimativa de calagem"_s);
+    co_await acao;
     if (self)
         m_ocupado = false;
-    if (falhou && alive)
-        SnackBarApp::show(alive, t().calagemErroEvolucao(), Status::error);
 }

@@ -1,5 +1,7 @@
 #include "report/ui/report_preview_page.h"
 
+#include "report/ui/report_action.h"
+
 #include "common/app_exception_logger.h"
 #include "common/async.h"
 #include "common/logging.h"
@@ -237,7 +239,9 @@ QCoro::Task<> ReportPreviewPage::openFile()
 {
     if (!isReady())
         co_return;
-    co_await OpenFileApp::open(m_file);
+    const QString file = m_file;
+    QCoro::Task<> opening = ReportAction::open(this, file);
+    co_await opening;
 }
 
 QCoro::Task<> ReportPreviewPage::printFile()

@@ -3,10 +3,22 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 ReportImage::ReportImage(QImage image, double width, double height, Fit fit)
     : m_image(std::move(image)), m_width(std::max(0.0, width)), m_height(std::max(0.0, height)), m_fit(fit)
 {
+}
+
+QImage ReportImage::forTarget(const QImage& image, const QSizeF& points)
+{
+    const double perPoint = kPixelsPerInch / 72.0;
+    const QSize most(std::max(1, int(std::ceil(points.width() * perPoint))),
+                     std::max(1, int(std::ceil(points.height() * perPoint))));
+    if (image.width() <= most.width() && image.height() <= most.height())
+        return image;
+    const QSize size(std::min(image.width(), most.width()), std::min(image.height(), most.height()));
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void ReportImage::paint(QPainter& painter, const QRectF& rect) const
@@ -24,6 +36,6 @@ void ReportImage::paint(QPainter& painter, const QRectF& rect) const
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_image);
+    painter.drawImage(target, forTarget(m_image, target.size()));
     painter.restore();
 }

@@ -5,7 +5,10 @@
 #include <QImage>
 
 // An image in a box of a given size: scaled to fit with its proportions kept
-// and centred, or stretched to fill the box.
+// and centred, or stretched to fill the box. An image with more pixels than
+// the box shows at kPixelsPerInch is scaled down to that before it is drawn,
+// so a photograph used as a logo does not carry its full resolution into
+// every report.
 class ReportImage : public ReportBlock {
 public:
     enum class Fit { contain, fill };
@@ -19,6 +22,11 @@ public:
     double heightFor(double, QPaintDevice*) const override { return m_height; }
     double naturalWidth(double maxWidth, QPaintDevice*) const override { return std::min(m_width, maxWidth); }
     void paint(QPainter& painter, const QRectF& rect) const override;
+
+    static constexpr double kPixelsPerInch = 300;
+    // The image as drawn into a target of this size in points: never larger
+    // than the target at kPixelsPerInch, never enlarged.
+    static QImage forTarget(const QImage& image, const QSizeF& points);
 
 private:
     QImage m_image;

@@ -27,6 +27,18 @@ QFont scaled(const QFont& font, double factor)
 
 double lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
+// A superscript or subscript character at a size that still reads: the same
+// share of the font for digits and letters, with a floor.
+QFont marked(const QFont& font)
+{
+    QFont out = scaled(font, FormulaQuimica::kMarkedScale);
+    if (out.pixelSize() > 0)
+        out.setPixelSize(qMax(out.pixelSize(), FormulaQuimica::kMinMarkedPixels));
+    else
+        out.setPointSizeF(qMax(out.pointSizeF(), FormulaQuimica::kMinMarkedPixels * 0.75));
+    return out;
+}
+
 } // namespace
 
 QList<FormulaQuimica::Caractere> FormulaQuimica::parse(const QString& text)
@@ -64,7 +76,6 @@ QList<FormulaQuimica::Glyph> FormulaQuimica::layout(const QString& text, const Q
         }
         Column col;
         col.glyph.text = QString(c.character);
-        const bool digit = AppString::isNumber(col.glyph.text);
         switch (c.pos) {
         case Pos::center:
             col.glyph.font = font;
@@ -72,14 +83,14 @@ QList<FormulaQuimica::Glyph> FormulaQuimica::layout(const QString& text, const Q
             col.normal = true;
             break;
         case Pos::botton: {
-            col.glyph.font = scaled(font, digit ? 0.5 : 0.7);
+            col.glyph.font = marked(font);
             const double spacer = lineHeight(scaled(font, 0.4));
             col.glyphTop = spacer;
             col.height = spacer + lineHeight(col.glyph.font);
             break;
         }
         case Pos::top:
-            col.glyph.font = scaled(font, digit ? 0.5 : 0.7);
+            col.glyph.font = marked(font);
             col.height = lineHeight(col.glyph.font) + lineHeight(scaled(font, 0.5));
             break;
         }

@@ -14,7 +14,8 @@ class QPainter;
 //
 // The layout: one column per character, side by side, each centred vertically in the
 // row. A subscript column is an empty line at 0.4 of the font size above the
-// character (at 0.5 of the size for a digit, 0.7 otherwise), which pushes it below
+// character (at kMarkedScale of the size, digits and letters alike: a digit at
+// half the size reads as a speck on a screen), which pushes it below
 // the middle; a superscript column is the character over an empty line at 0.5 of the
 // size, which lifts it above.
 class FormulaQuimica {
@@ -27,6 +28,11 @@ public:
     };
 
     static QList<Caractere> parse(const QString& text);
+
+    // Marked characters are drawn at this share of the font's size, and never
+    // below kMinMarkedPixels, so a unit's exponent reads as a digit.
+    static constexpr double kMarkedScale = 0.7;
+    static constexpr int kMinMarkedPixels = 9;
 
     // The size the formula takes when drawn with the font.
     static QSizeF size(const QString& text, const QFont& font);

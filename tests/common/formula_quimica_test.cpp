@@ -39,7 +39,7 @@ TEST(FormulaQuimica, SubscriptSitsBelowAndSuperscriptAboveTheLine)
     ASSERT_EQ(sub.size(), 3);
     EXPECT_EQ(sub[0].text, u"K"_s);
     EXPECT_EQ(sub[1].text, u"2"_s);
-    EXPECT_EQ(sub[1].font.pixelSize(), 10); // a digit at half the size
+    EXPECT_EQ(sub[1].font.pixelSize(), 14); // a digit at 0.7 of the size, as a letter
     const auto baseline = [](const FormulaQuimica::Glyph& g) { return g.rect.top() + QFontMetricsF(g.font).ascent(); };
     EXPECT_GT(baseline(sub[1]), baseline(sub[0])); // lowered below the line
     EXPECT_GT(sub[1].rect.center().y(), sub[0].rect.center().y());
@@ -53,6 +53,26 @@ TEST(FormulaQuimica, SubscriptSitsBelowAndSuperscriptAboveTheLine)
 
     const auto letter = FormulaQuimica::layout(u"cmolinf(c)"_s, font);
     EXPECT_EQ(letter.last().font.pixelSize(), 14); // a letter at 0.7 of the size
+}
+
+// The exponent of a unit must read as a digit at the sizes pages use.
+TEST(FormulaQuimica, MarkedDigitsStayLegibleAtSmallSizes)
+{
+    struct Case {
+        int pixels;
+        int marked;
+    } const cases[] = {{20, 14}, {14, 10}, {12, 9}, {10, 9}};
+    for (const Case& c : cases) {
+        QFont font(u"Roboto"_s);
+        font.setPixelSize(c.pixels);
+        const auto glyphs = FormulaQuimica::layout(u"mg/dmsup(3)"_s, font);
+        ASSERT_EQ(glyphs.size(), 2);
+        EXPECT_EQ(glyphs[1].font.pixelSize(), c.marked) << c.pixels;
+        EXPECT_LT(glyphs[1].rect.center().y(), glyphs[0].rect.center().y()) << c.pixels;
+    }
+    QFont points(u"Roboto"_s);
+    points.setPointSizeF(8);
+    EXPECT_GE(FormulaQuimica::layout(u"mg/dmsup(3)"_s, points).last().font.pointSizeF(), 6.75);
 }
 
 TEST(AppWidget, ToFormulaQuimicaKeepsPlainLabelsAndDrawsMarkedOnes)

@@ -42,20 +42,28 @@ ReportBlockPtr rotuloValor(const QString& rotulo, const QString& valor)
 QByteArray PdfAdubacaoManutencao::desenhar(const AdubacaoApi& a, const ProfissionalApi& profissional, const QImage& logo,
                                            const AppLocalizations& texts)
 {
+    // The report is one page: its content and the warning at the foot. With the
+    // report font's line spacing the specified gaps leave no room for the
+    // warning, so the gaps are tighter and the paragraphs set at 1.2 lines.
+    constexpr double kAposCabecalho = 12;
+    constexpr double kPequeno = 3;
+    constexpr double kAntesCultura = 6;
+    constexpr double kAntesRecomendacao = 8;
+    constexpr double kEntreFontes = 4;
+    constexpr double kLinha = 1.2;
     const QString locale = texts.localeName();
     ReportDocument doc = RelatorioAdubacaoFrame::documento(texts);
-    RelatorioAdubacaoFrame::cabecalho(doc, a, profissional, logo, texts);
+    RelatorioAdubacaoFrame::cabecalho(doc, a, profissional, logo, texts, kAposCabecalho);
 
     const std::optional<CulturaExportacaoApi>& exp = a.culturaExportacao;
     const QString cultura = exp && exp->cultura ? exp->cultura->nome : QString();
 
-    doc.add(ReportSpace::make(30));
     doc.add(itemResult(texts.relatorioDados()), true);
-    doc.add(ReportSpace::make(5));
+    doc.add(ReportSpace::make(kPequeno));
     doc.add(ReportText::make(texts.relatorioAdubacaoManutTabela1Descricao(duasCasas(a.producaoEstimada, locale), cultura),
-                             ReportTextStyle::of(12)),
+                             ReportTextStyle::of(12).withLineHeight(kLinha)),
             true);
-    doc.add(ReportSpace::make(5));
+    doc.add(ReportSpace::make(kPequeno));
     auto tabela = ReportTable::make();
     QList<ReportBlockPtr> cabecalho;
     cabecalho.append(itemHeaderTabela(texts.adubacaoResultadoNutriente()));
@@ -80,40 +88,42 @@ QByteArray PdfAdubacaoManutencao::desenhar(const AdubacaoApi& a, const Profissio
     linha(texts.adubacaoResultadoPotassio(), exp ? exp->vK : std::nullopt, exp ? exp->uK : QString());
     doc.add(tabela);
 
-    doc.add(ReportSpace::make(14));
+    doc.add(ReportSpace::make(kAntesCultura));
     doc.add(rotuloValor(texts.cultura() + u": "_s, cultura));
-    doc.add(ReportSpace::make(5));
+    doc.add(ReportSpace::make(kPequeno));
     doc.add(rotuloValor(texts.relatorioAdubacaoProdutividadeEstimada(), duasCasas(a.producaoEstimada, locale)));
-    doc.add(ReportSpace::make(15));
+    doc.add(ReportSpace::make(kAntesRecomendacao));
     doc.add(itemResult(texts.relatorioRecomendacaoProposta()), true);
-    doc.add(ReportSpace::make(5));
-    doc.add(ReportText::make(texts.relatorioAdubacaoManutRecomendacaoTexto(), ReportTextStyle::of(12)), true);
-    doc.add(ReportSpace::make(5));
+    doc.add(ReportSpace::make(kPequeno));
+    doc.add(ReportText::make(texts.relatorioAdubacaoManutRecomendacaoTexto(), ReportTextStyle::of(12).withLineHeight(kLinha)),
+            true);
+    doc.add(ReportSpace::make(kPequeno));
     doc.add(rotuloValor(texts.relatorioTipoAduboLabel(), CatalogLabelHelper::tipoAduboLabel(texts, a.tipoAdubo)));
-    doc.add(ReportSpace::make(7));
+    doc.add(ReportSpace::make(kEntreFontes));
     const bool naoCalculavel = AdubacaoResultado::naoCalculavel(a);
     if (naoCalculavel) {
         doc.add(ReportText::make(texts.adubacaoResultadoMisturaNaoCalculavel(), ReportTextStyle::of(14, true)));
-        doc.add(ReportSpace::make(7));
+        doc.add(ReportSpace::make(kEntreFontes));
     }
     doc.add(RelatorioAdubacaoFrame::linhaFonte((a.aduboFonteN ? a.aduboFonteN->nome : QString()) + u"¹"_s,
                                                a.qtdAduboFonteN, naoCalculavel, locale));
-    doc.add(ReportSpace::make(7));
+    doc.add(ReportSpace::make(kEntreFontes));
     doc.add(RelatorioAdubacaoFrame::linhaFonte(a.aduboFonteP ? a.aduboFonteP->nome : QString(), a.qtdAduboFonteP,
                                                naoCalculavel, locale));
-    doc.add(ReportSpace::make(7));
+    doc.add(ReportSpace::make(kEntreFontes));
     doc.add(RelatorioAdubacaoFrame::linhaFonte(a.aduboFonteK ? a.aduboFonteK->nome : QString(), a.qtdAduboFonteK,
                                                naoCalculavel, locale));
-    doc.add(ReportSpace::make(5));
+    doc.add(ReportSpace::make(kPequeno));
     doc.add(ReportText::make(texts.relatorioAdubacaoManutNotaSoja(),
-                             ReportTextStyle::of(12, false, QColor(0x61, 0x61, 0x61))));
+                             ReportTextStyle::of(12, false, QColor(0x61, 0x61, 0x61)).withLineHeight(kLinha)));
     doc.add(ReportRule::make(0.5, QColor(0xBD, 0xBD, 0xBD), {}, 4));
 
     WarningStyle aviso;
     aviso.boxWidth = 400;
     aviso.textSize = 10;
-    aviso.gapAfterHeading = 8;
-    aviso.gapBeforeLast = 5;
+    aviso.gapAfterHeading = 4;
+    aviso.gapBeforeLast = 3;
+    aviso.lineHeight = kLinha;
     RelatorioAdubacaoFrame::aviso(doc, profissional, aviso, texts);
     return doc.toPdf();
 }
@@ -126,5 +136,6 @@ QCoro::Task<QString> PdfAdubacaoManutencao::load(AdubacaoApi adubacao)
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const QImage logo = co_await ReportLogo::load(profissional);
     const QByteArray pdf = desenhar(adubacao, profissional, logo, *texts);
-    co_return co_await ReportOutput::save(texts->relatorioAdubacaoArquivoPdf(), pdf);
+    const QString campo = adubacao.analise && adubacao.analise->campo ? adubacao.analise->campo->nome : QString();
+    co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAdubacaoArquivoPdf(), campo), pdf);
 }

@@ -25,7 +25,7 @@ ReportDocument documento(const AppLocalizations& texts)
 }
 
 void cabecalho(ReportDocument& doc, const AdubacaoApi& a, const ProfissionalApi& profissional, const QImage& logo,
-               const AppLocalizations& texts)
+               const AppLocalizations& texts, double espacoAbaixo)
 {
     QList<ReportBlockPtr> column;
     column.append(RecommendationBlocks::titleAndSerie(texts.relatorioAdubacaoTitulo(), a.id, a.dataCriacao, texts));
@@ -33,6 +33,8 @@ void cabecalho(ReportDocument& doc, const AdubacaoApi& a, const ProfissionalApi&
         column.append(bloco);
     column.append(ReportText::make(texts.adubacaoResultadoTipoAdubacao(), ReportTextStyle::of(12, true)));
     column.append(ReportText::make(CatalogLabelHelper::tipoAdubacaoLabel(texts, a.tipoAdubacao), ReportTextStyle::of(12)));
+    if (espacoAbaixo > 0)
+        column.append(ReportSpace::make(espacoAbaixo));
     doc.add(RecommendationBlocks::withLogo(ReportColumn::make(column), logo));
 }
 

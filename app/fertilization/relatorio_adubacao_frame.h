@@ -16,8 +16,10 @@ class ReportDocument;
 namespace RelatorioAdubacaoFrame {
 
 ReportDocument documento(const AppLocalizations& texts);
+// `espacoAbaixo` is a gap under the header's column that may lie beside the
+// logo (the logo is taller than a header without the professional block).
 void cabecalho(ReportDocument& doc, const AdubacaoApi& adubacao, const ProfissionalApi& profissional,
-               const QImage& logo, const AppLocalizations& texts);
+               const QImage& logo, const AppLocalizations& texts, double espacoAbaixo = 0);
 // Nothing when the profile does not ask for the warning.
 void aviso(ReportDocument& doc, const ProfissionalApi& profissional, const RecommendationBlocks::WarningStyle& style,
            const AppLocalizations& texts);

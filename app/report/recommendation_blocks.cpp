@@ -88,7 +88,9 @@ ReportBlockPtr warning(const QString& text, const WarningStyle& style, const App
     items.append(ReportColumn::Item{ReportText::make(texts.relatorioAvisoImportante(), ReportTextStyle::of(14, true)), {}});
     items.append(ReportColumn::Item{ReportSpace::make(style.gapAfterHeading), {}});
     items.append(ReportColumn::Item{
-        ReportBox::make(ReportText::make(text, ReportTextStyle::of(style.textSize), Qt::AlignJustify), box),
+        ReportBox::make(ReportText::make(text, ReportTextStyle::of(style.textSize).withLineHeight(style.lineHeight),
+                                         Qt::AlignJustify),
+                        box),
         Qt::AlignLeft});
     items.append(ReportColumn::Item{ReportSpace::make(style.gapBeforeLast), {}});
     items.append(ReportColumn::Item{ReportText::make(texts.relatorioConsulteTecnico(), ReportTextStyle::of(14, true)), {}});

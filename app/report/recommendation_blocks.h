@@ -50,6 +50,8 @@ struct WarningStyle {
     double textSize = 11;
     double gapAfterHeading = 10;
     double gapBeforeLast = 10;
+    // Of the text; 0: the font's own (ReportTextStyle::lineHeight).
+    double lineHeight = 0;
 };
 // "Aviso importante" (14 pt bold), the text justified in a box (its last line
 // left-aligned), "Consulte sempre um técnico ou eng. agrônomo" (14 pt bold).

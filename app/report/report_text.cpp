@@ -66,6 +66,7 @@ void ReportText::prepare(QTextLayout& layout, QPaintDevice* device, bool unalign
 
 double ReportText::layout(QTextLayout& layout, double width) const
 {
+    const ReportTextStyle& style = m_runs.first().style;
     layout.beginLayout();
     double y = 0;
     for (;;) {
@@ -73,8 +74,15 @@ double ReportText::layout(QTextLayout& layout, double width) const
         if (!line.isValid())
             break;
         line.setLineWidth(width < 0 ? kUnlimited : std::max(1.0, width));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        if (style.lineHeight > 0) {
+            // A tighter line keeps its glyphs in the middle of its box.
+            const double step = style.size * style.lineHeight;
+            line.setPosition(QPointF(0, y - (line.height() - step) / 2));
+            y += step;
+        } else {
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
     }
     layout.endLayout();
     return y;

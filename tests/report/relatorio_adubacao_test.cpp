@@ -287,17 +287,29 @@ TEST(RelatorioAdubacao, MaintenanceReport)
         AdubacaoApi a = manutencao();
         if (c.mudar)
             c.mudar(a);
-        ProfissionalApi p;
-        p.exibirAviso = true;
-        const Lido lido = ler(dir, u"relatorio_manutencao_"_s + QString::fromLatin1(c.language) + u".pdf"_s,
-                              PdfAdubacaoManutencao::desenhar(a, p, ReportLogo::appIcon(), *texts));
-        // One page; the warning goes to a second one when it does not fit below.
-        EXPECT_GE(lido.paginas, 1) << c.nome;
-        EXPECT_LE(lido.paginas, 2) << c.nome;
-        for (const QString& s : c.tem)
-            EXPECT_TRUE(lido.texto.contains(s)) << c.nome << ": " << s.toStdString() << "\n" << lido.texto.toStdString();
-        for (const QString& s : c.naoTem)
-            EXPECT_FALSE(lido.texto.contains(s)) << c.nome << ": " << s.toStdString();
+        // The default profile (warning, no professional block) and a customised
+        // one (the professional block and the warning).
+        ProfissionalApi padrao;
+        padrao.exibirAviso = true;
+        ProfissionalApi personalizado = padrao;
+        personalizado.personalizarRelatorio = true;
+        personalizado.nome = u"Maria Agrônoma de Souza"_s;
+        personalizado.formacao = u"Engenheira Agrônoma"_s;
+        personalizado.registro = u"CREA 123456/D"_s;
+        for (const ProfissionalApi& p : {padrao, personalizado}) {
+            const QString sufixo = p.personalizarRelatorio ? u"_personalizado"_s : QString();
+            const Lido lido =
+                ler(dir, u"relatorio_manutencao_"_s + QString::fromLatin1(c.language) + sufixo + u".pdf"_s,
+                    PdfAdubacaoManutencao::desenhar(a, p, ReportLogo::appIcon(), *texts));
+            // One page: the content and the warning at its foot.
+            EXPECT_EQ(lido.paginas, 1) << c.nome << sufixo.toStdString();
+            EXPECT_TRUE(lido.texto.contains(texts->relatorioConsulteTecnico())) << c.nome;
+            for (const QString& s : c.tem)
+                EXPECT_TRUE(lido.texto.contains(s)) << c.nome << ": " << s.toStdString() << "\n"
+                                                    << lido.texto.toStdString();
+            for (const QString& s : c.naoTem)
+                EXPECT_FALSE(lido.texto.contains(s)) << c.nome << ": " << s.toStdString();
+        }
     }
 }
 
@@ -309,17 +321,21 @@ protected:
     TestLocale locale{u"pt"_s};
 };
 
-TEST_F(RelatorioAdubacaoArquivo, BothReportsShareOneNameAndReadTheStoredTables)
+TEST_F(RelatorioAdubacaoArquivo, BothReportsKeepTheirOwnFilesAndReadTheStoredTables)
 {
     AdubacaoApi a = correcao();
     a.culturaTabelaInterpretacao = CulturaTabelaInterpretacaoRepository().selectById(1);
     ASSERT_TRUE(a.culturaTabelaInterpretacao);
     const QString c = await(PdfAdubacaoCorrecao::load(a));
-    EXPECT_EQ(QFileInfo(c).fileName(), u"recomendacao_adubacao.pdf"_s);
+    EXPECT_EQ(QFileInfo(c).fileName(), u"recomendacao_adubacao - Talhão 7.pdf"_s);
     const QString page2 = plain(Poppler::text(c, 2));
     EXPECT_TRUE(page2.contains(u"Tabela 2."_s)) << page2.toStdString();
     EXPECT_TRUE(page2.contains(u"Tabela 3."_s)) << page2.toStdString();
-    const QString m = await(PdfAdubacaoManutencao::load(manutencao()));
-    EXPECT_EQ(m, c);
+    AdubacaoApi manut = manutencao();
+    manut.analise = a.analise;
+    const QString m = await(PdfAdubacaoManutencao::load(manut));
+    // The same field and kind: a name of its own, the correction report kept.
+    EXPECT_EQ(QFileInfo(m).fileName(), u"recomendacao_adubacao - Talhão 7 (2).pdf"_s);
+    EXPECT_TRUE(plain(Poppler::text(c, 2)).contains(u"Tabela 2."_s));
     EXPECT_TRUE(plain(Poppler::text(m)).contains(u"Soja"_s));
 }

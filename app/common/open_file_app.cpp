@@ -25,7 +25,9 @@ QCoro::Task<OpenFileApp::Resultado> OpenFileApp::open(QString path)
 {
     QVariantMap args;
     args.insert(u"path"_s, path);
-    const QVariant answer = co_await Platform::invoke(PlatformChannels::kOpenFile, u"open"_s, args);
+    const QVariant arguments(args);
+    const QString method = u"open"_s;
+    const QVariant answer = co_await Platform::invoke(PlatformChannels::kOpenFile, method, arguments);
     co_return resultado(answer);
 }
 
@@ -33,6 +35,8 @@ QCoro::Task<bool> OpenFileApp::openFolder(QString path)
 {
     QVariantMap args;
     args.insert(u"path"_s, path);
-    const QVariant answer = co_await Platform::invoke(PlatformChannels::kOpenFile, u"openFolder"_s, args);
+    const QVariant arguments(args);
+    const QString method = u"openFolder"_s;
+    const QVariant answer = co_await Platform::invoke(PlatformChannels::kOpenFile, method, arguments);
     co_return resultado(answer) == Resultado::aberto;
 }

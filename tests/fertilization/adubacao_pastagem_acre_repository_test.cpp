@@ -88,7 +88,8 @@ TEST_F(AdubacaoPastagemAcreRepositoryTest, RoundTripLoadsTheAnalysisAndSources)
     EXPECT_FALSE(repository.selectApiById(*r.id + 100));
 
     // The guidance follows again from the stored phase and N dose.
-    const AdubacaoPastagemAcreResultado res = lido->resultado();
+    ASSERT_TRUE(lido->resultado());
+    const AdubacaoPastagemAcreResultado res = *lido->resultado();
     EXPECT_EQ(res.doseFonteP, 166.67);
     EXPECT_TRUE(res.observacaoN.contains(u"intensificação"_s)) << res.observacaoN.toStdString();
 }

@@ -240,7 +240,8 @@ QCoro::Task<> ReportPreviewPage::openFile()
     if (!isReady())
         co_return;
     const QString file = m_file;
-    QCoro::Task<> opening = ReportAction::open(this, file);
+    const QString failure = textsOf(this).relatorioErroGerar();
+    QCoro::Task<> opening = ReportAction::open(this, file, failure);
     co_await opening;
 }
 

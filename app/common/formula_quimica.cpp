@@ -27,11 +27,10 @@ QFont scaled(const QFont& font, double factor)
 
 double lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
-// A superscript or subscript character at a size that still reads: the same
-// share of the font for digits and letters, with a floor.
-QFont marked(const QFont& font)
+// A superscript or subscript character at a size that still reads, with a floor.
+QFont marked(const QFont& font, bool digit)
 {
-    QFont out = scaled(font, FormulaQuimica::kMarkedScale);
+    QFont out = scaled(font, digit ? FormulaQuimica::kMarkedDigitScale : FormulaQuimica::kMarkedLetterScale);
     if (out.pixelSize() > 0)
         out.setPixelSize(qMax(out.pixelSize(), FormulaQuimica::kMinMarkedPixels));
     else
@@ -76,6 +75,7 @@ QList<FormulaQuimica::Glyph> FormulaQuimica::layout(const QString& text, const Q
         }
         Column col;
         col.glyph.text = QString(c.character);
+        const bool digit = AppString::isNumber(col.glyph.text);
         switch (c.pos) {
         case Pos::center:
             col.glyph.font = font;
@@ -83,14 +83,14 @@ QList<FormulaQuimica::Glyph> FormulaQuimica::layout(const QString& text, const Q
             col.normal = true;
             break;
         case Pos::botton: {
-            col.glyph.font = marked(font);
+            col.glyph.font = marked(font, digit);
             const double spacer = lineHeight(scaled(font, 0.4));
             col.glyphTop = spacer;
             col.height = spacer + lineHeight(col.glyph.font);
             break;
         }
         case Pos::top:
-            col.glyph.font = marked(font);
+            col.glyph.font = marked(font, digit);
             col.height = lineHeight(col.glyph.font) + lineHeight(scaled(font, 0.5));
             break;
         }

@@ -14,8 +14,8 @@ class QPainter;
 //
 // The layout: one column per character, side by side, each centred vertically in the
 // row. A subscript column is an empty line at 0.4 of the font size above the
-// character (at kMarkedScale of the size, digits and letters alike: a digit at
-// half the size reads as a speck on a screen), which pushes it below
+// character (at kMarkedDigitScale of the size for a digit, kMarkedLetterScale
+// otherwise: a digit at half the size reads as a speck), which pushes it below
 // the middle; a superscript column is the character over an empty line at 0.5 of the
 // size, which lifts it above.
 class FormulaQuimica {
@@ -29,9 +29,12 @@ public:
 
     static QList<Caractere> parse(const QString& text);
 
-    // Marked characters are drawn at this share of the font's size, and never
-    // below kMinMarkedPixels, so a unit's exponent reads as a digit.
-    static constexpr double kMarkedScale = 0.7;
+    // Marked digits and letters are drawn at these shares of the font's size,
+    // and never below kMinMarkedPixels, so a unit's exponent reads as a digit.
+    // A digit at 0.6 with the 0.4 line above a subscript keeps the row at one
+    // line's height.
+    static constexpr double kMarkedDigitScale = 0.6;
+    static constexpr double kMarkedLetterScale = 0.7;
     static constexpr int kMinMarkedPixels = 9;
 
     // The size the formula takes when drawn with the font.

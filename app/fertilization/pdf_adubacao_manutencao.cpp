@@ -29,10 +29,14 @@ QString duasCasas(std::optional<double> v, const QString& locale)
     return v && std::isfinite(*v) ? DoubleFormat::toFormatWithFixedTwoDecimals(*v, locale) : QString();
 }
 
+// The report sets its lines at 1.2 of the text size: with the report font's own
+// spacing its content and the warning do not fit on its one page.
+constexpr double kLinha = 1.2;
+
 ReportBlockPtr rotuloValor(const QString& rotulo, const QString& valor)
 {
     QList<ReportText::Run> runs;
-    runs.append(ReportText::Run{rotulo, ReportTextStyle::of(12)});
+    runs.append(ReportText::Run{rotulo, ReportTextStyle::of(12).withLineHeight(kLinha)});
     runs.append(ReportText::Run{valor, ReportTextStyle::of(12, true)});
     return ReportText::make(runs);
 }
@@ -44,13 +48,12 @@ QByteArray PdfAdubacaoManutencao::desenhar(const AdubacaoApi& a, const Profissio
 {
     // The report is one page: its content and the warning at the foot. With the
     // report font's line spacing the specified gaps leave no room for the
-    // warning, so the gaps are tighter and the paragraphs set at 1.2 lines.
-    constexpr double kAposCabecalho = 12;
+    // warning, so the gaps are tighter and the lines set at kLinha.
+    constexpr double kAposCabecalho = 8;
     constexpr double kPequeno = 3;
-    constexpr double kAntesCultura = 6;
-    constexpr double kAntesRecomendacao = 8;
-    constexpr double kEntreFontes = 4;
-    constexpr double kLinha = 1.2;
+    constexpr double kAntesCultura = 4;
+    constexpr double kAntesRecomendacao = 6;
+    constexpr double kEntreFontes = 3;
     const QString locale = texts.localeName();
     ReportDocument doc = RelatorioAdubacaoFrame::documento(texts);
     RelatorioAdubacaoFrame::cabecalho(doc, a, profissional, logo, texts, kAposCabecalho);
@@ -102,21 +105,22 @@ QByteArray PdfAdubacaoManutencao::desenhar(const AdubacaoApi& a, const Profissio
     doc.add(ReportSpace::make(kEntreFontes));
     const bool naoCalculavel = AdubacaoResultado::naoCalculavel(a);
     if (naoCalculavel) {
-        doc.add(ReportText::make(texts.adubacaoResultadoMisturaNaoCalculavel(), ReportTextStyle::of(14, true)));
+        doc.add(ReportText::make(texts.adubacaoResultadoMisturaNaoCalculavel(),
+                                 ReportTextStyle::of(14, true).withLineHeight(kLinha)));
         doc.add(ReportSpace::make(kEntreFontes));
     }
     doc.add(RelatorioAdubacaoFrame::linhaFonte((a.aduboFonteN ? a.aduboFonteN->nome : QString()) + u"¹"_s,
-                                               a.qtdAduboFonteN, naoCalculavel, locale));
+                                               a.qtdAduboFonteN, naoCalculavel, locale, kLinha));
     doc.add(ReportSpace::make(kEntreFontes));
     doc.add(RelatorioAdubacaoFrame::linhaFonte(a.aduboFonteP ? a.aduboFonteP->nome : QString(), a.qtdAduboFonteP,
-                                               naoCalculavel, locale));
+                                               naoCalculavel, locale, kLinha));
     doc.add(ReportSpace::make(kEntreFontes));
     doc.add(RelatorioAdubacaoFrame::linhaFonte(a.aduboFonteK ? a.aduboFonteK->nome : QString(), a.qtdAduboFonteK,
-                                               naoCalculavel, locale));
+                                               naoCalculavel, locale, kLinha));
     doc.add(ReportSpace::make(kPequeno));
     doc.add(ReportText::make(texts.relatorioAdubacaoManutNotaSoja(),
                              ReportTextStyle::of(12, false, QColor(0x61, 0x61, 0x61)).withLineHeight(kLinha)));
-    doc.add(ReportRule::make(0.5, QColor(0xBD, 0xBD, 0xBD), {}, 4));
+    doc.add(ReportRule::make(0.5, QColor(0xBD, 0xBD, 0xBD), {}, 2));
 
     WarningStyle aviso;
     aviso.boxWidth = 400;

@@ -45,10 +45,11 @@ void aviso(ReportDocument& doc, const ProfissionalApi& profissional, const Recom
         doc.addAtPageBottom(RecommendationBlocks::warning(texts.relatorioAdubacaoAvisoTexto(), style, texts));
 }
 
-ReportBlockPtr linhaFonte(const QString& nome, std::optional<double> dose, bool naoCalculavel, const QString& locale)
+ReportBlockPtr linhaFonte(const QString& nome, std::optional<double> dose, bool naoCalculavel, const QString& locale,
+                          double alturaLinha)
 {
     QList<ReportText::Run> runs;
-    runs.append(ReportText::Run{nome, ReportTextStyle::of(12)});
+    runs.append(ReportText::Run{nome, ReportTextStyle::of(12).withLineHeight(alturaLinha)});
     if (!naoCalculavel) {
         const QString valor =
             dose && std::isfinite(*dose) ? DoubleFormat::toFormatWithFixedTwoDecimals(*dose, locale) : QString();

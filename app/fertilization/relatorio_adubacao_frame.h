@@ -25,7 +25,8 @@ void aviso(ReportDocument& doc, const ProfissionalApi& profissional, const Recom
            const AppLocalizations& texts);
 
 // "Fonte: 12,00 kg/ha" (the dose bold 14 pt); with `naoCalculavel`, the
-// name alone.
-ReportBlockPtr linhaFonte(const QString& nome, std::optional<double> dose, bool naoCalculavel, const QString& locale);
+// name alone. `alturaLinha`: ReportTextStyle::lineHeight.
+ReportBlockPtr linhaFonte(const QString& nome, std::optional<double> dose, bool naoCalculavel, const QString& locale,
+                          double alturaLinha = 0);
 
 } // namespace RelatorioAdubacaoFrame

@@ -100,7 +100,8 @@ QString ReportOutput::saveInto(const QString& folder, const QString& fileName, c
         throw AppError(u"No folder for the report."_s);
     const QDir dir(folder);
     const QString name = plainName(fileName);
-    const int max = maxNameBytes(folder);
+    // QSaveFile writes beside the name first, under the name and ".XXXXXX".
+    const int max = maxNameBytes(folder) - 7;
     // The first free name: this report never replaces one written before.
     QString path;
     for (int n = 1;; ++n) {

@@ -66,7 +66,11 @@ void ReportText::prepare(QTextLayout& layout, QPaintDevice* device, bool unalign
 
 double ReportText::layout(QTextLayout& layout, double width) const
 {
-    const ReportTextStyle& style = m_runs.first().style;
+    // The first run's line height, over the largest size of the runs.
+    const double factor = m_runs.first().style.lineHeight;
+    double size = 0;
+    for (const Run& run : m_runs)
+        size = std::max(size, run.style.size);
     layout.beginLayout();
     double y = 0;
     for (;;) {
@@ -74,9 +78,9 @@ double ReportText::layout(QTextLayout& layout, double width) const
         if (!line.isValid())
             break;
         line.setLineWidth(width < 0 ? kUnlimited : std::max(1.0, width));
-        if (style.lineHeight > 0) {
+        if (factor > 0) {
             // A tighter line keeps its glyphs in the middle of its box.
-            const double step = style.size * style.lineHeight;
+            const double step = size * factor;
             line.setPosition(QPointF(0, y - (line.height() - step) / 2));
             y += step;
         } else {

@@ -8,8 +8,9 @@ struct ReportTextStyle {
     bool bold = false;
     bool italic = false;
     QColor color = QColor(0, 0, 0);
-    // Distance between lines as a multiple of the size; 0: the font's own
-    // (about 1.36 for Noto Sans). A page that must hold all its content sets it.
+    // Distance between lines as a multiple of the size (the largest of a
+    // text's runs; the first run's factor counts); 0: the font's own (about
+    // 1.36 for Noto Sans). A page that must hold all its content sets it.
     double lineHeight = 0;
 
     static ReportTextStyle of(double size, bool bold = false, QColor color = QColor(0, 0, 0))

@@ -39,7 +39,7 @@ TEST(FormulaQuimica, SubscriptSitsBelowAndSuperscriptAboveTheLine)
     ASSERT_EQ(sub.size(), 3);
     EXPECT_EQ(sub[0].text, u"K"_s);
     EXPECT_EQ(sub[1].text, u"2"_s);
-    EXPECT_EQ(sub[1].font.pixelSize(), 14); // a digit at 0.7 of the size, as a letter
+    EXPECT_EQ(sub[1].font.pixelSize(), 12); // a digit at 0.6 of the size
     const auto baseline = [](const FormulaQuimica::Glyph& g) { return g.rect.top() + QFontMetricsF(g.font).ascent(); };
     EXPECT_GT(baseline(sub[1]), baseline(sub[0])); // lowered below the line
     EXPECT_GT(sub[1].rect.center().y(), sub[0].rect.center().y());
@@ -61,7 +61,7 @@ TEST(FormulaQuimica, MarkedDigitsStayLegibleAtSmallSizes)
     struct Case {
         int pixels;
         int marked;
-    } const cases[] = {{20, 14}, {14, 10}, {12, 9}, {10, 9}};
+    } const cases[] = {{20, 12}, {16, 10}, {14, 9}, {10, 9}};
     for (const Case& c : cases) {
         QFont font(u"Roboto"_s);
         font.setPixelSize(c.pixels);

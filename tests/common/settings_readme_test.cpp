@@ -25,9 +25,9 @@ QString readAll(const QString& path)
 QSet<QString> settingsRead(const QDir& source)
 {
     QSet<QString> names;
-    const QRegularExpression viaValue(uR"(\bvalue\(\s*"([A-Z0-9_]+)")"_s);
+    const QRegularExpression viaValue(uR"re(\bvalue\(\s*"([A-Z0-9_]+)")re"_s);
     const QRegularExpression direct(
-        uR"(\b(?:qgetenv|qEnvironmentVariable(?:IsSet|IsEmpty|IntValue)?|getenv)\(\s*"(GLEBORA_[A-Z0-9_]+)")"_s);
+        uR"re(\b(?:qgetenv|qEnvironmentVariable(?:IsSet|IsEmpty|IntValue)?|getenv)\(\s*"(GLEBORA_[A-Z0-9_]+)")re"_s);
     for (const char* folder : {"app", "engine", "runner"}) {
         QDirIterator it(source.filePath(QString::fromLatin1(folder)), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -45,7 +45,7 @@ QSet<QString> settingsRead(const QDir& source)
     const QRegularExpression keys(uR"(SETTING_KEYS\s*=\s*\{([^}]*)\})"_s);
     const QRegularExpressionMatch block = keys.match(generator);
     if (block.hasMatch())
-        for (auto m = QRegularExpression(uR"(:\s*"([A-Z0-9_]+)")"_s).globalMatch(block.captured(1)); m.hasNext();)
+        for (auto m = QRegularExpression(uR"re(:\s*"([A-Z0-9_]+)")re"_s).globalMatch(block.captured(1)); m.hasNext();)
             names.insert(u"GLEBORA_"_s + m.next().captured(1));
     return names;
 }

@@ -167,7 +167,7 @@ TEST(ReportKit, OutputNeverReplacesAnotherReportAndKeepsNamesInsideItsFolder)
         {u"a/b.pdf"_s, u"a-b.pdf"_s},
         {u"Talhão: 7 <norte>\n.pdf"_s, u"Talhão- 7 -norte--.pdf"_s},
         {u""_s, u"relatorio.pdf"_s},
-        {u".."_s, u"relatorio.pdf"_s},
+        {u".."_s, u"relatorio (2).pdf"_s},
     };
     for (const Case& c : cases) {
         const QString path = ReportOutput::saveInto(dir.path(), c.name, "x");

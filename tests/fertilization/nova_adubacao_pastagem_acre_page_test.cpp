@@ -16,6 +16,7 @@
 #include "support/shots.h"
 #include "support/temp_database.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 

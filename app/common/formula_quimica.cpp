@@ -3,6 +3,7 @@
 #include "common/app_string.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -84,7 +85,8 @@ QList<FormulaQuimica::Glyph> FormulaQuimica::layout(const QString& text, const Q
             break;
         case Pos::botton: {
             col.glyph.font = marked(font, digit);
-            const double spacer = lineHeight(scaled(font, 0.4));
+            // The subscript sits at the foot of a line of the row's height.
+            const double spacer = std::max(0.0, lineHeight(font) - lineHeight(col.glyph.font));
             col.glyphTop = spacer;
             col.height = spacer + lineHeight(col.glyph.font);
             break;

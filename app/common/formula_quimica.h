@@ -13,7 +13,7 @@ class QPainter;
 // Only one character fits between the parentheses: "inf(10)" is plain text.
 //
 // The layout: one column per character, side by side, each centred vertically in the
-// row. A subscript column is an empty line at 0.4 of the font size above the
+// row. A subscript column is an empty line (what the row's line height leaves) above the
 // character (at kMarkedDigitScale of the size for a digit, kMarkedLetterScale
 // otherwise: a digit at half the size reads as a speck), which pushes it below
 // the middle; a superscript column is the character over an empty line at 0.5 of the

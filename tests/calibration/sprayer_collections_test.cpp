@@ -325,7 +325,9 @@ TEST_F(SprayerCollectionsTest, GerarPdfWritesAndOpensTheReportOrSaysWhyNot)
     const auto calls = platform.calls(PlatformChannels::kOpenFile);
     ASSERT_EQ(calls.size(), 1);
     const QString path = calls.last().argument(u"path"_s).toString();
-    EXPECT_TRUE(path.endsWith(u"/Glebora/relatorio_calibracao.pdf"_s)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(u"/Glebora/relatorio_calibracao - "_s + c->dataCriacao.toString(u"yyyy-MM-dd"_s) +
+                              u".pdf"_s))
+        << path.toStdString();
     EXPECT_TRUE(QFile::exists(path));
 }
 
@@ -438,7 +440,10 @@ TEST_F(SprayerCollectionsTest, EnglishReportNameAndScreens)
     c->constante = 2.5;
     c->coletas.append(coleta({{120.0, 30.0}, {110.0, 30.0}, {140.0, 30.0}, {300.0, std::nullopt}}));
     const QString path = await(RelatorioCalibracao::gerar(c));
-    EXPECT_TRUE(path.endsWith(u"/calibration_report.pdf"_s)) << path.toStdString();
+    // Named after the report and the calibration's day.
+    EXPECT_TRUE(path.endsWith(u"/Glebora/calibration_report - "_s + c->dataCriacao.toString(u"yyyy-MM-dd"_s) +
+                              u".pdf"_s))
+        << path.toStdString();
     if (shotsDir().isEmpty())
         return;
     Poppler::run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, path, shotsDir() + u"/sprayer_report_en"_s});

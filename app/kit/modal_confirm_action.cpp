@@ -37,6 +37,20 @@ QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDelete(QWidget* cont
     co_return co_await ask(dialog);
 }
 
+QCoro::Task<std::optional<bool>> ModalConfirmAction::offer(QWidget* context, QString title, QString subtitle,
+                                                           QString action)
+{
+    const AppLocalizations& texts = t();
+    ConfirmDialog::Look look;
+    look.icon = MaterialIcon::infoOutline;
+    look.iconColor = Style::infoStrong;
+    look.titleColor = Style::infoTitle;
+    look.actionColor = Style::infoStrong;
+    look.maxWidth = 560;
+    auto* dialog = new ConfirmDialog(context, look, title, subtitle, texts.modalBotaoFechar(), action);
+    co_return co_await ask(dialog);
+}
+
 QCoro::Task<std::optional<bool>> ModalConfirmAction::confirm(QWidget* context, QString subtitle, QString title)
 {
     const AppLocalizations& texts = t();

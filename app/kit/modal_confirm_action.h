@@ -20,4 +20,8 @@ public:
 
     // Blue "confirm" question; an empty subtitle shows modalConfirmDefaultSubtitle.
     static QCoro::Task<std::optional<bool>> confirm(QWidget* context, QString subtitle, QString title);
+
+    // Blue notice with a choice of one action beside "close": true when the
+    // action was chosen.
+    static QCoro::Task<std::optional<bool>> offer(QWidget* context, QString title, QString subtitle, QString action);
 };

@@ -165,6 +165,15 @@ TEST_F(SmpPageTest, AReopenedLimingRecomputesAndSavesOverItsOwnRow)
         await(page->controller()->salvarCalagem(page));
     }
     const Calagem antes = salva();
+    {
+        // Reopened as saved: nothing to say.
+        SmpPage* igual = abrir(CalagemRepository().select().value(0));
+        EXPECT_TRUE(igual->controller()->temResultado());
+        EXPECT_FALSE(igual->controller()->doseDifereDaSalva());
+        EXPECT_FALSE(igual->findChild<QLabel*>(u"calagemDoseDifere"_s));
+        Nav::pop(igual);
+        pumpEvents(50);
+    }
     // The lime's PRNT changed since: the page shows the dose of today's lime.
     SqlService::execute(u"UPDATE tb_calcario SET prnt = 100 WHERE id = ?"_s, {*calcitico.id});
     clearSnack();
@@ -176,6 +185,16 @@ TEST_F(SmpPageTest, AReopenedLimingRecomputesAndSavesOverItsOwnRow)
     EXPECT_EQ(c->phDesejado(), 6.0);
     EXPECT_TRUE(textos(page).contains(u"3.700 Kg/ha"_s));
     EXPECT_TRUE(snack().isEmpty());
+    // ... and says that it is not the dose the history holds (4.625).
+    EXPECT_TRUE(c->doseDifereDaSalva());
+    QLabel* aviso = page->findChild<QLabel*>(u"calagemDoseDifere"_s);
+    ASSERT_TRUE(aviso);
+    EXPECT_EQ(aviso->text(), t().calagemDoseDifereDaSalva());
+    // Any input operation leaves the result, and the note with it.
+    c->escolhePh(6.0);
+    EXPECT_FALSE(c->doseDifereDaSalva());
+    c->calculaCalagem(page);
+    EXPECT_FALSE(page->findChild<QLabel*>(u"calagemDoseDifere"_s));
     await(c->salvarCalagem(page));
     EXPECT_EQ(snack(), u"Calagem atualizada com sucesso!"_s);
     const Calagem depois = salva();

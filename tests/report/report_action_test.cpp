@@ -4,6 +4,7 @@
 #include "common/app_error.h"
 #include "common/platform_channels.h"
 #include "common/ui/nav.h"
+#include "kit/confirm_dialog.h"
 #include "kit/scaffold_app.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
@@ -99,10 +100,52 @@ TEST_F(ReportActionTest, AFailedReportSaysSoAndClearsTheBusyLayer)
     EXPECT_TRUE(platform.calls(PlatformChannels::kOpenFile).isEmpty());
 }
 
-TEST_F(ReportActionTest, AnOpeningThatFailsSaysSo)
+TEST_F(ReportActionTest, WhenNothingOpensTheReportItsPlaceIsToldAndItsFolderOffered)
+{
+    const QString folder = QDir::toNativeSeparators(QDir(platform.folder()).absolutePath());
+    struct Case {
+        const char* label;
+        bool chooseFolder;
+        QVariant folderAnswer;
+        QString message;
+    } const cases[] = {
+        {"closed", false, QVariantMap{{u"type"_s, u"done"_s}}, QString()},
+        {"folder shown", true, QVariantMap{{u"type"_s, u"done"_s}}, QString()},
+        {"folder not shown either", true, QVariantMap{{u"type"_s, u"noAppToOpen"_s}},
+         t().relatorioErroAbrirPasta(folder)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SnackBarApp::hideCurrent(window);
+        const qsizetype before = platform.calls(PlatformChannels::kOpenFile).size();
+        answer(QVariantMap{{u"type"_s, u"noAppToOpen"_s}}, c.folderAnswer);
+        QCoro::Task<bool> action = run();
+        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->titleLabel()->text(), t().relatorioSemAplicativoTitulo());
+        EXPECT_TRUE(dialog->subtitleLabel()->text().contains(QDir::toNativeSeparators(report)));
+        EXPECT_EQ(dialog->actionButton()->text(), t().relatorioAbrirPasta());
+        (c.chooseFolder ? dialog->actionButton() : dialog->cancelButton())->click();
+        EXPECT_TRUE(await(std::move(action)));
+        const auto calls = platform.calls(PlatformChannels::kOpenFile).mid(before);
+        ASSERT_EQ(calls.size(), c.chooseFolder ? 2 : 1);
+        if (c.chooseFolder) {
+            EXPECT_EQ(calls[1].method, u"openFolder"_s);
+            EXPECT_EQ(calls[1].argument(u"path"_s).toString(), QDir(platform.folder()).absolutePath());
+        }
+        EXPECT_EQ(snack(), c.message);
+    }
+}
+
+TEST_F(ReportActionTest, AnOpeningThatFailsGivesTheReportsPlace)
 {
     answer(QVariant());
     EXPECT_TRUE(await(run()));
-    EXPECT_FALSE(page->isLoading());
-    EXPECT_EQ(snack(), u"Não foi possível gerar o relatório."_s);
+    EXPECT_EQ(snack(), t().relatorioErroAbrir(QDir::toNativeSeparators(report)));
+
+    // The file went missing between writing and opening.
+    answer(QVariantMap{{u"type"_s, u"fileNotFound"_s}});
+    SnackBarApp::hideCurrent(window);
+    EXPECT_TRUE(await(run()));
+    EXPECT_EQ(snack(), t().relatorioErroGerar());
 }

@@ -1,6 +1,7 @@
 #include "liming/ui/calagem_metodo_controller.h"
 
 #include "common/app_exception_logger.h"
+#include "report/ui/report_action.h"
 #include "common/start_flags.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
@@ -10,13 +11,34 @@
 #include "liming/calagem_repository.h"
 #include "liming/ui/calagem_navegacao.h"
 #include "liming/ui/pdf_view.h"
-#include "report/ui/report_action.h"
 #include "report/ui/report_preview_page.h"
 
 #include <QPointer>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Doses are shown in whole kilograms: a difference below half of one is not
+// one a person could see.
+bool difere(std::optional<double> salva, std::optional<double> agora)
+{
+    return std::abs(salva.value_or(0.0) - agora.value_or(0.0)) >= 0.5;
+}
+
+bool dosesDiferem(const Calagem& salva, const Calagem& agora)
+{
+    const auto cal = [](const std::optional<CalcarioElement>& e) { return e ? e->quantidade : std::nullopt; };
+    const auto adubo = [](const std::optional<AduboElement>& e) { return e ? e->quantidade : std::nullopt; };
+    return difere(cal(salva.calcitico), cal(agora.calcitico)) ||
+           difere(cal(salva.dolomitico), cal(agora.dolomitico)) ||
+           difere(adubo(salva.aduboPotassio), adubo(agora.aduboPotassio));
+}
+
+} // namespace
 
 CalagemMetodoController::CalagemMetodoController(EnumMetodoCalagem metodo, QObject* parent)
     : QObject(parent), m_metodo(metodo)
@@ -32,6 +54,7 @@ void CalagemMetodoController::initController(std::optional<AnaliseApi> analise, 
         restaurar(*m_calagem);
         if (calculaAoReabrir()) {
             calculaCalagem(page, true);
+            m_doseDifere = temResultado() && dosesDiferem(*m_calagem, registro());
             // The page is not on the stack yet: a message of the recalculation
             // shows once it is.
             if (!temResultado() && !reaberturaSilenciosa())
@@ -46,6 +69,7 @@ void CalagemMetodoController::initController(std::optional<AnaliseApi> analise, 
 
 void CalagemMetodoController::limpar()
 {
+    m_doseDifere = false;
     limparResultado();
     emit changed();
 }

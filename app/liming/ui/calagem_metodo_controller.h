@@ -39,6 +39,9 @@ public:
     const std::optional<Calagem>& calagem() const { return m_calagem; }
     // An action (save, report, estimate) is running: a second tap waits.
     bool ocupado() const { return m_ocupado; }
+    // A reopened liming whose dose, calculated again from the present lime
+    // and analysis, is not the dose it was saved with (a lime edited since).
+    bool doseDifereDaSalva() const { return m_doseDifere; }
 
     virtual bool temResultado() const = 0;
 
@@ -96,4 +99,5 @@ private:
     std::optional<AnaliseApi> m_analise;
     std::optional<Calagem> m_calagem;
     bool m_ocupado = false;
+    bool m_doseDifere = false;
 };

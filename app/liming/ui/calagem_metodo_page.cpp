@@ -166,6 +166,11 @@ void CalagemMetodoPage::render()
         card->column()->setSpacing(8);
         card->add(cabecalho(texts->resultado()));
         card->add(texto(mensagemResultado(*texts), Style::accentDark));
+        if (c->doseDifereDaSalva()) {
+            QLabel* aviso = texto(texts->calagemDoseDifereDaSalva(), Style::errorText);
+            aviso->setObjectName(u"calagemDoseDifere"_s);
+            card->add(aviso);
+        }
         resultado(card->column(), *texts);
         card->column()->addSpacing(8);
         card->add(botaoEvolucao([this] { Async::start(m_controller->navEstimativa(this)); }));

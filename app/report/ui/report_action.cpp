@@ -2,10 +2,13 @@
 
 #include "common/app_exception_logger.h"
 #include "common/open_file_app.h"
+#include "kit/modal_confirm_action.h"
 #include "kit/scaffold_app.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +47,8 @@ private:
     bool m_raised = false;
 };
 
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
 } // namespace
 
 namespace ReportAction {
@@ -68,23 +73,52 @@ QCoro::Task<bool> run(QWidget* page, Generator generate, QString failureText, QS
             SnackBarApp::show(alive, failureText, Status::error);
         co_return false;
     }
-    QCoro::Task<> opening = open(alive, path, failureText);
+    QCoro::Task<> opening = open(alive, path);
     co_await opening;
     co_return true;
 }
 
-QCoro::Task<> open(QWidget* page, QString path, QString failureText)
+QCoro::Task<> open(QWidget* page, QString path)
 {
     QPointer<QWidget> alive(page);
+    OpenFileApp::Resultado answer = OpenFileApp::Resultado::aberto;
     bool failed = false;
     try {
-        (void)co_await OpenFileApp::open(path);
+        answer = co_await OpenFileApp::open(path);
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao abrir relatório"_s);
         failed = true;
     }
-    if (failed && alive)
-        SnackBarApp::show(alive, failureText, Status::error);
+    if (!alive)
+        co_return;
+    const AppLocalizations& texts = t();
+    if (failed) {
+        // The report is written: say where it is.
+        SnackBarApp::show(alive, texts.relatorioErroAbrir(nativePath(path)), Status::error, 10);
+        co_return;
+    }
+    if (answer == OpenFileApp::Resultado::aberto)
+        co_return;
+    if (answer == OpenFileApp::Resultado::semArquivo) {
+        SnackBarApp::show(alive, texts.relatorioErroGerar(), Status::error);
+        co_return;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString title = texts.relatorioSemAplicativoTitulo();
+    const QString subtitle = texts.relatorioSemAplicativoTexto(nativePath(path));
+    const QString action = texts.relatorioAbrirPasta();
+    QCoro::Task<std::optional<bool>> asking = ModalConfirmAction::offer(alive, title, subtitle, action);
+    const std::optional<bool> chosen = co_await asking;
+    if (!chosen || !*chosen)
+        co_return;
+    bool shown = false;
+    try {
+        shown = co_await OpenFileApp::openFolder(folder);
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao abrir pasta de relatórios"_s);
+    }
+    if (!shown && alive)
+        SnackBarApp::show(alive, texts.relatorioErroAbrirPasta(nativePath(folder)), Status::error, 10);
 }
 
 } // namespace ReportAction

@@ -10,7 +10,8 @@ class QWidget;
 // What every report action of a page does on the desktop ("Gerar relatório",
 // "Evolução", a card's report entry...): the page's busy layer while the
 // report is drawn and written (a report can take seconds), then the file
-// opened with its default application.
+// opened with its default application. When no application opens it, the
+// person is told where the report was kept and offered its folder.
 //
 // The generation is built by the caller as a named value (GCC 12 and
 // std::function arguments inside co_await do not mix):
@@ -27,7 +28,9 @@ using Generator = std::function<QCoro::Task<QString>()>;
 // written (whether or not an application opened it). Never throws.
 QCoro::Task<bool> run(QWidget* page, Generator generate, QString failureText, QString logLabel);
 
-// Opens a written report; a request that fails shows `failureText`. Never throws.
-QCoro::Task<> open(QWidget* page, QString path, QString failureText);
+// Opens a written report; when no application opens it, says so with its
+// path and offers to show its folder (a dialog); when the request itself
+// fails, a message gives the path. Never throws.
+QCoro::Task<> open(QWidget* page, QString path);
 
 } // namespace ReportAction

@@ -240,8 +240,7 @@ QCoro::Task<> ReportPreviewPage::openFile()
     if (!isReady())
         co_return;
     const QString file = m_file;
-    const QString failure = textsOf(this).relatorioErroGerar();
-    QCoro::Task<> opening = ReportAction::open(this, file, failure);
+    QCoro::Task<> opening = ReportAction::open(this, file);
     co_await opening;
 }
 

@@ -2,17 +2,14 @@
 
 #include "common/api_token.h"
 #include "common/app_error.h"
+#include "common/http_exchange.h"
 #include "common/logging.h"
 #include "common/redirect_guard.h"
 #include "common/stack_trace.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslConfiguration>
-#include <QTimer>
-#include <qcoro/qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,108 +28,6 @@ const QSet<QString>& maskedMembers()
 }
 
 const QString kUnexpected = u"Ocorreu um erro inesperado. Tente novamente mais tarde."_s;
-
-// Watches one reply and aborts it when a phase takes too long, when the whole
-// request outlasts its deadline or when the reply grows past its cap,
-// remembering which of them fired.
-class RequestWatch : public QObject {
-public:
-    RequestWatch(QNetworkReply* reply, const ApiTimeouts& timeouts, qint64 bodySize)
-        : m_reply(reply), m_timeouts(timeouts), m_hasBody(bodySize > 0)
-    {
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, &RequestWatch::expire);
-        m_deadline.setSingleShot(true);
-        connect(&m_deadline, &QTimer::timeout, this, [this] { stop(ApiFailure::Kind::Deadline); });
-        connect(reply, &QNetworkReply::encrypted, this, &RequestWatch::connected);
-        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-            if (sent <= 0)
-                return;
-            connected();
-            if (sent >= total)
-                receiving();
-            else if (m_phase == Phase::Sending)
-                m_timer.start(m_timeouts.send);
-        });
-        // The headers are out; without a body that is the whole request.
-        connect(reply, &QNetworkReply::requestSent, this, [this] {
-            connected();
-            if (!m_hasBody)
-                receiving();
-        });
-        connect(reply, &QNetworkReply::metaDataChanged, this, &RequestWatch::receiving);
-        connect(reply, &QNetworkReply::readyRead, this, &RequestWatch::receiving);
-        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-            // The announced length counts too: a huge body is refused before it comes.
-            if (received > Api::kMaxReplyBytes || total > Api::kMaxReplyBytes)
-                stop(ApiFailure::Kind::TooLarge);
-            else if (received > 0)
-                receiving();
-        });
-        connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
-        connect(reply, &QNetworkReply::finished, &m_deadline, &QTimer::stop);
-        m_timer.start(m_timeouts.connect);
-        m_deadline.start(m_timeouts.total);
-    }
-
-    std::optional<ApiFailure::Kind> fired() const { return m_fired; }
-
-private:
-    enum class Phase { Connecting, Sending, Receiving };
-
-    void connected()
-    {
-        if (m_phase != Phase::Connecting)
-            return;
-        m_phase = Phase::Sending;
-        m_timer.start(m_timeouts.send);
-    }
-
-    // The request is out, or the reply has begun: from here on each piece of
-    // the reply must come within the receive time-out of the one before.
-    void receiving()
-    {
-        if (m_fired || (m_reply && m_reply->isFinished()))
-            return;
-        m_phase = Phase::Receiving;
-        m_timer.start(m_timeouts.receive);
-    }
-
-    void expire()
-    {
-        switch (m_phase) {
-        case Phase::Connecting:
-            stop(ApiFailure::Kind::ConnectTimeout);
-            break;
-        case Phase::Sending:
-            stop(ApiFailure::Kind::SendTimeout);
-            break;
-        case Phase::Receiving:
-            stop(ApiFailure::Kind::ReceiveTimeout);
-            break;
-        }
-    }
-
-    // The first reason to stop is the one reported.
-    void stop(ApiFailure::Kind why)
-    {
-        if (m_fired)
-            return;
-        m_fired = why;
-        m_timer.stop();
-        m_deadline.stop();
-        if (m_reply)
-            m_reply->abort();
-    }
-
-    QPointer<QNetworkReply> m_reply;
-    ApiTimeouts m_timeouts;
-    bool m_hasBody;
-    QTimer m_timer;
-    QTimer m_deadline;
-    Phase m_phase = Phase::Connecting;
-    std::optional<ApiFailure::Kind> m_fired;
-};
 
 bool isJsonContentType(const QString& contentType)
 {
@@ -199,6 +94,35 @@ QString failureLogLine(const QByteArray& verb, const QString& description, bool 
     return withStack ? line + u"\n\n"_s + currentStackTrace(2) : line;
 }
 
+ApiFailure::Kind kindOf(HttpExchange::Failure failure)
+{
+    using F = HttpExchange::Failure;
+    switch (failure) {
+    case F::connectTimeout:
+        return ApiFailure::Kind::ConnectTimeout;
+    case F::sendTimeout:
+        return ApiFailure::Kind::SendTimeout;
+    case F::noProgress:
+        return ApiFailure::Kind::ReceiveTimeout;
+    case F::deadline:
+        return ApiFailure::Kind::Deadline;
+    case F::cancelled:
+        return ApiFailure::Kind::Cancelled;
+    case F::tooLarge:
+        return ApiFailure::Kind::TooLarge;
+    case F::redirectRefused:
+        return ApiFailure::Kind::RedirectRefused;
+    case F::tooManyRedirects:
+        return ApiFailure::Kind::TooManyRedirects;
+    case F::none:
+    case F::truncated:
+    case F::sink:
+    case F::network:
+        break;
+    }
+    return ApiFailure::Kind::Other;
+}
+
 // A log entry shows at most this much of a body.
 QString capped(const QString& text)
 {
@@ -217,17 +141,9 @@ QString shellQuoted(const QString& text)
 
 } // namespace
 
-Api::Api() : m_client(std::make_unique<QNetworkAccessManager>())
-{
-    // Each request follows a redirect only when its RedirectGuard allows it.
-    m_client->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-}
+Api::Api() : m_client(std::make_unique<QNetworkAccessManager>()) {}
 
-Api::~Api()
-{
-    if (m_reply)
-        m_reply->abort();
-}
+Api::~Api() = default;
 
 ApiTimeouts Api::timeouts() { return currentTimeouts(); }
 
@@ -238,8 +154,8 @@ QString Api::mask() { return u"********"_s; }
 void Api::cancel()
 {
     m_cancelled = true;
-    if (m_reply)
-        m_reply->abort();
+    if (m_exchange)
+        m_exchange->cancel();
 }
 
 QCoro::Task<ApiHeaders> Api::getHeaders()
@@ -299,15 +215,7 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
         QNetworkRequest request(url);
         for (const auto& [name, value] : headers)
             request.setRawHeader(name.toUtf8(), value.toUtf8());
-        // HTTP/1.1 only: its "request sent" marks where the receive time-out begins.
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        RedirectGuard::prepare(request);
-        if (url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0) {
-            QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-            ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-            request.setSslConfiguration(ssl);
-        }
 
         if (options) {
             ApiHeaders logged = headers;
@@ -336,32 +244,26 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
             co_return handleRequestError(failure);
         }
 
-        QNetworkReply* reply = isPost ? m_client->post(request, data.value_or(QByteArray()))
-                                      : m_client->get(request);
-        m_reply = reply;
-        auto watch = std::make_unique<RequestWatch>(reply, timeouts, isPost ? data.value_or(QByteArray()).size() : 0);
-        auto redirects = std::make_unique<RedirectGuard>(reply, &Api::transportAllowed);
-        // Peer verification failures are never ignored: the reply fails with them.
-        if (!reply->isFinished())
-            co_await qCoro(reply, &QNetworkReply::finished);
-        const std::optional<ApiFailure::Kind> fired = watch->fired();
-        const QString redirectRefusal = redirects->refusal();
-        watch.reset();
-        redirects.reset();
-        m_reply = nullptr;
-        reply->deleteLater();
+        HttpLimits limits;
+        limits.connect = timeouts.connect;
+        limits.send = timeouts.send;
+        limits.receive = timeouts.receive;
+        limits.total = timeouts.total;
+        limits.maxBodyBytes = kMaxReplyBytes;
+        auto exchange = std::make_unique<HttpExchange>(m_client.get());
+        m_exchange = exchange.get();
+        const std::optional<QByteArray> sent = isPost ? std::optional<QByteArray>(data.value_or(QByteArray()))
+                                                      : std::optional<QByteArray>();
+        exchange->start(request, verb, sent, limits);
+        // Peer verification failures are never ignored: the exchange fails with them.
+        const HttpExchange::Outcome outcome = co_await exchange->result();
+        m_exchange = nullptr;
+        exchange.reset();
 
-        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-        const QByteArray raw = reply->isOpen() ? reply->readAll() : QByteArray();
-        const QString contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-        const QNetworkReply::NetworkError networkError = reply->error();
-
-        if (!fired && redirectRefusal.isEmpty() && networkError == QNetworkReply::NoError && status >= 200 &&
-            status <= 299) {
-            const std::optional<JsonValue> decoded = decodeBody(raw, contentType);
+        if (outcome.ok()) {
+            const std::optional<JsonValue> decoded = decodeBody(outcome.body, outcome.contentType);
             if (isPost) {
-                qCDebug(lcHttp).noquote() << u"Status Code: "_s + (statusAttribute.isValid() ? QString::number(status) : QString());
+                qCDebug(lcHttp).noquote() << u"Status Code: "_s + QString::number(outcome.status);
                 qCDebug(lcHttp).noquote() << u"response: \n"_s +
                                                  capped(decoded ? Json::indented(*decoded, maskedMembers(), mask()) : u"null"_s);
             }
@@ -370,36 +272,22 @@ QCoro::Task<ApiResult> Api::send(QByteArray verb, QString address, std::optional
             co_return result;
         }
 
-        if (fired) {
-            failure.kind = *fired;
-        } else if (!redirectRefusal.isEmpty()) {
-            failure.kind = ApiFailure::Kind::RedirectRefused;
-        } else if (networkError == QNetworkReply::OperationCanceledError) {
-            failure.kind = ApiFailure::Kind::Cancelled;
-        } else if (statusAttribute.isValid() && (status < 200 || status > 299)) {
+        failure.kind = kindOf(outcome.failure);
+        if (outcome.completed()) {
             failure.kind = ApiFailure::Kind::BadResponse;
-            failure.statusCode = status;
-            failure.body = decodeBody(raw, contentType);
+            failure.statusCode = outcome.status;
+            failure.body = decodeBody(outcome.body, outcome.contentType);
             if (failure.body && failure.body->is_string() && failure.body->get_ref<const std::string&>().empty())
                 failure.body.reset();
+            failure.description = u"HTTP %1"_s.arg(outcome.status);
         } else {
-            failure.kind = ApiFailure::Kind::Other;
+            failure.description = outcome.description;
         }
-        failure.description = reply->errorString();
-        if (fired)
-            failure.description = (*fired == ApiFailure::Kind::ConnectTimeout   ? u"connect time-out: "_s
-                                   : *fired == ApiFailure::Kind::SendTimeout    ? u"send time-out: "_s
-                                   : *fired == ApiFailure::Kind::ReceiveTimeout ? u"receive time-out: "_s
-                                   : *fired == ApiFailure::Kind::Deadline       ? u"overall time-out: "_s
-                                                                                : u"reply too large: "_s) +
-                                  failure.description;
-        else if (!redirectRefusal.isEmpty())
-            failure.description = redirectRefusal;
         qCWarning(lcHttp).noquote() << failureLogLine(verb, failure.description,
                                                       failure.kind != ApiFailure::Kind::BadResponse);
         co_return handleRequestError(failure);
     } catch (...) {
-        m_reply = nullptr;
+        m_exchange = nullptr;
         const std::exception_ptr error = std::current_exception();
         QString stack = stackTraceOf(error);
         if (stack.isEmpty())
@@ -433,6 +321,10 @@ ApiResult Api::handleRequestError(const ApiFailure& failure)
     case ApiFailure::Kind::TooLarge:
     case ApiFailure::Kind::RedirectRefused:
         result.error = kUnexpected;
+        return result;
+    case ApiFailure::Kind::TooManyRedirects:
+        result.error = u"O servidor redirecionou a requisição vezes demais (mais de %1). Tente novamente mais tarde."_s.arg(
+            RedirectGuard::kMaxRedirects);
         return result;
     case ApiFailure::Kind::BadResponse:
         break;

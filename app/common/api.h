@@ -15,8 +15,8 @@
 #include <optional>
 #include <utility>
 
+class HttpExchange;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // Request headers in the order they are sent.
 using ApiHeaders = QList<std::pair<QString, QString>>;
@@ -52,6 +52,7 @@ struct ApiFailure {
         BadResponse,
         TooLarge,        // a reply body past Api::kMaxReplyBytes
         RedirectRefused, // to another origin, or off this machine in plain HTTP
+        TooManyRedirects, // a chain longer than RedirectGuard::kMaxRedirects
         Other
     };
 
@@ -78,9 +79,9 @@ struct ApiRequestOptions {
 // own connection. JSON bodies, the session's bearer token, fixed time-outs and
 // an overall deadline, a cap on the reply's size, redirects only within the
 // request's own origin, the server's certificate and host name always verified
-// (a failed verification fails the request; nothing ever ignores it), and a
-// replayable log line of every request with its secrets masked. Nothing here
-// throws.
+// (a failed verification fails the request; nothing ever ignores it): the
+// rules of HttpExchange, which every web client shares. A replayable log line
+// of every request with its secrets masked. Nothing here throws.
 class Api {
 public:
     // The largest reply body taken; a larger one fails the request.
@@ -124,7 +125,7 @@ private:
                                 std::optional<ApiRequestOptions> options = std::nullopt);
 
     std::unique_ptr<QNetworkAccessManager> m_client;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<HttpExchange> m_exchange;
     bool m_cancelled = false;
 };
 

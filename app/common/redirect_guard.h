@@ -1,42 +1,25 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
-class QNetworkReply;
-class QNetworkRequest;
-
-// Follows a redirect only within the request's own origin (scheme, host and
-// port) and over a transport the client allows, so that neither its headers
-// (the bearer token) nor its body (a password) ever reach another server. Any
-// other redirect aborts the reply, and the guard says why. Every client of a
-// web service watches its replies with one.
-class RedirectGuard : public QObject {
+// The redirect rule of every web client: a redirect is followed only within
+// the origin (scheme, host and port) of the chain's first address and over a
+// transport the client allows, so that neither a request's headers (the
+// bearer token, a key) nor its body (a password) ever reach another server;
+// and a chain ends after kMaxRedirects hops. HttpExchange applies it.
+class RedirectGuard {
 public:
     using TransportRule = std::function<bool(const QUrl&)>;
 
     // At most this many hops; a longer chain fails the request.
     static constexpr int kMaxRedirects = 5;
 
-    // Asks the request to wait for the guard's word before following a redirect.
-    static void prepare(QNetworkRequest& request);
     static bool sameOrigin(const QUrl& a, const QUrl& b);
 
-    RedirectGuard(QNetworkReply* reply, TransportRule allowed);
-
-    // Why the reply was aborted, or empty when no redirect was refused.
-    const QString& refusal() const { return m_refusal; }
-    bool refused() const { return !m_refusal.isEmpty(); }
-
-private:
-    void onRedirected(const QUrl& target);
-
-    QPointer<QNetworkReply> m_reply;
-    QUrl m_origin;
-    TransportRule m_allowed;
-    QString m_refusal;
+    // Why a redirect to `next`, in a chain begun at `origin`, is refused
+    // (for the log); empty when it may be followed.
+    static QString refusal(const QUrl& origin, const QUrl& next, const TransportRule& allowed);
 };

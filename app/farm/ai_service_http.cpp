@@ -3,10 +3,16 @@
 #include "common/api.h"
 #include "common/app_settings.h"
 #include "common/json_text.h"
+#include "common/image_guard.h"
 #include "common/logging.h"
+#include "common/worker.h"
+#include "l10n/localizations.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPainter>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -20,6 +26,13 @@ std::chrono::milliseconds& currentTimeout()
 {
     static std::chrono::milliseconds timeout{120000};
     return timeout;
+}
+
+// The catalogue in force; Portuguese before the application's root exists.
+std::shared_ptr<const AppLocalizations> textos()
+{
+    std::shared_ptr<const AppLocalizations> catalogue = LocalizationScope::instance().catalogue();
+    return catalogue ? catalogue : std::make_shared<AppLocalizationsPt>();
 }
 
 } // namespace
@@ -79,10 +92,10 @@ QStringList AiServiceHttp::promptLines()
     return lines;
 }
 
-QByteArray AiServiceHttp::requestBody(const QByteArray& file, EnFileType kind, const QString& prompt)
+QByteArray AiServiceHttp::requestBody(const QByteArray& file, const QString& mime, const QString& prompt)
 {
     JsonValue inline_data = JsonValue::object();
-    inline_data["mime_type"] = mimeType(kind).toStdString();
+    inline_data["mime_type"] = mime.toStdString();
     inline_data["data"] = file.toBase64().toStdString(); // standard alphabet, with padding
     JsonValue filePart = JsonValue::object();
     filePart["inline_data"] = std::move(inline_data);
@@ -113,6 +126,96 @@ std::optional<QString> AiServiceHttp::answerOf(const QVariant& reply)
 std::chrono::milliseconds AiServiceHttp::timeout() { return currentTimeout(); }
 void AiServiceHttp::setTimeout(std::chrono::milliseconds timeout) { currentTimeout() = timeout; }
 
+AiServiceHttp::Arquivo AiServiceHttp::preparaArquivo(const QString& path, EnFileType kind)
+{
+    Arquivo arquivo;
+    const QFileInfo info(path);
+    if (info.size() > kMaxFileBytes) {
+        arquivo.problema = Arquivo::Problema::grande;
+        arquivo.detalhe = u"%1 bytes"_s.arg(info.size());
+        return arquivo;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        arquivo.problema = Arquivo::Problema::ilegivel;
+        arquivo.detalhe = file.errorString();
+        return arquivo;
+    }
+    if (kind == EnFileType::PDF) {
+        arquivo.bytes = file.readAll();
+        arquivo.mime = mimeType(kind);
+        return arquivo;
+    }
+
+    // A picture goes as it is when the service takes its type, else as a JPEG.
+    const ImageGuard::Picture measured = ImageGuard::probe(&file);
+    if (measured.problem != ImageGuard::Problem::none) {
+        arquivo.problema = measured.problem == ImageGuard::Problem::tooLarge ? Arquivo::Problema::imagemGrande
+                                                                             : Arquivo::Problema::naoImagem;
+        arquivo.detalhe = u"%1 %2 × %3"_s.arg(QString::fromLatin1(measured.format))
+                              .arg(measured.size.width())
+                              .arg(measured.size.height());
+        return arquivo;
+    }
+    static const QHash<QByteArray, QString> accepted = {
+        {"jpeg", u"image/jpeg"_s}, {"jpg", u"image/jpeg"_s}, {"png", u"image/png"_s}, {"webp", u"image/webp"_s}};
+    if (accepted.contains(measured.format)) {
+        file.seek(0);
+        arquivo.bytes = file.readAll();
+        arquivo.mime = accepted.value(measured.format);
+        return arquivo;
+    }
+    file.seek(0);
+    const ImageGuard::Picture picture = ImageGuard::read(&file);
+    if (picture.image.isNull()) {
+        arquivo.problema = picture.problem == ImageGuard::Problem::tooLarge ? Arquivo::Problema::imagemGrande
+                                                                           : Arquivo::Problema::naoImagem;
+        arquivo.detalhe = QString::fromLatin1(measured.format);
+        return arquivo;
+    }
+    // JPEG has no transparency: what was transparent shows on white, as on paper.
+    QImage flat(picture.image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, picture.image);
+    }
+    QBuffer buffer(&arquivo.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!flat.save(&buffer, "JPEG", 90)) {
+        arquivo.bytes.clear();
+        arquivo.problema = Arquivo::Problema::naoImagem;
+        arquivo.detalhe = u"conversão para JPEG falhou"_s;
+        return arquivo;
+    }
+    if (arquivo.bytes.size() > kMaxFileBytes) {
+        arquivo.bytes.clear();
+        arquivo.problema = Arquivo::Problema::grande;
+        arquivo.detalhe = u"convertido: mais de %1 bytes"_s.arg(kMaxFileBytes);
+        return arquivo;
+    }
+    arquivo.mime = u"image/jpeg"_s;
+    return arquivo;
+}
+
+QString AiServiceHttp::Arquivo::mensagem() const
+{
+    const std::shared_ptr<const AppLocalizations> catalogue = textos();
+    const AppLocalizations& texts = *catalogue;
+    switch (problema) {
+    case Problema::nenhum:
+        return {};
+    case Problema::grande:
+        return texts.analiseArquivoGrande(QString::number(kMaxFileBytes / (1024 * 1024)));
+    case Problema::ilegivel:
+    case Problema::naoImagem:
+        return texts.analiseImagemIlegivel();
+    case Problema::imagemGrande:
+        return texts.analiseImagemGrande(QString::number(ImageGuard::kMaxPixels / 1'000'000));
+    }
+    return {};
+}
+
 QCoro::Task<AiServiceHttp::Reply> AiServiceHttp::sendFileMessage(QStringList lines, QString path, EnFileType kind)
 {
     Reply result;
@@ -121,28 +224,24 @@ QCoro::Task<AiServiceHttp::Reply> AiServiceHttp::sendFileMessage(QStringList lin
         qCWarning(lcApp).noquote() << u"❌ Arquivo não encontrado: "_s + path;
         co_return result;
     }
-    if (info.size() > kMaxFileBytes) {
-        result.error = u"Arquivo muito grande (máximo de %1 MB)."_s.arg(kMaxFileBytes / (1024 * 1024));
-        qCWarning(lcApp).noquote() << u"Erro ao enviar mensagem Gemini: "_s + *result.error;
+    // Reading, measuring and converting a picture may take a while: not on the UI thread.
+    std::function<Arquivo()> work = [path, kind] { return preparaArquivo(path, kind); };
+    const Arquivo arquivo = co_await Worker::run<Arquivo>(std::move(work));
+    if (arquivo.problema != Arquivo::Problema::nenhum) {
+        result.error = arquivo.mensagem();
+        qCWarning(lcApp).noquote() << u"Erro ao enviar mensagem Gemini: "_s + *result.error + u" ("_s + arquivo.detalhe +
+                                          u")"_s;
         co_return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        qCWarning(lcApp).noquote() << u"Erro ao enviar mensagem Gemini: "_s + *result.error;
-        co_return result;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QByteArray body = requestBody(bytes, kind, lines.join(u'\n'));
+    QByteArray body = requestBody(arquivo.bytes, arquivo.mime, lines.join(u'\n'));
 
     ApiRequestOptions options;
     options.headers.append({kKeyHeader, AppSettings::aiServiceKey()});
     options.headers.append({u"Content-Type"_s, u"application/json"_s});
     options.maskedHeaders = QStringList{kKeyHeader};
     options.loggedBody = u"{\"contents\": [{\"parts\": [{\"inline_data\": {\"mime_type\": \"%1\", \"data\": \"(%2 bytes)\"}}, {\"text\": \"(%3 linhas)\"}]}]}"_s
-                             .arg(mimeType(kind))
-                             .arg(bytes.size())
+                             .arg(arquivo.mime)
+                             .arg(arquivo.bytes.size())
                              .arg(lines.size());
     ApiTimeouts timeouts;
     timeouts.connect = std::min(timeouts.connect, currentTimeout());
@@ -161,6 +260,14 @@ QCoro::Task<AiServiceHttp::Reply> AiServiceHttp::sendFileMessage(QStringList lin
     if (!reply.ok()) {
         result.error = *reply.error;
         qCWarning(lcApp).noquote() << u"Erro ao enviar mensagem Gemini: "_s + *reply.error;
+        co_return result;
+    }
+    // A page of the network (a captive portal), HTML or JSON cut short: a
+    // failed reply like any other, never an empty answer.
+    if (reply.data.metaType().id() != QMetaType::QVariantMap) {
+        result.error = textos()->analiseRespostaInvalida();
+        qCWarning(lcApp).noquote() << u"Erro ao enviar mensagem Gemini: a resposta não é um objeto JSON ("_s +
+                                          reply.data.toString().left(200) + u")"_s;
         co_return result;
     }
     result.answer = answerOf(reply.data);

@@ -2,26 +2,41 @@
 
 #include "common/api.h"
 #include "common/app_settings.h"
+#include "common/async.h"
+#include "common/image_guard.h"
 #include "common/logging.h"
-#include "common/redirect_guard.h"
+#include "common/worker.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
-#include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// A tile is a few tens of KiB; anything far larger is not a tile.
-constexpr qint64 kMaxTileBytes = 2 * 1024 * 1024;
+
 constexpr qint64 kDiskCacheBytes = 100 * 1024 * 1024;
+
+HttpLimits& currentLimits()
+{
+    // A tile is a few tens of KiB; anything far larger is not a tile.
+    static HttpLimits limits = HttpLimits::of(std::chrono::seconds(15), std::chrono::seconds(30), 2 * 1024 * 1024);
+    return limits;
+}
+
 } // namespace
 
+HttpLimits MapTileSource::limits() { return currentLimits(); }
+
+void MapTileSource::setLimits(const HttpLimits& limits) { currentLimits() = limits; }
+
 MapTileSource::MapTileSource(QString urlTemplate, QString cacheFolder, QObject* parent)
-    : QObject(parent), m_template(urlTemplate.trimmed()), m_images(512)
+    : QObject(parent), m_template(urlTemplate.trimmed()), m_images(kMemoryKiB)
 {
     if (!enabled())
         return;
@@ -96,43 +111,66 @@ void MapTileSource::start(const Tile& tile, bool fromCacheOnly)
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          fromCacheOnly ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferNetwork);
-    request.setTransferTimeout(15000);
-    RedirectGuard::prepare(request);
     m_active.insert(tile.key());
-    QNetworkReply* reply = m_network->get(request);
-    auto* guard = new RedirectGuard(reply, &Api::transportAllowed);
-    guard->setParent(reply);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxTileBytes)
-            reply->abort();
+    auto* exchange = new HttpExchange(m_network, this);
+    connect(exchange, &HttpExchange::finished, this, [this, exchange, tile, fromCacheOnly] {
+        exchange->deleteLater();
+        arrived(exchange->outcome(), tile, fromCacheOnly);
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, tile, fromCacheOnly] { finished(reply, tile, fromCacheOnly); });
+    exchange->start(request, "GET", std::nullopt, currentLimits());
 }
 
-void MapTileSource::finished(QNetworkReply* reply, Tile tile, bool fromCacheOnly)
+void MapTileSource::arrived(const HttpExchange::Outcome& outcome, const Tile& tile, bool fromCacheOnly)
 {
-    reply->deleteLater();
-    const QString key = tile.key();
-    m_active.remove(key);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QImage picture;
-    if (reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status < 300)))
-        picture.loadFromData(reply->read(kMaxTileBytes));
-    if (!picture.isNull()) {
-        m_images.insert(key, new QImage(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-    } else if (!fromCacheOnly && m_network->cache()
-               && reply->error() != QNetworkReply::OperationCanceledError) {
+    if (outcome.ok()) {
+        // Still counted as active while it is decoded, so a flood of tiles
+        // never decodes more than a few at a time.
+        Async::start(decode(outcome.body, tile));
+        return;
+    }
+    if (!fromCacheOnly && m_network->cache() && outcome.failure != HttpExchange::Failure::cancelled) {
         // The server could not be reached or refused: a copy kept from an
         // earlier visit still beats the grid.
+        m_active.remove(tile.key());
         start(tile, true);
         pump();
         return;
-    } else {
-        if (!fromCacheOnly)
-            qCInfo(lcHttp).noquote() << u"tile %1: %2"_s.arg(key, reply->errorString());
-        m_failed.insert(key);
     }
+    fail(tile, outcome.completed() ? u"HTTP %1"_s.arg(outcome.status) : outcome.description);
+}
+
+QCoro::Task<> MapTileSource::decode(QByteArray bytes, Tile tile)
+{
+    QPointer<MapTileSource> self(this);
+    std::function<ImageGuard::Picture()> work = [bytes = std::move(bytes)] {
+        ImageGuard::Picture picture = ImageGuard::readBytes(bytes, ImageGuard::kMaxTilePixels);
+        if (!picture.image.isNull())
+            picture.image = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return picture;
+    };
+    const ImageGuard::Picture picture = co_await Worker::run<ImageGuard::Picture>(std::move(work));
+    if (!self)
+        co_return;
+    if (picture.image.isNull()) {
+        fail(tile, picture.problem == ImageGuard::Problem::tooLarge
+                       ? u"imagem grande demais (%1 × %2)"_s.arg(picture.size.width()).arg(picture.size.height())
+                       : u"não é uma imagem"_s);
+        co_return;
+    }
+    const QString key = tile.key();
+    m_active.remove(key);
+    const int cost = std::max<qsizetype>(1, picture.image.sizeInBytes() / 1024);
+    m_images.insert(key, new QImage(picture.image), cost);
+    emit tileChanged();
+    pump();
+}
+
+void MapTileSource::fail(const Tile& tile, const QString& why)
+{
+    const QString key = tile.key();
+    m_active.remove(key);
+    qCInfo(lcHttp).noquote() << u"tile %1: %2"_s.arg(key, why);
+    m_failed.insert(key);
     emit tileChanged();
     pump();
 }

@@ -1,39 +1,38 @@
 #include "reference/fito_download.h"
 
-#include "common/api.h"
 #include "common/logging.h"
-#include "common/redirect_guard.h"
 
-#include <QFileInfo>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-std::chrono::milliseconds g_stallTimeout{60000};
-}
 
-std::chrono::milliseconds FitoDownload::stallTimeout() { return g_stallTimeout; }
-
-void FitoDownload::setStallTimeout(std::chrono::milliseconds timeout) { g_stallTimeout = timeout; }
-
-FitoDownload::FitoDownload(QObject* parent) : QObject(parent), m_client(std::make_unique<QNetworkAccessManager>())
+HttpLimits& currentLimits()
 {
-    m_stall.setSingleShot(true);
-    connect(&m_stall, &QTimer::timeout, this, [this] {
-        fail(u"nenhum byte recebido em %1 s"_s.arg(g_stallTimeout.count() / 1000.0));
-    });
+    // The file may take long; it must keep coming.
+    static HttpLimits limits = HttpLimits::of(std::chrono::minutes(1), FitoDownload::kDeadline, FitoDownload::kMaxBytes,
+                                              FitoDownload::kMinStallBytes);
+    return limits;
 }
+
+} // namespace
+
+HttpLimits FitoDownload::limits() { return currentLimits(); }
+
+void FitoDownload::setLimits(const HttpLimits& limits) { currentLimits() = limits; }
+
+std::chrono::milliseconds FitoDownload::stallTimeout() { return currentLimits().receive; }
+
+void FitoDownload::setStallTimeout(std::chrono::milliseconds timeout) { currentLimits().receive = timeout; }
+
+FitoDownload::FitoDownload(QObject* parent) : QObject(parent), m_client(std::make_unique<QNetworkAccessManager>()) {}
 
 FitoDownload::~FitoDownload()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        delete m_reply;
-    }
+    dropExchange();
     cleanUp();
 }
 
@@ -43,10 +42,6 @@ void FitoDownload::start(const QUrl& url, const QString& target)
         return;
     m_active = true;
     m_target = target;
-    m_redirects = 0;
-    m_origin = url;
-    m_received = 0;
-    m_total = -1;
     m_part.setFileName(target + u".part"_s);
     if (!m_part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // Reported from the event loop, like every other outcome.
@@ -54,106 +49,31 @@ void FitoDownload::start(const QUrl& url, const QString& target)
         QTimer::singleShot(0, this, [this, error] { fail(error); });
         return;
     }
-    request(url);
-}
-
-void FitoDownload::request(const QUrl& url)
-{
-    if (!Api::transportAllowed(url)) {
-        // Deferred: start() must return before finished() is emitted.
-        const QString error = u"endereço recusado (só HTTPS, ou HTTP para esta máquina): "_s + url.toDisplayString();
-        QTimer::singleShot(0, this, [this, error] { fail(error); });
-        return;
-    }
-    QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     qCInfo(lcHttp).noquote() << u"curl -X GET '"_s + url.toDisplayString() + u"'"_s;
-    m_accepting = false;
-    m_reply = m_client->get(req);
-    // The body goes to disk as it comes; never let a fast server fill memory.
-    m_reply->setReadBufferSize(4 * 1024 * 1024);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        m_accepting = status >= 200 && status < 300;
-        if (m_accepting) {
-            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-            m_total = length.isValid() ? length.toLongLong() : -1;
-            emit progress(m_received, m_total);
-        }
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, &FitoDownload::onReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &FitoDownload::onFinished);
-    m_stall.start(g_stallTimeout);
-}
 
-void FitoDownload::onReadyRead()
-{
-    m_stall.start(g_stallTimeout);
-    if (!m_reply)
-        return;
-    const QByteArray chunk = m_reply->readAll();
-    if (!m_accepting)
-        return; // the body of a redirect or an error is not the file
-    if (m_part.write(chunk) != chunk.size()) {
-        fail(u"erro ao gravar "_s + m_part.fileName() + u": "_s + m_part.errorString());
-        return;
-    }
-    m_received += chunk.size();
-    emit progress(m_received, m_total);
+    const HttpLimits limits = currentLimits();
+    m_exchange = new HttpExchange(m_client.get(), this);
+    m_exchange->setSink([this](const QByteArray& chunk) { return m_part.write(chunk) == chunk.size(); });
+    connect(m_exchange, &HttpExchange::progress, this, &FitoDownload::progress);
+    connect(m_exchange, &HttpExchange::finished, this, &FitoDownload::onFinished);
+    m_exchange->start(QNetworkRequest(url), "GET", std::nullopt, limits);
 }
 
 void FitoDownload::onFinished()
 {
-    if (!m_reply)
+    if (!m_active || !m_exchange)
         return;
-    QNetworkReply* reply = m_reply;
-    m_stall.stop();
-    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0)
-        onReadyRead();
-    if (!m_reply)
-        return; // failed while writing
-    m_reply = nullptr;
-    reply->deleteLater();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && !(status >= 300 && status < 400)) {
-        fail(u"falha no download (HTTP %1): %2"_s.arg(status).arg(reply->errorString()));
+    const HttpExchange::Outcome outcome = m_exchange->outcome();
+    dropExchange();
+    if (!outcome.completed()) {
+        QString error = u"falha no download: "_s + outcome.description;
+        if (outcome.failure == HttpExchange::Failure::sink)
+            error = u"erro ao gravar "_s + m_part.fileName() + u": "_s + m_part.errorString();
+        fail(error, outcome.failure == HttpExchange::Failure::cancelled);
         return;
     }
-    if (status >= 300 && status < 400) {
-        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (location.isEmpty()) {
-            fail(u"redirecionamento sem destino (HTTP %1)"_s.arg(status));
-            return;
-        }
-        const QUrl next = reply->url().resolved(location);
-        // The same rule as every web client: a redirect stays within the
-        // first address's origin.
-        if (!RedirectGuard::sameOrigin(m_origin, next)) {
-            fail(u"redirecionamento para outra origem recusado: "_s + next.toDisplayString());
-            return;
-        }
-        if (++m_redirects > kMaxRedirects) {
-            fail(u"redirecionamentos demais"_s);
-            return;
-        }
-        if (reply->url().scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 &&
-            next.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0) {
-            fail(u"redirecionamento de HTTPS para "_s + next.toDisplayString() + u" recusado"_s);
-            return;
-        }
-        request(next);
-        return;
-    }
-    if (status < 200 || status >= 300) {
-        fail(u"resposta HTTP %1"_s.arg(status));
-        return;
-    }
-    // A body cut short: the connection closed before the announced length.
-    const bool encoded = !reply->rawHeader("Content-Encoding").isEmpty() &&
-                         reply->rawHeader("Content-Encoding").compare("identity", Qt::CaseInsensitive) != 0;
-    if (m_total >= 0 && !encoded && m_received != m_total) {
-        fail(u"corpo incompleto: %1 de %2 bytes"_s.arg(m_received).arg(m_total));
+    if (!outcome.ok()) {
+        fail(u"resposta HTTP %1"_s.arg(outcome.status));
         return;
     }
     done();
@@ -161,6 +81,10 @@ void FitoDownload::onFinished()
 
 void FitoDownload::done()
 {
+    if (!m_part.flush()) {
+        fail(u"erro ao gravar "_s + m_part.fileName() + u": "_s + m_part.errorString());
+        return;
+    }
     m_part.close();
     QFile::remove(m_target);
     if (!QFile::rename(m_part.fileName(), m_target)) {
@@ -182,16 +106,21 @@ void FitoDownload::fail(const QString& error, bool cancelled)
     if (!m_active)
         return;
     m_active = false;
-    m_stall.stop();
-    if (m_reply) {
-        QNetworkReply* reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    dropExchange();
     cleanUp();
     emit finished(error, cancelled);
+}
+
+void FitoDownload::dropExchange()
+{
+    if (!m_exchange)
+        return;
+    HttpExchange* exchange = m_exchange;
+    m_exchange = nullptr;
+    exchange->disconnect(this);
+    exchange->cancel();
+    // Possibly inside one of its own signals: deleted once it has returned.
+    exchange->deleteLater();
 }
 
 void FitoDownload::cleanUp()

@@ -1,30 +1,36 @@
 #pragma once
 
+#include "common/http_exchange.h"
 #include "common/redirect_guard.h"
 
 #include <QFile>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 #include <memory>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // Fetches one large file to disk as it arrives, never holding the body in
-// memory. Only a final 2xx answer counts: a redirect is followed at most
-// kMaxRedirects times, only within the first address's origin, and plain HTTP is taken
-// only from this machine. A redirect left over, any other status, a body shorter
-// than its Content-Length or a pause of stallTimeout() without a byte fails.
-// The body goes to "<target>.part"; only a complete body is renamed to the target.
+// memory, with the rules of every web client (HttpExchange): only a final 2xx
+// answer counts; a redirect is followed at most kMaxRedirects times, only
+// within the first address's origin; plain HTTP is taken only from this
+// machine. A body past kMaxBytes (or announced so), a body shorter than its
+// Content-Length, a dropped connection or a stall (less than kMinStallBytes
+// in stallTimeout()) fails; so does a transfer still running after
+// kDeadline. The body goes to "<target>.part"; only a complete body is renamed
+// to the target.
 class FitoDownload : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxRedirects = RedirectGuard::kMaxRedirects;
+    // The registry's file is some 263 MB; four times that is not it.
+    static constexpr qint64 kMaxBytes = 1024LL * 1024 * 1024;
+    // A download slower than this many bytes per stallTimeout() has stalled.
+    static constexpr qint64 kMinStallBytes = 64 * 1024;
+    static constexpr std::chrono::hours kDeadline{4};
 
     explicit FitoDownload(QObject* parent = nullptr);
     ~FitoDownload() override;
@@ -34,7 +40,11 @@ public:
     void cancel();
     bool isRunning() const { return m_active; }
 
-    // Time without a byte after which a transfer fails (tests shorten it).
+    // The limits of the transfers started from now on: the constants above,
+    // the stall period as `receive` (tests shorten them).
+    static HttpLimits limits();
+    static void setLimits(const HttpLimits& limits);
+    // The period in which kMinStallBytes must arrive.
     static std::chrono::milliseconds stallTimeout();
     static void setStallTimeout(std::chrono::milliseconds timeout);
 
@@ -46,22 +56,15 @@ signals:
     void finished(const QString& error, bool cancelled);
 
 private:
-    void request(const QUrl& url);
-    void onReadyRead();
     void onFinished();
     void fail(const QString& error, bool cancelled = false);
     void done();
+    void dropExchange();
     void cleanUp();
 
     std::unique_ptr<QNetworkAccessManager> m_client;
-    QPointer<QNetworkReply> m_reply;
+    HttpExchange* m_exchange = nullptr;
     QFile m_part;
     QString m_target;
-    QTimer m_stall;
-    int m_redirects = 0;
-    QUrl m_origin; // the first address: redirects stay within its origin
     bool m_active = false;
-    bool m_accepting = false; // the current answer's body is the file
-    qint64 m_received = 0;
-    qint64 m_total = -1;
 };

@@ -2,15 +2,10 @@
 
 #include "common/api.h"
 #include "common/logging.h"
-#include "common/redirect_guard.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <qcoro/qcorosignal.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -18,68 +13,48 @@ namespace FitoRelatorioDownload {
 
 namespace {
 
-// A server that stops sending for this long fails the request.
-constexpr int kTransferTimeoutMs = 60000;
+HttpLimits& currentLimits()
+{
+    // A report is a few hundred KiB; the server builds it before sending.
+    static HttpLimits limits = HttpLimits::of(std::chrono::seconds(30), std::chrono::minutes(3), kMaxBytes);
+    return limits;
+}
 
 } // namespace
+
+HttpLimits limits() { return currentLimits(); }
+
+void setLimits(const HttpLimits& limits) { currentLimits() = limits; }
 
 QCoro::Task<QString> baixar(QUrl url, QString path)
 {
     if (!Api::transportAllowed(url))
         co_return u"endereço recusado (só HTTPS, ou HTTP para esta máquina): "_s + url.toDisplayString();
 
-    auto client = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request(url);
-    RedirectGuard::prepare(request);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkAccessManager client;
+    const QNetworkRequest request(url);
     qCInfo(lcHttp).noquote() << u"curl -X GET '"_s + url.toDisplayString() + u"'"_s;
+    HttpExchange exchange(&client);
+    const HttpLimits given = currentLimits();
+    exchange.start(request, "GET", std::nullopt, given);
+    const HttpExchange::Outcome outcome = co_await exchange.result();
 
-    QNetworkReply* reply = client->get(request);
-    auto guard = std::make_unique<RedirectGuard>(reply, &Api::transportAllowed);
-    QByteArray body;
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &body, &tooLarge] {
-        if (tooLarge)
-            return;
-        body += reply->readAll();
-        if (body.size() > kMaxBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    if (!reply->isFinished())
-        co_await qCoro(reply, &QNetworkReply::finished);
-    reply->disconnect();
-    if (!tooLarge && reply->isOpen())
-        body += reply->readAll();
-    const QString refusal = guard->refusal();
-    guard.reset();
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    const QNetworkReply::NetworkError networkError = reply->error();
-    const QString networkText = reply->errorString();
-    reply->deleteLater();
-
-    if (tooLarge)
-        co_return u"relatório maior que %1 bytes"_s.arg(kMaxBytes);
-    if (!refusal.isEmpty())
-        co_return refusal;
-    if (status < 200 || status > 299)
-        co_return u"resposta HTTP %1: %2"_s.arg(status).arg(networkText);
-    if (networkError != QNetworkReply::NoError)
-        co_return u"falha no download: "_s + networkText;
-    if (!body.startsWith("%PDF-"))
-        co_return u"a resposta não é um PDF (%1 bytes)"_s.arg(body.size());
+    if (!outcome.completed())
+        co_return u"falha no download: "_s + outcome.description;
+    if (!outcome.ok())
+        co_return u"resposta HTTP %1"_s.arg(outcome.status);
+    if (!outcome.body.startsWith("%PDF-"))
+        co_return u"a resposta não é um PDF (%1 bytes)"_s.arg(outcome.body.size());
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         co_return u"não foi possível gravar "_s + path + u": "_s + file.errorString();
-    if (file.write(body) != body.size() || !file.commit()) {
+    if (file.write(outcome.body) != outcome.body.size() || !file.commit()) {
         const QString error = u"não foi possível gravar "_s + path + u": "_s + file.errorString();
         file.cancelWriting();
         co_return error;
     }
-    qCDebug(lcHttp).noquote() << u"relatório salvo: %1 bytes"_s.arg(body.size());
+    qCDebug(lcHttp).noquote() << u"relatório salvo: %1 bytes"_s.arg(outcome.body.size());
     co_return QString();
 }
 

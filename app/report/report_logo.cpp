@@ -1,9 +1,8 @@
 #include "report/report_logo.h"
 
 #include "common/app_assets.h"
+#include "common/image_guard.h"
 #include "common/image_picker_app.h"
-
-#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +15,9 @@ QImage ReportLogo::appIcon()
 QImage ReportLogo::choose(bool personalizarRelatorio, const QString& logoFile)
 {
     if (personalizarRelatorio && !logoFile.isEmpty()) {
-        QImageReader reader(logoFile);
-        reader.setAutoTransform(true);
-        const QImage logo = reader.read();
-        // A file that is not an image (damaged, replaced) falls back to the icon.
+        // A file that is not an image (damaged, replaced) or a picture too
+        // large to decode falls back to the icon.
+        const QImage logo = ImageGuard::readFile(logoFile).image;
         if (!logo.isNull())
             return logo;
     }

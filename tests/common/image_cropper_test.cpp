@@ -6,6 +6,7 @@
 #include "l10n/localizations.h"
 
 #include "support/fake_platform.h"
+#include "support/image_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,16 @@ TEST_F(CropFixture, AFileThatIsNotAnImageReachesTheCaller)
     f.close();
     EXPECT_THROW(await(ImageCropperApp::cropperFile(&page, text)), AppError);
     EXPECT_THROW(await(ImageCropperApp::cropperFile(&page, dir.filePath(u"missing.png"_s))), AppError);
+}
+
+TEST_F(CropFixture, APictureTooLargeToDecodeReachesTheCaller)
+{
+    QWidget page;
+    const QString huge = dir.filePath(u"enorme.png"_s);
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ImageFixtures::hugePng(10000, 10000));
+    f.close();
+    EXPECT_THROW(await(ImageCropperApp::cropperFile(&page, huge)), AppError);
+    EXPECT_TRUE(page.findChildren<QDialog*>().isEmpty());
 }

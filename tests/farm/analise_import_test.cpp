@@ -18,6 +18,7 @@
 #include "kit/tap_target.h"
 
 #include "kit/kit_fixture.h"
+#include "support/image_fixtures.h"
 #include "support/local_http_server.h"
 #include "support/log_capture.h"
 #include "support/shots.h"
@@ -59,7 +60,8 @@ protected:
         platform.setHandler(PlatformChannels::kFilePicker, [this](const MethodCall&, MethodResult result) {
             result.success(picked);
         });
-        image = writeFile(u"laudo.jpg"_s, QByteArray("\x01\x02\x03\x04", 4));
+        jpeg = ImageFixtures::picture("jpeg");
+        image = writeFile(u"laudo.jpg"_s, jpeg);
         pdf = writeFile(u"laudo.pdf"_s, QByteArray("%PDF-1.4 fake"));
         picked = QStringList{pdf};
     }
@@ -95,6 +97,7 @@ protected:
     FakePlatform platform;
     TempDatabase temp;
     LocalHttpServer server;
+    QByteArray jpeg;
     QString image;
     QString pdf;
     QVariant picked;
@@ -130,7 +133,7 @@ TEST_F(AnaliseImportTest, TheRequestCarriesTheFileThePromptAndTheKeyInItsHeaderO
         QString mime;
         QByteArray base64;
     };
-    const Case cases[] = {{image, EnFileType::IMAGE, u"image/jpeg"_s, "AQIDBA=="},
+    const Case cases[] = {{image, EnFileType::IMAGE, u"image/jpeg"_s, jpeg.toBase64()},
                           {pdf, EnFileType::PDF, u"application/pdf"_s, QByteArray("%PDF-1.4 fake").toBase64()}};
     answer(candidateReply(u"{}"_s));
     LogCapture logs;
@@ -156,7 +159,7 @@ TEST_F(AnaliseImportTest, TheRequestCarriesTheFileThePromptAndTheKeyInItsHeaderO
     }
     EXPECT_EQ(server.requests(AiServiceHttp::kModelPath.toUtf8()), 2);
     EXPECT_FALSE(logs.all().contains(kKey)) << "the key is never logged";
-    EXPECT_FALSE(logs.all().contains(u"AQIDBA=="_s)) << "nor the file's bytes";
+    EXPECT_FALSE(logs.all().contains(QString::fromLatin1(jpeg.toBase64().left(24)))) << "nor the file's bytes";
     if (lcHttp().isDebugEnabled()) // the request line is a debug line
         EXPECT_TRUE(logs.contains(u"x-goog-api-key: "_s + Api::mask()));
 
@@ -329,4 +332,135 @@ TEST_F(AnaliseImportTest, TheSheetOffersTheServiceOnlyWithAKey)
         emit sheet->row(EnTipoPreenchimento::arquivo)->tapped();
         EXPECT_EQ(await(std::move(task)), EnTipoPreenchimento::arquivo);
     }
+}
+
+// A page of the network instead of the service's JSON (a captive portal, a
+// proxy's HTML), or JSON cut short: the same warning as any failed reply,
+// never a silent end of the reading.
+TEST_F(AnaliseImportTest, ARepliedPageOrCutJsonIsAFailedReply)
+{
+    const struct {
+        const char* label;
+        QByteArray body;
+        QByteArray contentType;
+    } cases[] = {
+        {"an HTML page", "<!DOCTYPE html><html><body>Erro</body></html>", "text/html"},
+        {"a captive portal's login page", "<html><body><form action=\"/login\">Wi-Fi do hotel</form></body></html>",
+         "text/html; charset=utf-8"},
+        {"JSON cut short", R"({"candidates": [{"content": {"parts": [{"text": "{\"vCa\)", "application/json"},
+        {"a JSON list", "[]", "application/json"},
+        {"plain text", "Service Unavailable", "text/plain"},
+    };
+    const AppLocalizations& texts = t();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        LocalHttpServer::Reply reply;
+        reply.body = c.body;
+        reply.headers.append(qMakePair(QByteArray("Content-Type"), c.contentType));
+        server.route(AiServiceHttp::kModelPath.toUtf8(), reply);
+        const AnaliseLeitura leitura = await(AnaliseRepository().selectByMidia(image, EnFileType::IMAGE));
+        EXPECT_EQ(leitura.falha, AnaliseLeitura::Falha::envio);
+        EXPECT_EQ(leitura.detalhe, texts.analiseRespostaInvalida());
+        SnackBarApp::hideCurrent(window);
+        EXPECT_FALSE(await(importaAnalise(root, EnTipoPreenchimento::arquivo)));
+        EXPECT_EQ(snack(), texts.erroEnviarMensagemGemini() + u"\n"_s + texts.analiseRespostaInvalida());
+    }
+    if (!shotsDir().isEmpty()) {
+        window->resize(1000, 700);
+        pumpEvents(400);
+        saveShot(window, u"analise_resposta_invalida_pt.png"_s);
+        LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+        SnackBarApp::hideCurrent(window);
+        EXPECT_FALSE(await(importaAnalise(root, EnTipoPreenchimento::arquivo)));
+        pumpEvents(400);
+        saveShot(window, u"analise_resposta_invalida_en.png"_s);
+    }
+}
+
+// A picture goes with its real type when the service takes it (PNG, JPEG,
+// WebP, told by its content, not its name); any other picture is converted
+// to JPEG first. A file that is no picture, or a picture past the limit, is
+// refused with its own message and nothing is sent.
+TEST_F(AnaliseImportTest, PicturesGoWithTheirRealTypeOrAsJpeg)
+{
+    answer(candidateReply(u"{}"_s));
+    const QByteArray png = ImageFixtures::picture("png");
+    const QByteArray webp = ImageFixtures::picture("webp");
+    const struct {
+        const char* label;
+        QString name;
+        QByteArray bytes;
+        QString mime;
+        bool sentAsIs;
+    } sent[] = {
+        {"PNG", u"a.png"_s, png, u"image/png"_s, true},
+        {"JPEG", u"b.jpeg"_s, jpeg, u"image/jpeg"_s, true},
+        {"WebP", u"c.webp"_s, webp, u"image/webp"_s, true},
+        {"a PNG named .jpg", u"d.jpg"_s, png, u"image/png"_s, true},
+        {"GIF", u"e.gif"_s, ImageFixtures::gif(QSize(16, 12)), u"image/jpeg"_s, false},
+        {"BMP", u"f.bmp"_s, ImageFixtures::picture("bmp"), u"image/jpeg"_s, false},
+        {"TIFF", u"g.tif"_s, ImageFixtures::picture("tiff"), u"image/jpeg"_s, false},
+    };
+    for (const auto& c : sent) {
+        SCOPED_TRACE(c.label);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        AiServiceHttp service;
+        const AiServiceHttp::Reply reply =
+            await(service.sendFileMessage(AiServiceHttp::promptLines(), writeFile(c.name, c.bytes), EnFileType::IMAGE));
+        EXPECT_FALSE(reply.error) << reply.error.value_or(QString()).toStdString();
+        const std::optional<JsonValue> body = Json::parse(server.lastRequest(AiServiceHttp::kModelPath.toUtf8()).body);
+        ASSERT_TRUE(body);
+        const QVariantMap inlineData = Json::toVariant(*body)
+                                           .toMap()
+                                           .value(u"contents"_s)
+                                           .toList()
+                                           .value(0)
+                                           .toMap()
+                                           .value(u"parts"_s)
+                                           .toList()
+                                           .value(0)
+                                           .toMap()
+                                           .value(u"inline_data"_s)
+                                           .toMap();
+        EXPECT_EQ(inlineData.value(u"mime_type"_s).toString(), c.mime);
+        const QByteArray data = QByteArray::fromBase64(inlineData.value(u"data"_s).toString().toLatin1());
+        if (c.sentAsIs) {
+            EXPECT_EQ(data, c.bytes);
+        } else {
+            const QImage converted = QImage::fromData(data, "JPEG");
+            ASSERT_FALSE(converted.isNull());
+            EXPECT_EQ(converted.size(), QSize(16, 12));
+            EXPECT_EQ(QColor(converted.pixel(8, 6)).green() > 100, true) << "the picture itself, not a blank";
+        }
+    }
+
+    const int before = server.requests(AiServiceHttp::kModelPath.toUtf8());
+    const AppLocalizations& texts = t();
+    const struct {
+        const char* label;
+        QString name;
+        QByteArray bytes;
+        QString message;
+    } refused[] = {
+        {"text named .jpg", u"h.jpg"_s, "não sou uma imagem", texts.analiseImagemIlegivel()},
+        {"a 100-megapixel PNG of a few KiB", u"i.png"_s, ImageFixtures::hugePng(10000, 10000),
+         texts.analiseImagemGrande(u"50"_s)},
+        {"a 100-megapixel BMP", u"j.bmp"_s, ImageFixtures::bmpHeader(10000, 10000), texts.analiseImagemGrande(u"50"_s)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.label);
+        AiServiceHttp service;
+        const AiServiceHttp::Reply reply =
+            await(service.sendFileMessage(AiServiceHttp::promptLines(), writeFile(c.name, c.bytes), EnFileType::IMAGE));
+        EXPECT_EQ(reply.error, c.message);
+        EXPECT_FALSE(reply.answer);
+    }
+    EXPECT_EQ(server.requests(AiServiceHttp::kModelPath.toUtf8()), before);
+
+    // Through the gallery: the warning says why.
+    platform.setHandler(PlatformChannels::kFileSelector, [this](const MethodCall&, MethodResult result) {
+        result.success(writeFile(u"k.png"_s, ImageFixtures::hugePng(10000, 10000)));
+    });
+    EXPECT_FALSE(await(importaAnalise(root, EnTipoPreenchimento::galeria)));
+    EXPECT_EQ(snack(), texts.erroEnviarMensagemGemini() + u"\n"_s + texts.analiseImagemGrande(u"50"_s));
 }

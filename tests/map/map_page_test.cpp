@@ -1,5 +1,6 @@
 #include "common/async.h"
 #include "common/double_format.h"
+#include "common/platform_channels.h"
 #include "common/ui/nav.h"
 #include "farm/geodesia.h"
 #include "farm/map_tile_source.h"
@@ -14,6 +15,7 @@
 #include "farm/web_mercator.h"
 
 #include "kit/kit_fixture.h"
+#include "support/image_fixtures.h"
 #include "support/local_http_server.h"
 #include "support/shots.h"
 #include "support/temp_database.h"
@@ -194,6 +196,92 @@ TEST_F(MapPageTest, TilesFollowTheTemplateComeBackFromTheCacheAndFailToTheGrid)
     MapTileSource plain(u"http://tiles.example.invalid/{z}/{x}/{y}.png"_s, cache.path());
     plain.want({tile});
     EXPECT_TRUE(waitUntil([&] { return plain.failed(tile); }));
+}
+
+// A small file can hold a huge picture: it is measured before it is decoded,
+// and a tile past the limit fails like any other (the grid shows there).
+TEST_F(MapPageTest, ATilePictureLargerThanATileIsAFailedTile)
+{
+    const MapTileSource::Tile bomb{17, 10, 10}, fine{17, 11, 11}, junk{17, 12, 12};
+    LocalHttpServer::Reply huge;
+    huge.body = ImageFixtures::hugePng(8000, 8000);
+    ASSERT_LT(huge.body.size(), 256 * 1024) << "a few KiB on the wire";
+    server.route(tilePath(17, 10, 10), huge);
+    server.route(tilePath(17, 11, 11), tileReply(17, 11, 11));
+    LocalHttpServer::Reply notAPicture;
+    notAPicture.body = "<html>no</html>";
+    server.route(tilePath(17, 12, 12), notAPicture);
+
+    MapTileSource tiles(tileTemplate(), QString());
+    tiles.want({bomb, fine, junk});
+    ASSERT_TRUE(waitUntil([&] { return tiles.failed(bomb) && tiles.failed(junk) && !tiles.image(fine).isNull(); }));
+    EXPECT_TRUE(tiles.image(bomb).isNull());
+    EXPECT_EQ(tiles.image(fine).size(), QSize(256, 256));
+}
+
+// The page and its grid show at once, whatever the device's position does;
+// the position, when it comes, moves a camera nobody has moved, and only that.
+TEST_F(MapPageTest, TheMapShowsAtOnceAndThePositionMovesAnUntouchedCamera)
+{
+    QList<engine::MethodResult> pending;
+    platform.setHandler(PlatformChannels::kLocation, [&](const engine::MethodCall& call, engine::MethodResult result) {
+        if (call.method == QLatin1String("isAvailable"))
+            return result.success(true);
+        pending.append(result); // answered when the test says
+    });
+    const auto answer = [&] {
+        QVariantMap here;
+        here.insert(u"latitude"_s, -22.9);
+        here.insert(u"longitude"_s, -47.06);
+        for (const engine::MethodResult& r : pending)
+            r.success(here);
+        pending.clear();
+        pumpEvents(20);
+    };
+
+    {
+        // Nobody moved it: the camera goes to the position.
+        auto* page = new MarcarPoligonoMapa({}, new MapTileSource(QString(), QString()));
+        ASSERT_NE(page->map(), nullptr) << "no waiting for the position";
+        auto task = open(page);
+        EXPECT_TRUE(page->map()->isVisible());
+        EXPECT_NEAR(page->map()->centerLat(), MarcarPoligonoMapa::kStartLat, 1e-9);
+        ASSERT_TRUE(waitUntil([&] { return !pending.isEmpty(); }));
+        answer();
+        EXPECT_NEAR(page->map()->centerLat(), -22.9, 1e-6);
+        EXPECT_NEAR(page->map()->centerLng(), -47.06, 1e-6);
+        Nav::pop(page);
+        (void)await(std::move(task));
+    }
+    {
+        // Panned before the position came: it stays where the person put it.
+        auto* page = new MarcarPoligonoMapa({}, new MapTileSource(QString(), QString()));
+        auto task = open(page);
+        TileMapView* map = page->map();
+        const QPointF c = map->rect().center();
+        QTest::mousePress(map, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        QTest::mouseMove(map, (c + QPointF(60, 0)).toPoint());
+        QTest::mouseRelease(map, Qt::LeftButton, Qt::NoModifier, (c + QPointF(60, 0)).toPoint());
+        const double lng = map->centerLng();
+        ASSERT_TRUE(waitUntil([&] { return !pending.isEmpty(); }));
+        answer();
+        EXPECT_EQ(map->centerLng(), lng);
+        EXPECT_LT(map->centerLat(), -24);
+        Nav::pop(page);
+        (void)await(std::move(task));
+    }
+    {
+        // A stored perimeter: the camera fits it, the position plays no part.
+        std::optional<QCoro::Task<std::optional<QVariant>>> task;
+        MarcarPoligonoMapa* page = openMap(kField, new MapTileSource(QString(), QString()), task);
+        ASSERT_TRUE(waitUntil([&] { return !pending.isEmpty(); }));
+        answer();
+        ASSERT_TRUE(waitUntil([&] { return page->fitted(); }, 5000));
+        EXPECT_NEAR(page->map()->centerLat(), -24.7006, 1e-3);
+        Nav::pop(page);
+        (void)await(std::move(*task));
+    }
+    platform.removeHandler(PlatformChannels::kLocation);
 }
 
 TEST_F(MapPageTest, AnEmptyMapStartsAtTheDefaultPlaceAndTapsDrawThePolygon)

@@ -35,12 +35,14 @@ public:
         FitossanitarioRefresh::setImportPause(std::chrono::milliseconds(0));
         db.open().exec(u"INSERT INTO tb_fitossanitario (NR_REGISTRO, CULTURA) VALUES ('old', 'Antiga')"_s);
         FitoCsvGenerator::write(dir.filePath(u"good.csv"_s), {.lines = 30});
+        limits = FitoDownload::limits();
     }
     void TearDown() override
     {
         qunsetenv("GLEBORA_FITO_PORTAL_URL");
         FitossanitarioRefresh::setImportPause(std::chrono::milliseconds(2000));
         FitoDownload::setStallTimeout(std::chrono::milliseconds(60000));
+        FitoDownload::setLimits(limits);
     }
 
     Reply good() const
@@ -81,6 +83,7 @@ public:
     LocalHttpServer server;
     LocalHttpServer other; // another origin (another port)
     FitossanitarioRefresh service;
+    HttpLimits limits;
 };
 
 } // namespace
@@ -160,6 +163,35 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
          },
          Falha::download},
         {"a refused connection", [&](auto& t) { t.server.setReachable(false); }, Falha::download},
+        {"an announced length past the cap",
+         [&](auto& t) {
+             Reply huge;
+             huge.endless = true;
+             huge.announced = FitoDownload::kMaxBytes + 1;
+             t.server.route(kPath, huge);
+         },
+         Falha::download},
+        {"a body past the cap",
+         [&](auto& t) {
+             HttpLimits small = FitoDownload::limits();
+             small.maxBodyBytes = 256 * 1024;
+             FitoDownload::setLimits(small);
+             Reply endless = t.good();
+             endless.bodyFile.clear();
+             endless.body = "NR_REGISTRO;";
+             endless.endless = true;
+             t.server.route(kPath, endless);
+         },
+         Falha::download},
+        {"a drip: bytes flow, too few to finish",
+         [&](auto& t) {
+             FitoDownload::setStallTimeout(std::chrono::milliseconds(300));
+             Reply drip = t.good();
+             drip.pieceSize = 1;
+             drip.pauseMs = 10;
+             t.server.route(kPath, drip);
+         },
+         Falha::download},
         {"no byte for a while",
          [&](auto& t) {
              FitoDownload::setStallTimeout(std::chrono::milliseconds(300));

@@ -5,12 +5,16 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 struct LocalHttpServer::Transfer {
     Reply reply;
+    QByteArray path;
     QByteArray request;
     std::unique_ptr<QFile> file;
     qint64 size = 0;
@@ -73,7 +77,11 @@ void LocalHttpServer::onNewConnection()
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         m_transfers.insert(socket, std::make_shared<Transfer>());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { pump(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
+            if (auto transfer = m_transfers.value(socket); transfer && transfer->answered)
+                m_bytesSent[transfer->path] += written;
+            pump(socket);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_transfers.remove(socket);
             socket->deleteLater();
@@ -123,6 +131,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
 void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
 {
     auto transfer = m_transfers.value(socket);
+    transfer->path = path;
     ++m_requests[path];
     Reply reply;
     if (m_routes.contains(path)) {
@@ -132,7 +141,11 @@ void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
         reply.body = "<html><body>Not found</body></html>";
         reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html")));
     }
-    if (!reply.bodyFile.isEmpty()) {
+    if (reply.endless) {
+        if (reply.body.isEmpty())
+            reply.body = "x";
+        transfer->size = std::numeric_limits<qint64>::max();
+    } else if (!reply.bodyFile.isEmpty()) {
         transfer->file = std::make_unique<QFile>(reply.bodyFile);
         if (!transfer->file->open(QIODevice::ReadOnly))
             qFatal("local server: cannot read %s", qPrintable(reply.bodyFile));
@@ -143,7 +156,11 @@ void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
-    if (reply.length == Reply::Length::Exact)
+    if (reply.announced >= 0)
+        head += "Content-Length: " + QByteArray::number(reply.announced) + "\r\n";
+    else if (reply.endless)
+        ; // no length: the body simply never ends
+    else if (reply.length == Reply::Length::Exact)
         head += "Content-Length: " + QByteArray::number(transfer->size) + "\r\n";
     else if (reply.length == Reply::Length::Longer)
         head += "Content-Length: " + QByteArray::number(transfer->size + 1000) + "\r\n";
@@ -167,7 +184,13 @@ void LocalHttpServer::pump(QTcpSocket* socket)
             return;
         }
         const qint64 n = qMin(reply.pieceSize, limit - transfer->sent);
-        const QByteArray piece = transfer->file ? transfer->file->read(n) : reply.body.mid(transfer->sent, n);
+        QByteArray piece;
+        if (transfer->file)
+            piece = transfer->file->read(n);
+        else if (reply.endless)
+            piece = reply.body.repeated(n / reply.body.size() + 1).left(n);
+        else
+            piece = reply.body.mid(transfer->sent, n);
         if (piece.isEmpty()) {
             socket->abort();
             return;
@@ -203,4 +226,55 @@ QByteArray LocalHttpServer::lastHeader(const QByteArray& name) const
             return line.mid(colon + 1).trimmed();
     }
     return {};
+}
+
+ThreadedHttpServer::ThreadedHttpServer() : m_thread(new QThread) {}
+
+ThreadedHttpServer::~ThreadedHttpServer()
+{
+    if (m_context) {
+        QMetaObject::invokeMethod(m_context, [this] {
+            delete m_server;
+            delete m_context;
+        }, Qt::BlockingQueuedConnection);
+    }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+void ThreadedHttpServer::route(const QByteArray& path, LocalHttpServer::Reply reply)
+{
+    m_routes.append(qMakePair(path, std::move(reply)));
+}
+
+bool ThreadedHttpServer::start()
+{
+    m_thread->start();
+    auto* context = new QObject;
+    context->moveToThread(m_thread);
+    m_context = context;
+    bool listening = false;
+    QMetaObject::invokeMethod(m_context, [this, &listening] {
+        m_server = new LocalHttpServer;
+        for (const auto& [path, reply] : m_routes)
+            m_server->route(path, reply);
+        listening = m_server->listen();
+        m_baseUrl = m_server->baseUrl();
+    }, Qt::BlockingQueuedConnection);
+    return listening;
+}
+
+int ThreadedHttpServer::requests(const QByteArray& path) const
+{
+    int n = 0;
+    QMetaObject::invokeMethod(m_context, [&] { n = m_server->requests(path); }, Qt::BlockingQueuedConnection);
+    return n;
+}
+
+qint64 ThreadedHttpServer::bytesSent(const QByteArray& path) const
+{
+    qint64 n = 0;
+    QMetaObject::invokeMethod(m_context, [&] { n = m_server->bytesSent(path); }, Qt::BlockingQueuedConnection);
+    return n;
 }

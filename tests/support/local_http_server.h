@@ -16,9 +16,11 @@ class QTcpSocket;
 // A small HTTP/1.1 file server on 127.0.0.1 for download tests and benchmarks.
 // Each path answers a scripted reply: any status and headers (a redirect's
 // Location), a body from memory or streamed from a file, the Content-Length
-// announced, left out or larger than the body, a body that stops after some
-// bytes, or one sent slowly. Unknown paths answer 404. Every answer closes
-// its connection.
+// announced, left out, larger than the body or any length at all, a body that
+// stops after some bytes, one sent slowly (a drip), or one that never ends.
+// Unknown paths answer 404. Every answer closes its connection. A server runs
+// in the thread that creates it; ThreadedHttpServer gives it a thread of its
+// own, so that it keeps sending while the client's thread is busy.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
         qint64 dropAfter = -1; // close the connection after this many body bytes
         int pauseMs = 0;       // pause before each piece of the body
         qint64 pieceSize = 64 * 1024;
+        bool endless = false;      // `body` (or "x") repeated for ever
+        qint64 announced = -1;     // a Content-Length of this value, whatever is sent
     };
 
     explicit LocalHttpServer(QObject* parent = nullptr);
@@ -51,6 +55,8 @@ public:
     int requests(const QByteArray& path) const { return m_requests.value(path); }
     // Every request received, whatever its path.
     int totalRequests() const;
+    // Bytes written to the connections of a path's answers (head and body).
+    qint64 bytesSent(const QByteArray& path) const { return m_bytesSent.value(path); }
     // A header of the last request received ("" when it had none).
     QByteArray lastHeader(const QByteArray& name) const;
 
@@ -78,5 +84,29 @@ private:
     QHash<QByteArray, int> m_requests;
     QByteArray m_lastRequest;
     QHash<QByteArray, Request> m_lastRequests;
+    QHash<QByteArray, qint64> m_bytesSent;
     QHash<QTcpSocket*, std::shared_ptr<Transfer>> m_transfers;
+};
+
+// A LocalHttpServer in a thread of its own: it writes as fast as the client
+// takes, even while the client's thread is busy, as a real server would. Set
+// the routes before start(); the counters are read across the thread.
+class ThreadedHttpServer {
+public:
+    ThreadedHttpServer();
+    ~ThreadedHttpServer();
+
+    void route(const QByteArray& path, LocalHttpServer::Reply reply);
+    bool start();
+    QString baseUrl() const { return m_baseUrl; }
+    QUrl url(const QString& path) const { return QUrl(m_baseUrl + path); }
+    int requests(const QByteArray& path) const;
+    qint64 bytesSent(const QByteArray& path) const;
+
+private:
+    class QThread* m_thread;
+    QObject* m_context = nullptr;
+    LocalHttpServer* m_server = nullptr;
+    QList<QPair<QByteArray, LocalHttpServer::Reply>> m_routes;
+    QString m_baseUrl;
 };

@@ -2,6 +2,8 @@
 
 #include "common/app_error.h"
 #include "common/app_folders.h"
+#include "common/image_guard.h"
+#include "common/worker.h"
 #include "common/ui/crop_view.h"
 #include "kit/overlay_dialog.h"
 #include "kit/style.h"
@@ -11,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -71,12 +74,16 @@ private:
 
 QCoro::Task<std::optional<QString>> ImageCropperApp::cropperFile(QWidget* context, QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(u"Cannot read %1: %2"_s.arg(path, file.errorString()));
-    const QImage image = QImage::fromData(file.readAll());
-    if (image.isNull())
+    if (!QFileInfo(path).isFile())
+        throw AppError(u"Cannot read "_s + path);
+    // Measured before it is decoded, and decoded off the UI thread.
+    std::function<ImageGuard::Picture()> work = [path] { return ImageGuard::readFile(path); };
+    const ImageGuard::Picture picture = co_await Worker::run<ImageGuard::Picture>(std::move(work));
+    if (picture.problem == ImageGuard::Problem::tooLarge)
+        throw AppError(u"Image too large (%1 × %2): %3"_s.arg(picture.size.width()).arg(picture.size.height()).arg(path));
+    if (picture.image.isNull())
         throw AppError(u"Not an image: "_s + path);
+    const QImage image = picture.image;
 
     QPointer<CropDialog> dialog = new CropDialog(image, context);
     const int result = co_await OverlayDialog::run(dialog.data());

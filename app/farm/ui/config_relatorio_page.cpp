@@ -1,5 +1,7 @@
 #include "farm/ui/config_relatorio_page.h"
 
+#include "common/image_guard.h"
+
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "farm/ui/config_relatorio_check.h"
@@ -17,7 +19,6 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -219,9 +220,7 @@ QWidget* ConfigRelatorioPage::buildLogo(QWidget* parent)
     QImage image;
     if (m_controller->logomarca()) {
         // Read afresh: the file keeps its name when a new logo replaces it.
-        QImageReader reader(*m_controller->logomarca());
-        reader.setAutoTransform(true);
-        image = reader.read();
+        image = ImageGuard::readFile(*m_controller->logomarca()).image;
     }
     if (image.isNull())
         image = ReportLogo::appIcon();

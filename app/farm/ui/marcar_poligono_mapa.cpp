@@ -14,17 +14,17 @@
 #include "farm/ui/map_marker_config_sheet.h"
 #include "farm/ui/tile_map_view.h"
 #include "kit/kit_metrics.h"
-#include "kit/progress_spinner.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,17 +47,11 @@ MarcarPoligonoMapa::MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* sour
     strip->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::accent)));
     column->addWidget(strip);
 
-    m_stack = new QStackedWidget(body);
-    auto* waiting = new QWidget(m_stack);
-    auto* centre = new QVBoxLayout(waiting);
-    centre->addWidget(new ProgressSpinner(waiting), 0, Qt::AlignCenter);
-    m_stack->addWidget(waiting);
-    m_mapHolder = new QWidget(m_stack);
+    m_mapHolder = new QWidget(body);
     m_mapHolder->setObjectName(u"marcarPoligonoMapaHolder"_s);
     new QVBoxLayout(m_mapHolder);
     m_mapHolder->layout()->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_mapHolder);
-    column->addWidget(m_stack, 1);
+    column->addWidget(m_mapHolder, 1);
 
     auto* bar = new QWidget(body);
     bar->setObjectName(u"marcarPoligonoBarra"_s);
@@ -82,6 +76,9 @@ MarcarPoligonoMapa::MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* sour
     connect(m_controller, &MarcarPoligonoMapaController::changed, this, &MarcarPoligonoMapa::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &MarcarPoligonoMapa::render);
     m_controller->initController(pontos);
+    // The map and its grid show at once; tiles fill in as they arrive, and
+    // the device's position, when it comes, moves a camera nobody has moved.
+    showMap();
     Async::start(generateImgMarkers());
     Async::start(getPosition());
     render();
@@ -94,9 +91,13 @@ QCoro::Task<> MarcarPoligonoMapa::getPosition()
     if (!self)
         co_return;
     const std::optional<GeoPos> here = co_await m_location.getLocation();
-    if (!self)
+    if (!self || !here || !m_map)
         co_return;
-    showMap(here);
+    const bool untouched = std::abs(m_map->centerLat() - kStartLat) < 1e-9 &&
+                           std::abs(m_map->centerLng() - kStartLng) < 1e-9 && m_map->zoom() == kStartZoom;
+    const bool drawing = !m_controller->poligonos.isEmpty() && !m_controller->poligonos.first().isEmpty();
+    if (untouched && !drawing && !m_fitted)
+        m_map->setCamera(here->lat, here->lng, kStartZoom);
 }
 
 QCoro::Task<> MarcarPoligonoMapa::generateImgMarkers()
@@ -116,15 +117,14 @@ QCoro::Task<> MarcarPoligonoMapa::generateImgMarkers()
     m_controller->updateMap();
 }
 
-void MarcarPoligonoMapa::showMap(const std::optional<GeoPos>& here)
+void MarcarPoligonoMapa::showMap()
 {
     if (m_map)
         return;
     m_map = new TileMapView(m_source, m_mapHolder);
     m_map->setAttribution(AppSettings::mapTileAttribution());
     m_mapHolder->layout()->addWidget(m_map);
-    m_stack->setCurrentWidget(m_mapHolder);
-    m_map->setCamera(here ? here->lat : kStartLat, here ? here->lng : kStartLng, kStartZoom);
+    m_map->setCamera(kStartLat, kStartLng, kStartZoom);
     if (m_imagesReady)
         m_map->setMarkerImages(m_primary, m_secondary);
     connect(m_map, &TileMapView::mapTapped, this, [this](double lat, double lng) {

@@ -11,13 +11,14 @@
 class MapTileSource;
 class MarcarPoligonoMapaController;
 class QLabel;
-class QStackedWidget;
 class TileMapView;
 
 // The perimeter capture: a map on which each tap adds a vertex, handles
 // between vertices can be dragged to add more, the area shows while drawing,
 // with clear and undo. Closes with the first polygon's points (vertices and
 // edge mid-points in ring order) when the person saves; "back" gives nothing.
+// The map shows at once at the start place; the device's position, which may
+// take seconds or never come, moves the camera only if nobody has yet.
 class MarcarPoligonoMapa : public ScaffoldApp {
     Q_OBJECT
 public:
@@ -31,7 +32,6 @@ public:
     explicit MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* source = nullptr, QWidget* parent = nullptr);
 
     MarcarPoligonoMapaController* controller() const { return m_controller; }
-    // Null until the location step has ended.
     TileMapView* map() const { return m_map; }
     bool fitted() const { return m_fitted; }
 
@@ -44,7 +44,7 @@ protected:
 private:
     QCoro::Task<> getPosition();
     QCoro::Task<> generateImgMarkers();
-    void showMap(const std::optional<GeoPos>& here);
+    void showMap();
     void navigateCenter();
     void render();
     void refreshShapes();
@@ -53,7 +53,6 @@ private:
     MarcarPoligonoMapaController* m_controller;
     MapTileSource* m_source;
     AppLocation m_location;
-    QStackedWidget* m_stack = nullptr;
     QWidget* m_mapHolder = nullptr;
     TileMapView* m_map = nullptr;
     QLabel* m_area = nullptr;

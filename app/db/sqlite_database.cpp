@@ -24,8 +24,11 @@ QString quoteIdentifier(const QString& name)
 Database::Database(const QString& path, Access access) : m_path(path)
 {
     const QByteArray file = path.toUtf8();
-    const bool writes = access == Access::ReadWrite || access == Access::ReadWriteUntrusted;
-    const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const bool writes =
+        access == Access::ReadWrite || access == Access::ReadWriteUntrusted || access == Access::ReadWriteOneThread;
+    int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (access == Access::ReadWriteOneThread)
+        flags |= SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(file.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
@@ -164,6 +167,21 @@ void Statement::bind(int index, const QVariant& value)
         m_db.fail(QStringLiteral("binding value %1").arg(index));
 }
 
+void Statement::bindText(int index, QByteArrayView text)
+{
+    const int rc = text.isNull() ? sqlite3_bind_null(m_stmt, index)
+                                 : sqlite3_bind_text64(m_stmt, index, text.size() ? text.data() : "",
+                                                       sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc != SQLITE_OK)
+        m_db.fail(QStringLiteral("binding value %1").arg(index));
+}
+
+void Statement::bindInt64(int index, qint64 value)
+{
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
+        m_db.fail(QStringLiteral("binding value %1").arg(index));
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);
@@ -199,6 +217,16 @@ QVariant Statement::column(int i) const
     default:
         return QVariant();
     }
+}
+
+QByteArrayView Statement::columnBytes(int i) const
+{
+    const int type = sqlite3_column_type(m_stmt, i);
+    if (type == SQLITE_NULL)
+        return {};
+    const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(m_stmt, i) : sqlite3_column_text(m_stmt, i);
+    const int size = sqlite3_column_bytes(m_stmt, i);
+    return data ? QByteArrayView(static_cast<const char*>(data), size) : QByteArrayView("", 0);
 }
 
 QVariantMap Statement::row() const

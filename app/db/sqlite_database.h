@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -44,6 +45,10 @@ public:
 
     void bindAll(const QVariantList& values);
     void bind(int index, const QVariant& value); // 1-based
+    // Binds the bytes as UTF-8 text without copying them: they must stay
+    // valid until the statement is reset. A null view binds NULL.
+    void bindText(int index, QByteArrayView text);
+    void bindInt64(int index, qint64 value);
     // Runs one step: true while a row is available.
     bool step();
     void reset();
@@ -53,6 +58,9 @@ public:
     // Typed as SQLite keeps it: qint64, double, QString, QByteArray or null.
     QVariant column(int i) const;
     QVariantMap row() const;
+    // The column's text or blob bytes, valid until the next step or reset;
+    // a null view for NULL.
+    QByteArrayView columnBytes(int i) const;
 
 private:
     Database& m_db;
@@ -72,6 +80,9 @@ public:
         // Opens or creates a file of this application that will read a file
         // from elsewhere through ATTACH: the same distrust as ReadOnlyUntrusted.
         ReadWriteUntrusted,
+        // Opens or creates a file that one thread at a time uses through this
+        // connection alone: SQLite takes no lock of its own around each call.
+        ReadWriteOneThread,
     };
 
     // Opens the file (creating it for ReadWrite); throws DbError.

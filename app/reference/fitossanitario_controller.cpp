@@ -49,6 +49,8 @@ double FitossanitarioController::porcentagemImportacao() const
     return m_refresh ? m_refresh->porcentagemProcessada() : 0;
 }
 
+qint64 FitossanitarioController::linhasIgnoradas() const { return m_refresh ? m_refresh->linhasIgnoradas() : 0; }
+
 double FitossanitarioController::porcentagem(qint64 recebidos, qint64 esperados)
 {
     if (esperados <= 0 || recebidos <= 0)
@@ -153,6 +155,8 @@ void FitossanitarioController::cancelarAtualizacao()
 
 void FitossanitarioController::onRefreshFinished(bool ok)
 {
+    if (ok && m_refresh && m_refresh->linhasIgnoradas() > 0)
+        emit aviso(Aviso::linhasIgnoradas);
     if (!ok && m_refresh) {
         switch (m_refresh->falha()) {
         case FitossanitarioRefresh::Falha::nenhuma:
@@ -170,6 +174,12 @@ void FitossanitarioController::onRefreshFinished(bool ok)
             break;
         case FitossanitarioRefresh::Falha::importacao:
             emit aviso(Aviso::erroImportacao);
+            break;
+        case FitossanitarioRefresh::Falha::arquivoIncompleto:
+            emit aviso(Aviso::erroArquivoIncompleto);
+            break;
+        case FitossanitarioRefresh::Falha::arquivoDanificado:
+            emit aviso(Aviso::erroArquivoDanificado);
             break;
         }
     }

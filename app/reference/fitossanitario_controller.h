@@ -35,6 +35,9 @@ public:
         erroConsulta,
         erroRelatorio,
         semRelatorio,
+        erroArquivoIncompleto,
+        erroArquivoDanificado,
+        linhasIgnoradas, // the registry was updated without some lines of the file (linhasIgnoradas())
     };
     Q_ENUM(Aviso)
 
@@ -55,6 +58,8 @@ public:
     // Download progress in percent, uncapped (the ring); the text caps it at 100.
     double porcentagemDownload() const;
     double porcentagemImportacao() const;
+    // Lines of the last imported file left out (short of fields).
+    qint64 linhasIgnoradas() const;
 
     // Percent of `esperados` bytes received (`esperados` <= 0 counts as nothing expected).
     static double porcentagem(qint64 recebidos, qint64 esperados);

@@ -7,6 +7,7 @@
 #include "common/repository_guard.h"
 #include "db/database_manager.h"
 #include "reference/fito_download.h"
+#include "reference/fito_registry_file.h"
 #include "reference/fitossanitario_repository.h"
 
 #include <QFile>
@@ -55,8 +56,10 @@ FitossanitarioRefresh& FitossanitarioRefresh::instance()
 
 bool FitossanitarioRefresh::temDados() const
 {
-    return RepositoryGuard::run(u"Erro ao consultar o cadastro fitossanitário"_s, false,
-                                [] { return FitossanitarioRepository().hasData(); });
+    return RepositoryGuard::run(u"Erro ao consultar o cadastro fitossanitário"_s, false, [] {
+        DatabaseManager::instance().connection();
+        return FitoRegistryFile::hasData(DatabaseManager::instance().path());
+    });
 }
 
 bool FitossanitarioRefresh::start()
@@ -70,6 +73,7 @@ bool FitossanitarioRefresh::start()
     m_bytesTotal = -1;
     m_porcentagem = 0;
     m_linhas = 0;
+    m_ignoradas = 0;
     m_falha = Falha::nenhuma;
     emit changed();
     Async::start(run());
@@ -150,7 +154,9 @@ void FitossanitarioRefresh::onImported()
     switch (result.outcome) {
     case FitoImporter::Outcome::Imported:
         m_porcentagem = 100;
-        qCInfo(lcApp).noquote() << u"Cadastro fitossanitário importado: %1 linhas"_s.arg(result.lines);
+        m_ignoradas = result.skipped;
+        qCInfo(lcApp).noquote() << u"Cadastro fitossanitário importado: %1 linhas, %2 deixadas de fora"_s.arg(result.lines)
+                                       .arg(result.skipped);
         end(Falha::nenhuma);
         return;
     case FitoImporter::Outcome::Cancelled:
@@ -162,7 +168,13 @@ void FitossanitarioRefresh::onImported()
     case FitoImporter::Outcome::NoData:
         end(Falha::semDados, u"o arquivo não tem linhas de dados"_s);
         return;
+    case FitoImporter::Outcome::Incomplete:
+        end(Falha::arquivoIncompleto, result.detail);
+        return;
     case FitoImporter::Outcome::BadText:
+    case FitoImporter::Outcome::LineTooLong:
+        end(Falha::arquivoDanificado, result.detail);
+        return;
     case FitoImporter::Outcome::Failed:
         end(Falha::importacao, result.detail);
         return;

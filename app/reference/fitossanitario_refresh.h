@@ -37,6 +37,8 @@ public:
         semDados,       // the file holds no data line
         cancelada,
         importacao,     // the file could not be read or the database failed
+        arquivoIncompleto, // the file was cut short (it ends inside a line)
+        arquivoDanificado, // text that is not UTF-8, or a line far longer than the registry's
     };
 
     explicit FitossanitarioRefresh(QObject* parent = nullptr);
@@ -61,6 +63,8 @@ public:
     // Import progress, 0 to 100: the file's bytes consumed after each commit.
     double porcentagemProcessada() const { return m_porcentagem; }
     qint64 linhasImportadas() const { return m_linhas; }
+    // Lines of the last imported file left out because they are short of fields.
+    qint64 linhasIgnoradas() const { return m_ignoradas; }
     // True when the registry holds rows to search.
     bool temDados() const;
     Falha falha() const { return m_falha; }
@@ -94,5 +98,6 @@ private:
     qint64 m_bytesTotal = -1;
     double m_porcentagem = 0;
     qint64 m_linhas = 0;
+    qint64 m_ignoradas = 0;
     Falha m_falha = Falha::nenhuma;
 };

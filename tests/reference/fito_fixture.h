@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QList>
 #include <QStringList>
 
 #include <atomic>
@@ -42,11 +43,14 @@ inline const Line kLines[] = {
 
 inline QByteArray csvField(const QString& text) { return '"' + text.toUtf8().replace("\"", "\"\"") + '"'; }
 
-// Writes the lines as the government's file and imports them as the refresh does.
-inline void importFixture(const QString& databasePath, const QString& csvPath)
+// Writes the lines (and `more` after them) as the government's file and
+// imports them as the refresh does.
+inline void importFixture(const QString& databasePath, const QString& csvPath, const QList<Line>& more = {})
 {
+    QList<Line> lines(std::begin(kLines), std::end(kLines));
+    lines += more;
     QByteArray file = FitoCsvGenerator::header() + "\r\n";
-    for (const Line& l : kLines) {
+    for (const Line& l : lines) {
         QStringList fields(15, u""_s);
         fields[0] = QString::fromUtf16(l.registro);
         fields[1] = QString::fromUtf16(l.marca);
@@ -73,7 +77,7 @@ inline void importFixture(const QString& databasePath, const QString& csvPath)
     const std::atomic_bool cancel = false;
     const FitoImporter::Result result = FitoImporter(databasePath, csvPath).run(cancel);
     ASSERT_TRUE(result.ok()) << result.detail.toStdString();
-    ASSERT_EQ(result.lines, qint64(std::size(kLines)));
+    ASSERT_EQ(result.lines, qint64(lines.size()));
 }
 
 } // namespace FitoFixture

@@ -3,6 +3,7 @@
 #include "db/sqlite_database.h"
 #include "reference/fito_consulta.h"
 #include "reference/fito_importer.h"
+#include "reference/fito_registry_file.h"
 #include "reference/fito_relatorio.h"
 #include "reference/fitossanitario_controller.h"
 #include "reference/fitossanitario_refresh.h"
@@ -247,8 +248,8 @@ TEST_F(FitossanitarioControllerTest, FailedQueriesClearTheBusyFlagAndSayWhy)
     ASSERT_TRUE(c.temArquivo);
     c.escolherCultura(u"Soja"_s);
     c.escolherProblema(praga(u"Lagarta"_s, u"Helicoverpa armigera"_s));
-    // The registry's table goes away under the page.
-    db.open().exec(u"DROP TABLE tb_fitossanitario"_s);
+    // The registry's index goes away under the page.
+    Database(FitoRegistryFile::pathFor(db.path())).exec(u"DROP TABLE fito_indice"_s);
 
     QList<Aviso> avisos;
     QObject::connect(&c, &FitossanitarioController::aviso, [&](Aviso a) { avisos << a; });
@@ -424,15 +425,15 @@ TEST_F(FitossanitarioControllerTest, TheReportAskedForFollowsThePestsClass)
 
 TEST_F(FitossanitarioControllerTest, ANameFromTheRegistryNeverLeavesThePrivateFolder)
 {
-    withData();
+    // Rows with hostile names, as a tampered registry file could hold them.
+    FitoFixture::importFixture(db.path(), dir.filePath(u"fito.csv"_s),
+                               {{u"9", u"M", u"Inseticida", u"../../x", u"a/../../b", u"P", u"", u""},
+                                {u"9", u"M", u"Inseticida", u"Soja\nMilho", u"c\u0096d", u"P", u"", u""},
+                                {u"9", u"M", u"Inseticida", u"..", u"..", u"P", u"", u""}});
     Reply ok;
     ok.body = pdf();
     server.route(kReportPath, ok);
     const QString folder = privateTemp();
-    // Rows with hostile names, as a tampered registry file could hold them.
-    db.open().exec(u"INSERT INTO tb_fitossanitario (NR_REGISTRO, CLASSE, CULTURA, PRAGA_NOME_CIENTIFICO) VALUES "
-                   "('9', 'Inseticida', '../../x', 'a/../../b'), ('9', 'Inseticida', 'Soja\nMilho', 'c\u0096d'), "
-                   "('9', 'Inseticida', '..', '..')"_s);
     const QList<std::pair<QString, QString>> cases = {
         {u"../../x"_s, u"a/../../b"_s}, {u"Soja\nMilho"_s, u"c\u0096d"_s}, {u".."_s, u".."_s}};
     for (const auto& [cultura, cientifico] : cases) {

@@ -220,6 +220,54 @@ TEST_F(FitossanitarioPages, TheDownloadAndImportRings)
     }
 }
 
+TEST_F(FitossanitarioPages, ARefreshSaysWhatItLeftOutAndWhyAFileWasRefused)
+{
+    LocalHttpServer server;
+    ASSERT_TRUE(server.listen());
+    qputenv("GLEBORA_FITO_PORTAL_URL", server.baseUrl().toUtf8());
+    FitossanitarioRefresh::setImportPause(std::chrono::milliseconds(0));
+    QByteArray file = FitoCsvGenerator::header() + "\r\n";
+    for (int n = 1; n <= 1500; ++n)
+        file += FitoCsvGenerator::line(n, n % 500 == 7 ? 9 : 15) + "\r\n";
+    LocalHttpServer::Reply withShortLines;
+    withShortLines.body = file;
+    LocalHttpServer::Reply cut;
+    cut.body = file.left(file.size() - 100);
+
+    const struct {
+        LocalHttpServer::Reply reply;
+        Status status;
+        QString pt, en;
+        const char* name;
+    } cases[] = {
+        {withShortLines, Status::warning,
+         u"Base de dados atualizada. Linhas do arquivo que não puderam ser lidas e ficaram de fora: 3."_s,
+         u"Database updated. Lines of the file that could not be read and were left out: 3."_s, "fito_linhas_ignoradas_"},
+        {cut, Status::error, u"O arquivo recebido está incompleto. Os dados anteriores foram mantidos."_s,
+         u"The file received is incomplete. The previous data was kept."_s, "fito_arquivo_incompleto_"},
+    };
+    for (const auto& c : cases) {
+        server.route(FitossanitarioRefresh::kPath, c.reply);
+        for (const QString& language : {u"pt"_s, u"en"_s}) {
+            locale.set(language);
+            FitossanitarioRefresh refresh;
+            auto* page = new FitossanitarioPage(new FitossanitarioController(nullptr, &refresh));
+            open(page);
+            ASSERT_TRUE(waitUntil([&] { return !page->controller()->carregando; }));
+            page->controller()->baixarDados();
+            ASSERT_TRUE(waitUntil([&] { return !refresh.emAndamento() && !page->controller()->carregando; }, 20000));
+            pumpEvents(50);
+            SnackMessage* message = SnackBarApp::current(window);
+            ASSERT_TRUE(message);
+            EXPECT_EQ(message->text(), language == u"pt"_s ? c.pt : c.en);
+            EXPECT_EQ(message->status(), c.status);
+            shot(QString::fromLatin1(c.name) + language + u".png"_s);
+            message->dismiss();
+            close(page);
+        }
+    }
+}
+
 TEST_F(FitossanitarioPages, ProductListSheetAndCropsWithTheirPests)
 {
     withData();
@@ -306,7 +354,8 @@ TEST_F(FitossanitarioPages, EveryMessageHasItsText)
     for (const QString& language : {u"pt"_s, u"en"_s, u"es"_s}) {
         locale.set(language);
         for (Aviso a : {Aviso::erroDownload, Aviso::erroArquivo, Aviso::erroSemDados, Aviso::erroImportacao,
-                        Aviso::atualizacaoCancelada, Aviso::erroConsulta, Aviso::erroRelatorio, Aviso::semRelatorio})
+                        Aviso::atualizacaoCancelada, Aviso::erroConsulta, Aviso::erroRelatorio, Aviso::semRelatorio,
+                        Aviso::erroArquivoIncompleto, Aviso::erroArquivoDanificado, Aviso::linhasIgnoradas})
             EXPECT_FALSE(FitossanitarioPage::textoAviso(a).isEmpty());
     }
 }

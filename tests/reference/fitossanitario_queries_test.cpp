@@ -1,11 +1,15 @@
+#include "common/app_string.h"
 #include "db/sqlite_database.h"
+#include "reference/fito_registry_writer.h"
 #include "reference/fitossanitario_repository.h"
 
 #include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -172,4 +176,238 @@ TEST(FitossanitarioEmptyTableTest, AnEmptyRegistryGivesEmptyAnswers)
     EXPECT_TRUE(repo.selectCulturas().isEmpty());
     EXPECT_TRUE(repo.selectProdutos().isEmpty());
     EXPECT_EQ(repo.selectClasseProduto(), std::nullopt);
+}
+
+namespace {
+
+// The queries as they were written before the registry had an index: full
+// scans in SQL, cleaned in code. The indexed queries must answer exactly the
+// same, order included.
+class ScanOracle {
+public:
+    using Filter = FitossanitarioRepository::Filter;
+
+    explicit ScanOracle(Database& db) : m_db(db) {}
+
+    QStringList culturas(const Filter& classe, const Filter& cientifico)
+    {
+        QStringList out;
+        for (const auto& row : rows(u"DISTINCT CULTURA"_s, {}, {{"PRAGA_NOME_CIENTIFICO", cientifico}, {"CLASSE", classe}}))
+            out << textOf(row.value(u"CULTURA"_s));
+        sorted(out, [](const QString& s) { return s; });
+        out.removeIf([](const QString& s) { return s.isEmpty(); });
+        return unique(out);
+    }
+    QStringList classes(const Filter& cultura, const Filter& cientifico)
+    {
+        QStringList out;
+        for (const auto& row : rows(u"DISTINCT CLASSE"_s, {{"CULTURA", cultura}}, {{"PRAGA_NOME_CIENTIFICO", cientifico}})) {
+            const QString value = row.value(u"CLASSE"_s).toString();
+            out << (value.contains(u'/') ? value.split(u'/') : QStringList{value});
+        }
+        sorted(out, [](const QString& s) { return s; });
+        out.removeIf([](const QString& s) { return s.isEmpty(); });
+        return unique(out);
+    }
+    QList<Praga> pragas(const Filter& classe, const Filter& cultura)
+    {
+        QList<Praga> out;
+        for (const auto& row : rows(u"DISTINCT PRAGA_NOME_COMUM, PRAGA_NOME_CIENTIFICO, CULTURA"_s, {{"CULTURA", cultura}},
+                                    {{"CLASSE", classe}}))
+            for (const QString& comum : names(textOf(row.value(u"PRAGA_NOME_COMUM"_s)), true))
+                out.append(Praga{textOf(row.value(u"PRAGA_NOME_CIENTIFICO"_s)), comum});
+        out.removeIf([](const Praga& p) { return p.nomeComum.isEmpty() || p.nomeCientifico.isEmpty(); });
+        sorted(out, [](const Praga& p) { return p.nomeComum; });
+        return unique(out);
+    }
+    QList<FitossanitarioApi> produtos(const Filter& classe, const Filter& cultura, const Filter& cientifico)
+    {
+        QList<FitossanitarioApi> out;
+        for (const auto& row : rows(u"*"_s, {{"CULTURA", cultura}}, {{"CLASSE", classe}, {"PRAGA_NOME_CIENTIFICO", cientifico}},
+                                    u" ORDER BY id"_s))
+            out.append(FitossanitarioApi::fromMap(row));
+        out = unique(out);
+        sorted(out, [](const FitossanitarioApi& p) { return p.MARCA_COMERCIAL; });
+        return out;
+    }
+    std::optional<QString> classeProduto(const Filter& cientifico)
+    {
+        QStringList order;
+        QHash<QString, int> counts;
+        for (const auto& row : rows(u"CLASSE"_s, {}, {{"PRAGA_NOME_CIENTIFICO", cientifico}}, u" ORDER BY id"_s)) {
+            const QString classe = textOf(row.value(u"CLASSE"_s));
+            if (classe.contains(u'/'))
+                continue;
+            if (!counts.contains(classe))
+                order << classe;
+            ++counts[classe];
+        }
+        std::optional<QString> best;
+        for (const QString& classe : order)
+            if (!best || counts.value(classe) > counts.value(*best))
+                best = classe;
+        return best;
+    }
+    QList<PragaApi> pragasDoProduto(const QString& registro)
+    {
+        QList<PragaApi> out;
+        for (const auto& row : rows(u"PRAGA_NOME_COMUM, PRAGA_NOME_CIENTIFICO, CULTURA"_s, {{"NR_REGISTRO", registro}}, {},
+                                    u" ORDER BY id"_s)) {
+            const QVariant crop = row.value(u"CULTURA"_s);
+            for (const QString& comum : names(textOf(row.value(u"PRAGA_NOME_COMUM"_s)), false))
+                out.append(PragaApi{textOf(row.value(u"PRAGA_NOME_CIENTIFICO"_s)), comum, crop.isNull() ? QString() : textOf(crop)});
+        }
+        out.removeIf([](const PragaApi& p) { return p.nomeComum.isEmpty() || p.nomeCientifico.isEmpty(); });
+        sorted(out, [](const PragaApi& p) { return p.nomeComum; });
+        return unique(out);
+    }
+
+private:
+    using Terms = QList<std::pair<const char*, Filter>>;
+
+    QList<QVariantMap> rows(const QString& columns, const Terms& equal, const Terms& contain, const QString& tail = {})
+    {
+        QStringList where;
+        QVariantList args;
+        for (const auto& [column, value] : equal)
+            if (value) {
+                where << QString::fromLatin1(column) + u" = ?"_s;
+                args << *value;
+            }
+        for (const auto& [column, value] : contain)
+            if (value) {
+                where << QString::fromLatin1(column) + u" LIKE ?"_s;
+                args << u"%"_s + *value + u"%"_s;
+            }
+        return m_db.query(u"SELECT "_s + columns + u" FROM tb_fitossanitario"_s +
+                              (where.isEmpty() ? QString() : u" WHERE "_s + where.join(u" AND "_s)) + tail,
+                          args);
+    }
+    static QString textOf(const QVariant& value)
+    {
+        const QString text = value.isNull() ? QString() : value.toString().trimmed();
+        return text.isNull() ? u""_s : text;
+    }
+    static QStringList names(const QString& common, bool trimSingle)
+    {
+        QStringList out;
+        if (common.contains(u';')) {
+            for (const QString& part : common.split(u';'))
+                out << FitossanitarioRepository::removeCounters(part).trimmed();
+        } else {
+            const QString name = FitossanitarioRepository::removeCounters(common);
+            out << (trimSingle ? name.trimmed() : name);
+        }
+        return out;
+    }
+    template<typename T, typename Key>
+    static void sorted(QList<T>& items, Key key)
+    {
+        std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
+            return AppString::toRemoveAccents(key(a).toLower()) < AppString::toRemoveAccents(key(b).toLower());
+        });
+    }
+    template<typename T>
+    static QList<T> unique(const QList<T>& items)
+    {
+        QList<T> out;
+        for (const T& item : items)
+            if (!out.contains(item))
+                out.append(item);
+        return out;
+    }
+
+    Database& m_db;
+};
+
+// Everything a product row shows, to compare products field by field.
+QStringList shown(const QList<FitossanitarioApi>& produtos)
+{
+    QStringList out;
+    for (const FitossanitarioApi& p : produtos)
+        out << QStringList{p.NR_REGISTRO, p.MARCA_COMERCIAL, p.FORMULACAO, p.INGREDIENTE_ATIVO, p.TITULAR_DE_REGISTRO,
+                           p.CLASSE, p.MODO_DE_ACAO, p.CULTURA, p.CLASSE_TOXICOLOGICA, p.SITUACAO}
+                   .join(u'|');
+    return out;
+}
+
+QStringList listed(const QList<PragaApi>& pragas)
+{
+    QStringList out;
+    for (const PragaApi& p : pragas)
+        out << p.nomeComum + u"|"_s + p.nomeCientifico + u"|"_s + (p.cultura.isNull() ? u"<null>"_s : p.cultura);
+    return out;
+}
+
+} // namespace
+
+TEST(FitossanitarioIndexedQueriesTest, AnswerExactlyWhatFullScansAnswered)
+{
+    // Texts that differ only in accents, letter case, surrounding spaces or
+    // NULL against empty; classes joined by "/"; common names listed with ";"
+    // and counted; wildcard characters and apostrophes.
+    const QList<QVariant> crops = {u"Soja"_s, u"soja"_s, u"Soja "_s, u" Café"_s, u"Cafe"_s, u"CAFÉ"_s, u"Algodão"_s,
+                                   u"algodao"_s, QVariant(), u""_s, u"Feijão-caupi"_s, u"Trigo%"_s};
+    const QList<QVariant> classes = {u"Herbicida"_s, u"herbicida"_s, u"Inseticida/Acaricida"_s, u"Acaricida/Inseticida"_s,
+                                     u"Fungicida "_s, u"Fungicida"_s, QVariant(), u""_s, u"Inseticida"_s, u"Ácaro_cida"_s};
+    const QList<QVariant> cientificos = {u"Euschistus heros"_s, u"euschistus HEROS"_s, u" Bidens pilosa "_s,
+                                         u"Hypothenemus d'hampei"_s, QVariant(), u""_s, u"Ácaro rajado"_s, u"Spodoptera"_s};
+    const QList<QVariant> comuns = {u"Percevejo-marrom (12); Percevejo (3)"_s, u"percevejo"_s, u"Picão-preto"_s,
+                                    u"Broca (1) (2)"_s, QVariant(), u""_s, u"Ácaro; acaro; ÁCARO"_s, u"Lagarta ; lagarta(4)"_s,
+                                    u" Lagarta "_s};
+    const QList<QVariant> marcas = {u"Zeta"_s, u"zeta"_s, u"Álamo"_s, u"alamo"_s, QVariant(), u""_s, u"D'Água"_s, u"Beta"_s};
+    const QList<QVariant> registros = {u"001"_s, u"002"_s, u"003"_s, QVariant(), u""_s, u"01"_s};
+
+    TempDatabase db;
+    QTemporaryDir dir;
+    Database oracleDb(dir.filePath(u"oracle.db"_s));
+    oracleDb.exec(FitoRegistryWriter::schema().first());
+    quint32 seed = 7;
+    auto pick = [&seed](const QList<QVariant>& values) {
+        seed = seed * 1103515245u + 12345u;
+        return values.at(qsizetype((seed >> 8) % quint32(values.size())));
+    };
+    const QString insert = u"INSERT INTO tb_fitossanitario (NR_REGISTRO, MARCA_COMERCIAL, CLASSE, CULTURA, "
+                           "PRAGA_NOME_CIENTIFICO, PRAGA_NOME_COMUM, FORMULACAO, SITUACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    for (int i = 0; i < 600; ++i) {
+        const QVariantList values = {pick(registros), pick(marcas), pick(classes), pick(crops), pick(cientificos),
+                                     pick(comuns), u"F%1"_s.arg(i), i % 2 ? u"true"_s : u"FALSE"_s};
+        // The same rows in the registry an older version kept, which the indexed queries read once moved.
+        db.open().exec(insert, values);
+        oracleDb.exec(insert, values);
+    }
+    ScanOracle oracle(oracleDb);
+    const FitossanitarioRepository repo;
+
+    using Filter = FitossanitarioRepository::Filter;
+    QList<Filter> filters = {std::nullopt, u""_s, u"%"_s, u"_"_s, u"zzz"_s, u"'"_s};
+    for (const QList<QVariant>* values : {&crops, &classes, &cientificos})
+        for (const QVariant& v : *values)
+            if (!v.isNull()) {
+                filters << v.toString();
+                filters << v.toString().mid(1, 3);
+            }
+    for (const Filter& a : filters) {
+        SCOPED_TRACE(a.value_or(u"<absent>"_s).toStdString());
+        EXPECT_EQ(repo.selectClasseProduto(a), oracle.classeProduto(a));
+        for (const Filter& b : filters) {
+            SCOPED_TRACE(b.value_or(u"<absent>"_s).toStdString());
+            EXPECT_EQ(repo.selectCulturas(a, b), oracle.culturas(a, b));
+            EXPECT_EQ(repo.selectClasse(a, b), oracle.classes(a, b));
+            EXPECT_EQ(names(repo.selectProblema(a, b)), names(oracle.pragas(a, b)));
+        }
+    }
+    for (const QVariant& crop : crops)
+        for (const Filter& classe : {Filter(), Filter(u"cida"_s), Filter(u"Herb"_s)})
+            for (const Filter& cientifico : {Filter(), Filter(u"heros"_s), Filter(u"a"_s)}) {
+                const Filter cultura = crop.isNull() ? Filter() : Filter(crop.toString());
+                EXPECT_EQ(shown(repo.selectProdutos(classe, cultura, cientifico)),
+                          shown(oracle.produtos(classe, cultura, cientifico)));
+            }
+    for (const QVariant& registro : registros) {
+        if (!registro.isNull()) {
+            EXPECT_EQ(listed(repo.selectAllProblemas(registro.toString())), listed(oracle.pragasDoProduto(registro.toString())))
+                << registro.toString().toStdString();
+        }
+    }
 }

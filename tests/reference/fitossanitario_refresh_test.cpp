@@ -1,5 +1,6 @@
 #include "db/sqlite_database.h"
 #include "reference/fito_download.h"
+#include "reference/fito_registry_file.h"
 #include "reference/fitossanitario_refresh.h"
 #include "reference/fitossanitario_repository.h"
 
@@ -71,7 +72,8 @@ public:
         QDirIterator it(platform.folder(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
-            if (f.contains(u"fito"_s))
+            // The registry's own file is its data, not a leftover.
+            if (f.contains(u"fito"_s) && !f.endsWith(u"/"_s + QString::fromLatin1(FitoRegistryFile::kFileName)))
                 out << f;
         }
         return out;
@@ -134,6 +136,18 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
     htmlPage.body = "<!DOCTYPE html><html><body>Manutenção</body></html>";
     Reply notModified;
     notModified.status = 304;
+    // Whole answers whose body is a registry cut short: the server sends what it has, with its length.
+    const QByteArray whole = [&] {
+        QFile file(dir.filePath(u"good.csv"_s));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    Reply cutInALine;
+    cutInALine.body = whole.left(whole.size() - 40);
+    Reply cutAtALineEnd;
+    cutAtALineEnd.body = whole.left(whole.lastIndexOf("\r\n", whole.size() - 3) + 2) + "12;Marca;F;I\r\n";
+    Reply endlessLine;
+    endlessLine.body = FitoCsvGenerator::header() + "\r\n" + QByteArray(2 * 1024 * 1024, 'x');
 
     const struct {
         const char* name;
@@ -145,6 +159,10 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
         {"a dropped body", [&](auto& t) { t.server.route(kPath, dropped); }, Falha::download},
         {"a body shorter than its length", [&](auto& t) { t.server.route(kPath, cutShort); }, Falha::download},
         {"a 200 HTML page", [&](auto& t) { t.server.route(kPath, htmlPage); }, Falha::arquivoInvalido},
+        {"a registry cut in a line", [&](auto& t) { t.server.route(kPath, cutInALine); }, Falha::arquivoIncompleto},
+        {"a registry whose last line lost fields", [&](auto& t) { t.server.route(kPath, cutAtALineEnd); },
+         Falha::arquivoIncompleto},
+        {"a line of 2 MB", [&](auto& t) { t.server.route(kPath, endlessLine); }, Falha::arquivoDanificado},
         {"a redirect to plain HTTP off this machine",
          [&](auto& t) { t.server.route(kPath, LocalHttpServer::redirect(u"http://192.0.2.1/fito.csv"_s)); }, Falha::download},
         {"a redirect to another origin",
@@ -243,6 +261,25 @@ TEST_F(FitossanitarioRefreshTest, ACancelInEitherPhaseKeepsThePreviousRows)
     EXPECT_EQ(service.falha(), Falha::cancelada);
     EXPECT_EQ(crops(), QStringList{u"Antiga"_s});
     EXPECT_TRUE(fileLeftovers().isEmpty()) << fileLeftovers().join(u' ').toStdString();
+}
+
+TEST_F(FitossanitarioRefreshTest, LinesThatCannotBeReadAreCountedAndReported)
+{
+    QByteArray file = FitoCsvGenerator::header() + "\r\n";
+    for (int n = 1; n <= 30; ++n)
+        file += FitoCsvGenerator::line(n, n == 7 || n == 12 ? 9 : 15) + "\r\n";
+    Reply reply;
+    reply.body = file;
+    server.route(kPath, reply);
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(service.linhasImportadas(), 28);
+    EXPECT_EQ(service.linhasIgnoradas(), 2);
+    EXPECT_EQ(crops().size(), 8);
+
+    // The next refresh starts its count afresh.
+    server.route(kPath, good());
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(service.linhasIgnoradas(), 0);
 }
 
 TEST_F(FitossanitarioRefreshTest, WithoutALengthTheDownloadCountsOnTheUsualSize)

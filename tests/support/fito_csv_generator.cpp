@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QList>
 
+#include <iterator>
+
 namespace FitoCsvGenerator {
 
 namespace {
@@ -80,7 +82,9 @@ qint64 write(const QString& path, const Options& options)
     return file.size();
 }
 
-qint64 writeOfSize(const QString& path, qint64 bytes)
+namespace {
+
+qint64 writeLinesOfSize(const QString& path, qint64 bytes, QByteArray (*lineOf)(qint64))
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -89,7 +93,7 @@ qint64 writeOfSize(const QString& path, qint64 bytes)
     qint64 written = 0;
     qint64 n = 0;
     while (written + buffer.size() < bytes) {
-        buffer += line(++n) + "\r\n";
+        buffer += lineOf(++n) + "\r\n";
         if (buffer.size() > (1 << 20)) {
             written += file.write(buffer);
             buffer.clear();
@@ -98,5 +102,70 @@ qint64 writeOfSize(const QString& path, qint64 bytes)
     file.write(buffer);
     return n;
 }
+
+quint32 mix(quint64 x)
+{
+    quint32 h = quint32(x * 2654435761u + 0x9e3779b9u);
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return h;
+}
+
+// A number below `k`, small ones far more often (the square of a uniform draw).
+int skewed(quint64 x, int k)
+{
+    const double u = double(mix(x) % 100000) / 100000.0;
+    return int(k * u * u);
+}
+
+} // namespace
+
+qint64 writeOfSize(const QString& path, qint64 bytes) { return writeLinesOfSize(path, bytes, [](qint64 n) { return line(n); }); }
+
+QByteArray registryLine(qint64 n)
+{
+    static const char* const kTopCrops[] = {"Soja",   "Milho",  "Café", "Algodão", "Cana-de-açúcar", "Feijão", "Trigo", "Arroz",
+                                            "Batata", "Tomate", "Citros", "Uva",   "Maçã",           "Alface", "Cebola"};
+    static const char* const kAllClasses[] = {"Herbicida",          "Inseticida",  "Fungicida",   "Acaricida",
+                                              "Inseticida/Acaricida", "Fungicida/Bactericida", "Nematicida",
+                                              "Inseticida/Acaricida/Nematicida", "Adjuvante", "Regulador de Crescimento",
+                                              "Cupinicida",         "Formicida",   "Moluscicida", "Bactericida",
+                                              "Herbicida/Dessecante"};
+    constexpr int kCropCount = 250;
+    constexpr int kTop = int(std::size(kTopCrops));
+    const qint64 product = n / 200;
+    const int crop = skewed(quint64(n) * 3 + 1, kCropCount);
+    const int pest = (crop * 37 + skewed(quint64(n) * 5 + 2, 300)) % 3000;
+    const QByteArray p = QByteArray::number(product);
+    const QByteArray s = QByteArray::number(pest);
+    QList<QByteArray> f;
+    f << p.rightJustified(6, '0');
+    if (product % 11 == 0)
+        f << "Álamo " + p;
+    else if (product % 13 == 0)
+        f << "marca " + p;
+    else if (product % 7 == 0)
+        f << quoted("Marca; \"Especial\" " + p);
+    else
+        f << "Marca " + p;
+    f << "Concentrado Solúvel (SL)";
+    f << "glifosato-sal de isopropilamina (480 g/L)";
+    f << "Empresa Agrícola Ltda. - São Paulo/SP";
+    f << kAllClasses[skewed(quint64(product) * 7 + 3, int(std::size(kAllClasses)))];
+    f << "Sistêmico";
+    f << (crop < kTop ? QByteArray(kTopCrops[crop]) : "Cultura " + QByteArray::number(crop));
+    f << "Praga scientifica " + s;
+    f << (pest % 3 ? quoted("Nome comum " + s + " (" + QByteArray::number(pest % 13) + "); Outro nome " + s + " (2)")
+                   : "Nome comum " + s);
+    f << "Brasil - Formulador";
+    f << kToxic[product % 4];
+    f << "Classe III \xc2\x96 Produto Perigoso ao Meio Ambiente";
+    f << "Não";
+    f << (product % 3 ? "true" : "false");
+    return f.join(';');
+}
+
+qint64 writeRegistryOfSize(const QString& path, qint64 bytes) { return writeLinesOfSize(path, bytes, registryLine); }
 
 } // namespace FitoCsvGenerator

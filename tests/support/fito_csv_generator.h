@@ -28,4 +28,13 @@ qint64 write(const QString& path, const Options& options);
 // Writes whole lines until the file reaches about `bytes`; answers the data lines written.
 qint64 writeOfSize(const QString& path, qint64 bytes);
 
+// Data line number `n` (from 1) shaped like the whole government file rather
+// than a test's few lines: products of 200 lines each, 250 crops (a few far
+// larger than the rest), 3,000 pests (a few hundred per crop, some far more
+// frequent), 15 classes of which some join two or three with "/", brands with
+// accents and in lower case.
+QByteArray registryLine(qint64 n);
+// Writes registry-shaped lines until the file reaches about `bytes`; answers the data lines written.
+qint64 writeRegistryOfSize(const QString& path, qint64 bytes);
+
 } // namespace FitoCsvGenerator

@@ -1,6 +1,7 @@
 #include "reference/ui/fitossanitario_page.h"
 
 #include "common/async.h"
+#include "common/double_format.h"
 #include "common/ui/nav.h"
 #include "db/ui/select_picker.h"
 #include "kit/action_button.h"
@@ -119,7 +120,7 @@ void FitossanitarioPage::showEvent(QShowEvent* event)
     });
 }
 
-QString FitossanitarioPage::textoAviso(Aviso aviso)
+QString FitossanitarioPage::textoAviso(Aviso aviso, qint64 linhas)
 {
     const AppLocalizations* t = texts();
     if (!t)
@@ -141,6 +142,12 @@ QString FitossanitarioPage::textoAviso(Aviso aviso)
         return t->fitossanitarioErroRelatorio();
     case Aviso::semRelatorio:
         return t->fitossanitarioSemRelatorio();
+    case Aviso::erroArquivoIncompleto:
+        return t->fitossanitarioErroArquivoIncompleto();
+    case Aviso::erroArquivoDanificado:
+        return t->fitossanitarioErroArquivoDanificado();
+    case Aviso::linhasIgnoradas:
+        return t->fitossanitarioLinhasIgnoradas(DoubleFormat::toFormatWithTwoDecimals(double(linhas)));
     }
     return {};
 }
@@ -148,7 +155,8 @@ QString FitossanitarioPage::textoAviso(Aviso aviso)
 void FitossanitarioPage::showAviso(Aviso aviso)
 {
     const bool informativo = aviso == Aviso::atualizacaoCancelada || aviso == Aviso::semRelatorio;
-    SnackBarApp::show(this, textoAviso(aviso), informativo ? Status::info : Status::error, 6);
+    const Status status = aviso == Aviso::linhasIgnoradas ? Status::warning : informativo ? Status::info : Status::error;
+    SnackBarApp::show(this, textoAviso(aviso, m_controller->linhasIgnoradas()), status, 6);
 }
 
 void FitossanitarioPage::render()

@@ -21,7 +21,8 @@ public:
     FitossanitarioController* controller() const { return m_controller; }
 
     // Where the page's messages come from (also for tests).
-    static QString textoAviso(FitossanitarioController::Aviso aviso);
+    // `linhas`: the lines left out, for linhasIgnoradas.
+    static QString textoAviso(FitossanitarioController::Aviso aviso, qint64 linhas = 0);
 
 protected:
     void showEvent(QShowEvent* event) override;

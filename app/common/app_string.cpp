@@ -1,6 +1,6 @@
 #include "common/app_string.h"
 
-#include "common/icu_locale_data.h"
+#include "common/decimal_input_formatter.h"
 #include "l10n/localizations.h"
 
 #include <cmath>
@@ -45,41 +45,7 @@ double AppString::toDoubleReplace(const QString& text, const QString& replace, c
     QString rest = text;
     if (!replace.isEmpty())
         rest.remove(replace);
-    rest = rest.trimmed();
-    if (rest.isEmpty())
-        return 0;
-
-    const QChar decimal = IcuLocaleData::decimalSeparator(localeName);
-    const QChar grouping = IcuLocaleData::groupingSeparator(localeName);
-    // Where the locale groups with a space (a no-break one in Russian), a plain or a
-    // narrow space typed by the user is the same separator.
-    const bool spaceGroups = grouping.isSpace() || grouping == QChar(0x202F);
-
-    QString plain;
-    plain.reserve(rest.size());
-    bool seenDecimal = false;
-    bool seenDigit = false;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        const QChar c = rest.at(i);
-        if (c >= u'0' && c <= u'9') {
-            plain += c;
-            seenDigit = true;
-        } else if (c == u'-' && i == 0) {
-            plain += c;
-        } else if (c == decimal && !seenDecimal) {
-            plain += u'.';
-            seenDecimal = true;
-        } else if (!seenDecimal && (c == grouping || (spaceGroups && (c.isSpace() || c == QChar(0x202F))))) {
-            continue;
-        } else {
-            return 0;
-        }
-    }
-    if (!seenDigit)
-        return 0;
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return DecimalInputFormatter::read(rest, localeName).value_or(0);
 }
 
 bool AppString::isNumber(const QString& text)

@@ -17,9 +17,9 @@ public:
     static QString toRemoveAccents(const QString& text);
 
     // Reads a typed number in the interface language (t().localeName(), or the locale
-    // given): removes every occurrence of `replace`, trims, then reads the rest with
-    // the locale's decimal separator, skipping its grouping separator. In Portuguese
-    // "1.234,5" -> 1234.5, "2,5" -> 2.5. Anything unreadable, the empty text, and a
+    // given): removes every occurrence of `replace`, then reads the rest as
+    // DecimalInputFormatter::read does. In Portuguese "1.234,5" -> 1234.5, "2,5" ->
+    // 2.5, "2.200" -> 2200, "2.5" -> 2.5. Anything unreadable, the empty text, and a
     // result that is not a finite number give 0.
     static double toDoubleReplace(const QString& text, const QString& replace = {});
     static double toDoubleReplace(const QString& text, const QString& replace, const QString& localeName);

@@ -146,7 +146,7 @@ QCoro::Task<AnaliseLeitura> AnaliseRepository::selectByMidia(QString path, EnFil
     if (!reply.answer)
         co_return leitura;
     try {
-        leitura.analise = AnaliseResposta::ler(*reply.answer);
+        leitura.analise = AnaliseResposta::ler(*reply.answer, &leitura.foraDaFaixa);
     } catch (...) {
         const QString error = describeException(std::current_exception());
         qCWarning(lcApp).noquote() << u"Erro ao extrair dados da imagem: "_s + error;

@@ -16,6 +16,8 @@ struct AnaliseLeitura {
     std::optional<AnaliseApi> analise;
     Falha falha = Falha::nenhuma;
     QString detalhe;
+    // Keys of the answer whose values lay outside their range and were left empty.
+    QStringList foraDaFaixa;
 };
 
 class AnaliseRepository {

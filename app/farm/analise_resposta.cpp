@@ -5,6 +5,9 @@
 #include "common/json_text.h"
 #include "common/repository_guard.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
+#include "farm/analise_rotulos.h"
+#include "l10n/localizations.h"
 
 #include <QSet>
 
@@ -62,7 +65,7 @@ QString AnaliseResposta::limpa(const QString& answer)
     return text.trimmed();
 }
 
-AnaliseApi AnaliseResposta::ler(const QString& answer)
+AnaliseApi AnaliseResposta::ler(const QString& answer, QStringList* foraDaFaixa)
 {
     const std::optional<JsonValue> parsed = Json::parse(limpa(answer).toUtf8());
     if (!parsed)
@@ -73,10 +76,19 @@ AnaliseApi AnaliseResposta::ler(const QString& answer)
     const QSet<QString> offered = unidadesAnalise();
     const QSet<QString> offeredHAl = {Nutriente::kCmolc, Nutriente::kMmolc};
 
-    // Only these keys reach the record's reader.
+    // Only these keys reach the record's reader, and only numbers a person could
+    // have typed: the answer's values pass the same ranges as the form's.
     QVariantMap map;
-    if (const auto area = numero(object, "area"))
-        map.insert(u"area"_s, *area);
+    const auto guarda = [&](const char* key, const std::optional<double>& value, const ValueRange& range) {
+        if (!value)
+            return;
+        if (range.contains(*value)) {
+            map.insert(QString::fromLatin1(key), *value);
+        } else if (foraDaFaixa) {
+            foraDaFaixa->append(QString::fromLatin1(key));
+        }
+    };
+    guarda("area", numero(object, "area"), ValueRanges::of(Quantity::analysisArea));
     struct Slot {
         const char* value;
         const char* unit;
@@ -93,8 +105,7 @@ AnaliseApi AnaliseResposta::ler(const QString& answer)
         const bool hAl = qstrcmp(s.value, "vHAl") == 0;
         if (!(hAl ? offeredHAl : offered).contains(unit))
             continue; // the row stays empty for the person to type
-        if (value)
-            map.insert(QString::fromLatin1(s.value), *value);
+        guarda(s.value, value, ValueRanges::soilContent(unit));
         map.insert(QString::fromLatin1(s.unit), unit);
     }
     for (const char* key : {"eK", "eP"}) {
@@ -102,11 +113,36 @@ AnaliseApi AnaliseResposta::ler(const QString& answer)
         const bool known = id && (*id == 1 || *id == 2 || *id == 3);
         map.insert(QString::fromLatin1(key), known ? qint64(*id) : qint64(1));
     }
-    if (const auto ph = numero(object, "pH"))
-        map.insert(u"pH"_s, *ph);
-    if (const auto mo = numero(object, "mo"))
-        map.insert(u"mo"_s, *mo);
+    guarda("pH", numero(object, "pH"), ValueRanges::of(Quantity::ph));
+    guarda("mo", numero(object, "mo"), ValueRanges::of(Quantity::organicMatter));
     return AnaliseApi::fromMap(map);
+}
+
+QString AnaliseResposta::rotulo(const QString& key, const AppLocalizations& texts)
+{
+    if (key == u"area"_s)
+        return texts.analiseAreaAnalise();
+    if (key == u"vHAl"_s)
+        return texts.hidrogenioAluminio();
+    if (key == u"vH"_s)
+        return texts.hidrogenio();
+    if (key == u"vAl"_s)
+        return texts.aluminio();
+    if (key == u"vCa"_s)
+        return texts.calcio();
+    if (key == u"vMg"_s)
+        return texts.magnesio();
+    if (key == u"vK"_s)
+        return texts.potassio();
+    if (key == u"vNa"_s)
+        return texts.sodio();
+    if (key == u"vP"_s)
+        return texts.adubacaoResultadoFosforo();
+    if (key == u"pH"_s)
+        return AnaliseRotulos::ph();
+    if (key == u"mo"_s)
+        return AnaliseRotulos::mo();
+    return key;
 }
 
 void AnaliseResposta::completa(AnaliseApi& analise)

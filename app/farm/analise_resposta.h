@@ -3,6 +3,9 @@
 #include "farm/analise_api.h"
 
 #include <QString>
+#include <QStringList>
+
+class AppLocalizations;
 
 // The answer of the AI service about a laboratory report, read into an
 // unsaved analysis. The answer is outside input (text printed on the report
@@ -16,8 +19,13 @@ public:
     // The analysis of the answer. Throws AppError when the answer is not a
     // JSON object or a key holds a value of the wrong kind (or a number that
     // is not finite). A unit the row does not offer drops the value with it;
-    // an extractor other than 1 to 3 becomes 1.
-    static AnaliseApi ler(const QString& answer);
+    // an extractor other than 1 to 3 becomes 1. A number outside the range a
+    // typed value must lie in (1e308, a negative organic matter) is left empty
+    // and its key ("vCa") added to `foraDaFaixa`, in the template's order.
+    static AnaliseApi ler(const QString& answer, QStringList* foraDaFaixa = nullptr);
+    // The caption of the form's field for a key of the template ("vCa" -> the
+    // calcium row's), as the warning about values left empty names it.
+    static QString rotulo(const QString& key, const AppLocalizations& texts);
     // What an imported analysis gets before the form opens: a new uuid, Na 0
     // and cmolc/dm³ when it has none, P in mg/dm³ when it has no unit, and
     // today as its date.

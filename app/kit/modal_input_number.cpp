@@ -1,7 +1,6 @@
 #include "kit/modal_input_number.h"
 
 #include "kit/style.h"
-#include "common/app_string.h"
 #include "common/double_format.h"
 #include "common/text_editing_controller.h"
 #include "db/ui/select_picker.h"
@@ -37,8 +36,8 @@ QString InputNumberDialog::valuesText(const QList<double>& values)
 
 InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, const QString& title,
                                      std::optional<Qt::InputMethodHints> keyboardType, const QList<double>& listValues,
-                                     const std::optional<QString>& subTitle)
-    : OverlayDialog(context), m_text(new TextEditingController({}, this))
+                                     const std::optional<QString>& subTitle, InputNumberCheck check)
+    : OverlayDialog(context), m_text(new TextEditingController({}, this)), m_check(std::move(check))
 {
     setObjectName(u"inputNumberDialog"_s);
     const AppLocalizations& texts = t();
@@ -69,8 +68,22 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
                               card);
     m_input->setFixedWidth(kInputWidth);
     column->addWidget(m_input);
+    m_error = new QLabel(card);
+    m_error->setObjectName(u"inputNumberError"_s);
+    m_error->setWordWrap(true);
+    m_error->setTextFormat(Qt::PlainText);
+    m_error->setFont(KitMetrics::font(KitMetrics::fontSize(context, 12), QFont::DemiBold));
+    m_error->setStyleSheet(Style::textColorCss(Style::errorText));
+    m_error->hide();
+    column->addWidget(m_error);
     // A new edit clears the refusal of the last one.
-    connect(m_input->lineEdit(), &QLineEdit::textEdited, this, [this] { m_input->setError(false); });
+    connect(m_input->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_input->setError(false);
+        if (!m_error->isHidden()) {
+            m_error->hide();
+            placePanel();
+        }
+    });
     connect(m_input->lineEdit(), &QLineEdit::returnPressed, this, &InputNumberDialog::save);
 
     if (!listValues.isEmpty()) {
@@ -119,17 +132,30 @@ void InputNumberDialog::save()
         m_input->lineEdit()->setFocus();
         return;
     }
-    m_value = AppString::toDoubleReplace(text);
+    const double value = m_input->valueOf(text);
+    if (m_check) {
+        if (const std::optional<QString> refused = m_check(value)) {
+            m_error->setText(*refused);
+            m_error->show();
+            panel()->adjustSize();
+            placePanel();
+            m_input->setError(true);
+            m_input->lineEdit()->setFocus();
+            return;
+        }
+    }
+    m_value = value;
     done(QDialog::Accepted);
 }
 
 QCoro::Task<std::optional<double>> modalInputNumber(QWidget* context, const QString& label, const QString& title,
                                                      std::optional<Qt::InputMethodHints> keyboardType,
-                                                     QList<double> listValues, std::optional<QString> subTitle)
+                                                     QList<double> listValues, std::optional<QString> subTitle,
+                                                     InputNumberCheck check)
 {
     QPointer<QWidget> owner(context);
     QPointer<InputNumberDialog> dialog =
-        new InputNumberDialog(context, label, title, keyboardType, listValues, subTitle);
+        new InputNumberDialog(context, label, title, keyboardType, listValues, subTitle, std::move(check));
     co_await OverlayDialog::run(dialog);
     std::optional<double> value;
     if (dialog) {

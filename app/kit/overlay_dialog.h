@@ -34,10 +34,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Sizes and places the panel again, after its content grew or shrank.
+    void placePanel();
 
 private:
     void cover();
-    void placePanel();
 
     QPointer<QWidget> m_host;
     QWidget* m_panel = nullptr;

@@ -1,6 +1,7 @@
 #include "liming/calagem_entradas.h"
 
 #include "catalogs/calcario_api.h"
+#include "common/value_range.h"
 #include "farm/analise_api.h"
 
 #include <cmath>
@@ -29,9 +30,17 @@ DoseCalagem prnt(const CalcarioApi& calcario, PrntAusente ausente)
 {
     if (!calcario.prnt)
         return ausente == PrntAusente::vale100 ? DoseCalagem(100.0) : DoseCalagem(MotivoSemDose::faltaPrnt);
-    if (!std::isfinite(*calcario.prnt) || *calcario.prnt <= 0)
+    if (!ValueRanges::of(Quantity::prnt).contains(*calcario.prnt))
         return MotivoSemDose::prntInvalido;
     return *calcario.prnt;
+}
+
+bool teoresValidos(const CalcarioApi& calcario)
+{
+    const ValueRange percent = ValueRanges::of(Quantity::percent);
+    const double cao = calcario.cao.value_or(0);
+    const double mgo = calcario.mgo.value_or(0);
+    return percent.contains(cao) && percent.contains(mgo) && cao + mgo <= 100;
 }
 
 DoseCalagem dose(double kgHa)

@@ -25,8 +25,13 @@ std::optional<int> codigoTextura(const AnaliseApi& analise);
 
 enum class PrntAusente { falta, vale100 };
 // The lime's PRNT (%): absent gives 100 or `faltaPrnt` as the method says;
-// 0, below 0 or not a number gives `prntInvalido`.
+// 0, below 0, above 200 % (no lime reaches it; an old row may hold it) or not
+// a number gives `prntInvalido`.
 DoseCalagem prnt(const CalcarioApi& calcario, PrntAusente ausente);
+
+// Whether the lime's CaO and MgO are contents a lime can hold: each 0 to 100 %
+// and together at most 100 %. An absent one passes (the estimate has its own).
+bool teoresValidos(const CalcarioApi& calcario);
 
 // A computed dose: a value past the range of real numbers gives
 // `resultadoInvalido`; a dose below 0 is no lime at all.

@@ -26,7 +26,7 @@ struct Aporte {
 
 ResultadoCalagem<Aporte> aporte(const CalcarioApi& calcario)
 {
-    if (!teorValido(calcario.cao) || !teorValido(calcario.mgo))
+    if (!teorValido(calcario.cao) || !teorValido(calcario.mgo) || !CalagemEntradas::teoresValidos(calcario))
         return MotivoSemDose::faltaTeorProduto;
     const DoseCalagem prnt = CalagemEntradas::prnt(calcario, PrntAusente::falta);
     if (!prnt.temDose())

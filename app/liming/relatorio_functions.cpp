@@ -1,5 +1,7 @@
 #include "liming/relatorio_functions.h"
 
+#include "liming/calagem_entradas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +50,9 @@ double neutralizada(const std::optional<CalcarioApi>& calcario, std::optional<do
 std::optional<RelatorioFunctions::CaMg> RelatorioFunctions::calcularCmolcdm3(const std::optional<CalcarioApi>& calcario,
                                                                              std::optional<double> dose)
 {
-    if (!calcario || !positiva(dose))
+    // A lime whose contents cannot be (an old row with CaO below 0) brings nothing
+    // rather than a negative Ca or Mg; the pages refuse its estimate before this.
+    if (!calcario || !positiva(dose) || !CalagemEntradas::teoresValidos(*calcario))
         return std::nullopt;
     const double cao = calcario->cao.value_or(22.0), mgo = calcario->mgo.value_or(10.0);
     const CaMg r{*dose * cao / kDivisorCa, *dose * mgo / kDivisorMg};

@@ -2,6 +2,7 @@
 
 #include "common/ui/nav.h"
 #include "kit/input_number.h"
+#include "kit/snack_bar_app.h"
 
 #include "kit/kit_fixture.h"
 #include "support/fake_platform.h"
@@ -45,6 +46,12 @@ protected:
             QTest::keyClick(input->lineEdit(), Qt::Key_Backspace);
         else
             QTest::keyClicks(input->lineEdit(), text);
+    }
+    // The text of the message shown, if any.
+    QString snack() const
+    {
+        SnackMessage* m = SnackBarApp::current(window);
+        return m ? m->text() : QString();
     }
     // A picture for a person to look at, when GLEBORA_SHOTS_DIR names a folder.
     // A dialog is a window of its own: give it as `what`.

@@ -134,7 +134,7 @@ TEST_F(SprayerPagesTest, AStoredCalibrationAlwaysEnablesTheBand)
     EXPECT_EQ(cards[6]->title(), t().calibracaoPassoColetaBicos());
 }
 
-TEST_F(SprayerPagesTest, ValuePagesOpenWithTheirDefaultsAndOfferSalvarAboveZero)
+TEST_F(SprayerPagesTest, ValuePagesOpenWithTheirDefaultsAndSayWhyAValueCannotBeTaken)
 {
     struct Case {
         StepValueKind kind;
@@ -142,13 +142,19 @@ TEST_F(SprayerPagesTest, ValuePagesOpenWithTheirDefaultsAndOfferSalvarAboveZero)
         QString header;
         bool prompt;
         bool enabled;
+        QString zero; // what Salvar says of a typed 0
     };
     const Case cases[] = {
-        {StepValueKind::faixaAplicacao, u"30,00"_s, u"30,00 m"_s, false, true},
-        {StepValueKind::espacamento, u"50,00"_s, u"50,00 cm"_s, false, true},
-        {StepValueKind::vazaoDesejada, u"100,00"_s, u"100,00 L/ha"_s, false, true},
-        {StepValueKind::pressaoAtual, QString(), u"Digite o valor"_s, true, false},
-        {StepValueKind::constante, QString(), u"Digite o valor"_s, true, false},
+        {StepValueKind::faixaAplicacao, u"30,00"_s, u"30,00 m"_s, false, true,
+         u"Faixa de aplicação (m) não pode ser 0: o cálculo divide por este valor."_s},
+        {StepValueKind::espacamento, u"50,00"_s, u"50,00 cm"_s, false, true,
+         u"Espaçamento entre bicos não pode ser 0: o cálculo divide por este valor."_s},
+        {StepValueKind::vazaoDesejada, u"100,00"_s, u"100,00 L/ha"_s, false, true,
+         u"Vazão Desejada: informe um valor acima de 0 e até 100.000 L/ha."_s},
+        {StepValueKind::pressaoAtual, QString(), u"Digite o valor"_s, true, false,
+         u"Pressão Atual: informe um valor acima de 0 e até 1.000 psi."_s},
+        {StepValueKind::constante, QString(), u"Digite o valor"_s, true, false,
+         u"Constante fluxometro: informe um valor acima de 0 e até 1.000.000."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
@@ -158,9 +164,20 @@ TEST_F(SprayerPagesTest, ValuePagesOpenWithTheirDefaultsAndOfferSalvarAboveZero)
         EXPECT_EQ(page->header()->text(), c.header);
         EXPECT_EQ(page->header()->isPrompt(), c.prompt);
         EXPECT_EQ(page->saveButton()->button()->isEnabled(), c.enabled);
+        // 0 is not greyed away in silence: Salvar says why it cannot be taken.
         type(page->input(), u"0"_s);
-        EXPECT_FALSE(page->saveButton()->button()->isEnabled());
+        EXPECT_TRUE(page->saveButton()->button()->isEnabled());
         EXPECT_FALSE(page->header()->isPrompt());
+        page->saveButton()->button()->click();
+        pumpEvents(10);
+        EXPECT_FALSE(done.isReady());
+        EXPECT_EQ(snack(), c.zero);
+        if (c.kind == StepValueKind::espacamento)
+            shot(u"sprayer_value_zero_pt.png"_s);
+        type(page->input(), u"-5"_s);
+        page->saveButton()->button()->click();
+        pumpEvents(10);
+        EXPECT_FALSE(done.isReady()) << "a negative value is refused too";
         type(page->input(), QString());
         EXPECT_FALSE(page->saveButton()->button()->isEnabled());
         EXPECT_TRUE(page->header()->isPrompt());

@@ -540,6 +540,81 @@ TEST_F(CatalogPagesTest, TheFormulationFormCutsGradesAndDeletesOnlyAStoredOne)
     EXPECT_EQ(count(u"tb_formulacao_adubo"_s, u"id = %1"_s.arg(id)), 0);
 }
 
+// Products cannot hold what no product holds: each form refuses an impossible
+// content with a message naming the range, and a stored row outside them still opens.
+TEST_F(CatalogPagesTest, ImpossibleContentsAreRefusedWithTheirRange)
+{
+    struct Case {
+        const char* label;
+        std::function<std::optional<QString>()> failure;
+        std::optional<QString> expected;
+    };
+    const auto lime = [this](double cao, double mgo, double prnt) {
+        return [=, this] {
+            CalcarioController c;
+            c.initController(std::nullopt);
+            c.chooseTipo(dolomitico());
+            c.setCao(cao);
+            c.setMgO(mgo);
+            c.setPRNT(prnt);
+            return c.firstFailure(texts());
+        };
+    };
+    const auto adubo = [this](std::function<void(AduboSimplesController&)> set) {
+        return [=, this] {
+            AduboSimplesController c;
+            c.initController(std::nullopt);
+            c.adubo.tipoAdubo = TipoAduboRepository().select().first();
+            c.setNome(u"Ureia"_s);
+            set(c);
+            return c.firstFailure(texts());
+        };
+    };
+    const auto formulacao = [this](double n, double p, double k) {
+        return [=, this] {
+            FormulacaoAduboController c;
+            c.initController(std::nullopt);
+            c.setFabricante(u"Adubos Sul"_s);
+            c.setNitrogenio(n);
+            c.setFosforo(p);
+            c.setPotassio(k);
+            return c.firstFailure(texts());
+        };
+    };
+    const Case cases[] = {
+        {"lime CaO below 0", lime(-5, 16, 90), u"CaO(%): informe um valor de 0 a 100."_s},
+        {"lime MgO below 0", lime(26, -3, 90), u"MgO(%): informe um valor de 0 a 100."_s},
+        {"lime CaO above 100", lime(130, 16, 90), u"CaO(%): informe um valor de 0 a 100."_s},
+        {"lime CaO + MgO above 100", lime(70, 40, 90), u"A soma CaO + MgO não pode passar de 100 %."_s},
+        {"lime PRNT 250 %", lime(26, 16, 250), u"PRNT(%): informe um valor acima de 0 e até 200."_s},
+        {"lime PRNT below 0", lime(26, 16, -80), u"PRNT(%): informe um valor acima de 0 e até 200."_s},
+        {"burnt lime, PRNT 170 %", lime(68, 2, 170), std::nullopt},
+        {"fertilizer N above 100", adubo([](auto& c) { c.setTeorN(145); }), u"% N: informe um valor de 0 a 100."_s},
+        {"fertilizer S below 0", adubo([](auto& c) { c.setTeorS(-1); }), u"% S: informe um valor de 0 a 100."_s},
+        {"urea, 45 % N", adubo([](auto& c) { c.setTeorN(45); }), std::nullopt},
+        {"formulation 60-60-60", formulacao(60, 60, 60), u"A soma N + P2O5 + K2O não pode passar de 100 %."_s},
+        {"formulation N below 0", formulacao(-4, 20, 20), u"Nitrogênio (N): informe um valor de 0 a 100."_s},
+        {"formulation 04-30-10", formulacao(4, 30, 10), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.failure(), c.expected) << c.label;
+
+    // An old backup's lime with negative contents still opens as stored.
+    CalcarioApi old;
+    old.uuid = u"c0000000-0000-4000-8000-000000000099"_s;
+    old.tipo = u"Importado"_s;
+    old.cao = -5;
+    old.mgo = -3;
+    old.prnt = 250;
+    ASSERT_TRUE(CalcarioRepository().insertApi(old));
+    auto* page = new CalcarioPage(*CalcarioRepository().selectApiById(*old.id));
+    auto task = open(page);
+    EXPECT_EQ(page->controller()->cao.text(), u"-5"_s);
+    EXPECT_EQ(page->controller()->prnt.text(), u"250"_s);
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
 TEST_F(CatalogPagesTest, TheFiveFormsAreRegisteredAndLookFinished)
 {
     registerFeatureDestinations();

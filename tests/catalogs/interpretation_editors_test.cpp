@@ -209,6 +209,82 @@ TEST_F(InterpretationEditorsTest, TheRangeEditorPresetsChecksAndSaves)
     EXPECT_EQ(c.saveFailure(texts()), texts().interpretacaoTeorSoloErroSemMaxUltima());
 }
 
+// Ranges of a soil variable lie where the variable can, and never overlap.
+TEST_F(InterpretationEditorsTest, TheRangeEditorRefusesImpossibleAndOverlappingRanges)
+{
+    using C = AddTeorSoloController;
+    struct Case {
+        const char* label;
+        QString tipo;
+        QList<std::pair<QString, QString>> rows; // min, max as typed
+        std::optional<QString> failure;
+    };
+    const Case cases[] = {
+        {"clay ranges that meet", C::kArgila, {{u"0"_s, u"15"_s}, {u"15"_s, u"35"_s}, {u"35,1"_s, {}}}, std::nullopt},
+        {"clay above 100 %", C::kArgila, {{u"0"_s, u"150"_s}, {u"150,1"_s, {}}},
+         u"Máximo: informe um valor de 0 a 100 %."_s},
+        {"a negative min", C::kCtc, {{u"-5"_s, u"4"_s}, {u"4,1"_s, {}}}, u"Mínimo: informe um valor de 0 a 1.000."_s},
+        {"a CTC of 5000", C::kCtc, {{u"0"_s, u"5000"_s}, {u"5000,1"_s, {}}},
+         u"Máximo: informe um valor de 0 a 1.000."_s},
+        {"an inverted middle range", C::kCtc, {{u"0"_s, u"4"_s}, {u"12"_s, u"10"_s}, {u"12,1"_s, {}}},
+         texts().interpretacaoTeorSoloErroMaxMaiorQueMin()},
+        {"overlapping ranges", C::kArgila, {{u"0"_s, u"20"_s}, {u"15"_s, u"35"_s}, {u"35,1"_s, {}}},
+         u"As faixas 0,00 - 20,00 e 15,00 - 35,00 se sobrepõem."_s},
+        {"the open last range starting inside another", C::kCtc, {{u"0"_s, u"4"_s}, {u"4,1"_s, u"20"_s}, {u"10"_s, {}}},
+         u"As faixas 4,10 - 20,00 e >10,00 se sobrepõem."_s},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        C c;
+        c.setTipo(k.tipo);
+        for (qsizetype i = 0; i < k.rows.size(); ++i) {
+            c.teores.append(TeorSoloInput());
+            c.setMin(i, k.rows[i].first);
+            c.setMax(i, k.rows[i].second);
+        }
+        EXPECT_EQ(c.saveFailure(texts()), k.failure);
+    }
+}
+
+// Under one range, the classes hold contents that can be, in order, without overlapping.
+TEST_F(InterpretationEditorsTest, TheCellEditorRefusesImpossibleAndOverlappingClasses)
+{
+    const NutrienteTabelaInterpretacaoApi tabela =
+        novaTabela({u"Baixo"_s, u"Médio"_s, u"Alto"_s}, u"UNICO"_s, {{0, std::nullopt}});
+    struct Case {
+        const char* label;
+        QList<std::pair<double, std::optional<double>>> cells; // de, ate of Baixo, Médio, Alto
+        std::optional<QString> failure;
+    };
+    const Case cases[] = {
+        {"a usual table", {{0, 6}, {7, 12}, {13, {}}}, std::nullopt},
+        {"classes that meet", {{0, 6}, {6, 12}, {12, {}}}, std::nullopt},
+        {"a negative content", {{-1, 6}, {7, 12}, {13, {}}}, u"Baixo – De (mg/dm3): informe um valor de 0 a 100.000."_s},
+        {"an impossible upper value", {{0, 6}, {7, 2e6}, {13, {}}},
+         u"Médio – Até (mg/dm3): informe um valor de 0 a 100.000."_s},
+        {"an upper value below the lower one", {{0, 6}, {12, 7}, {13, {}}},
+         texts().interpretacaoErroAteMenorQueDe(u"Médio"_s)},
+        {"overlapping classes", {{0, 10}, {7, 12}, {13, {}}},
+         texts().interpretacaoErroClassesSobrepostas(u"Baixo"_s, u"Médio"_s)},
+        {"a class inside the open last one", {{0, 6}, {7, 12}, {5, {}}},
+         texts().interpretacaoErroClassesSobrepostas(u"Baixo"_s, u"Alto"_s)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        AddValorClasseNutrienteController c;
+        c.initController(tabela);
+        ASSERT_EQ(c.cartoes.size(), 1);
+        const QList<qsizetype> celulas = c.cartoes.first().celulas;
+        ASSERT_EQ(celulas.size(), 3);
+        for (qsizetype i = 0; i < 3; ++i) {
+            c.setMin(celulas[i], k.cells[i].first);
+            if (k.cells[i].second)
+                c.setMax(celulas[i], *k.cells[i].second);
+        }
+        EXPECT_EQ(c.firstFailure(texts()), k.failure);
+    }
+}
+
 TEST_F(InterpretationEditorsTest, TheRangeEditorReplacesTheStoredRangesOnlyOnSave)
 {
     using C = AddTeorSoloController;

@@ -1,3 +1,4 @@
+#include "common/app_string.h"
 #include "common/async.h"
 #include "common/en_tipo_solo.h"
 #include "common/ui/nav.h"
@@ -11,6 +12,7 @@
 #include "farm/ui/analise_page.h"
 #include "kit/app_bar_app.h"
 #include "kit/confirm_dialog.h"
+#include "kit/input_number.h"
 #include "kit/input_nutriente.h"
 #include "kit/save_button.h"
 #include "kit/select_dropdown.h"
@@ -22,7 +24,9 @@
 #include "support/temp_database.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -156,20 +160,17 @@ TEST_F(AnaliseFormTest, ClayContentAndTextureClassFollowEachOther)
         double clay;
         QString expected;
     };
-    const Case typed[] = {{35, label(5)}, {70, label(8)}, {100, label(8)}, {100.5, label(2)}, {0, label(1)},
-                          {6.99, label(1)}, {-1, label(1)}};
+    // The class follows the clay typed last; a content no class holds leaves none,
+    // never the class of a keystroke on the way ("15" on the way to "150").
+    const Case typed[] = {{35, label(5)}, {70, label(8)}, {100, label(8)}, {100.5, QString()}, {0, label(1)},
+                          {6.99, label(1)}, {-1, QString()}, {1, label(1)}, {15, label(3)}, {150, QString()}};
     AnaliseController c;
     c.initController(std::nullopt);
-    c.setTeorArgila(10); // class 2, which a clay out of range leaves alone
     for (const Case& k : typed) {
         SCOPED_TRACE(k.clay);
-        const QString before = c.analise.tipoSolo;
         c.setTeorArgila(k.clay);
         EXPECT_EQ(c.analise.teorArgila, k.clay);
-        if (k.clay > 100 || k.clay < 0)
-            EXPECT_EQ(c.analise.tipoSolo, before);
-        else
-            EXPECT_EQ(c.analise.tipoSolo, k.expected);
+        EXPECT_EQ(c.analise.tipoSolo, k.expected);
     }
 
     // Picking a class fills an empty clay content with the class's, and keeps a stored one.
@@ -322,6 +323,70 @@ TEST_F(AnaliseFormTest, SaveChecksRunInOrderAndASavedRowReadsBack)
     EXPECT_EQ(saved.data.date(), QDate::currentDate());
 }
 
+// Impossible values are refused with a message naming the range; the
+// nutrients are judged in the unit they were typed in.
+TEST_F(AnaliseFormTest, ImpossibleValuesAreRefusedWithTheirRange)
+{
+    const AppLocalizations& texts = *LocalizationScope::instance().catalogue();
+    ASSERT_EQ(texts.localeName(), u"pt"_s);
+    const CampoApi field = *CampoRepository().selectApiById(1);
+    AnaliseController c;
+    c.initController(std::nullopt);
+    c.escolheCampo(field);
+    c.escolheSolicitante(SolicitanteRepository().selectApi().first());
+    c.setArea(12);
+    c.setHidroAlumi(3);
+    c.setCalcio(2);
+    c.setMagnesio(1);
+    c.setPotassio(0.2);
+    ASSERT_EQ(c.firstFailure(texts), std::nullopt);
+    const AnaliseApi valid = c.analise;
+
+    struct Case {
+        const char* label;
+        std::function<void()> arrange;
+        QString failure;
+    };
+    const Case cases[] = {
+        {"clay above 100 %", [&] { c.setTeorArgila(150); }, u"Teor de argila (%): informe um valor de 0 a 100."_s},
+        {"negative clay", [&] { c.setTeorArgila(-5); }, u"Teor de argila (%): informe um valor de 0 a 100."_s},
+        {"an area of 10^20 ha", [&] { c.setArea(1e20); },
+         u"Área da análise (ha): informe um valor acima de 0 e até 1.000.000."_s},
+        {"a negative area", [&] { c.setArea(-3); },
+         u"Área da análise (ha): informe um valor acima de 0 e até 1.000.000."_s},
+        {"pH 99999999999", [&] { c.setpH(99999999999.0); }, u"pH: informe um valor de 0 a 14."_s},
+        {"Ca typed 999.999 cmolc/dm³", [&] { c.setCalcio(AppString::toDoubleReplace(u"999.999"_s)); },
+         texts.calcio() + u": informe um valor de 0 a 1.000 cmolc/dm3."_s},
+        {"K below 0 in mg/dm³",
+         [&] {
+             c.setUnidadePotassio(unit(Nutriente::kMgDm3));
+             c.setPotassio(-1);
+         },
+         texts.potassio() + u": informe um valor de 0 a 100.000 mg/dm3."_s},
+        {"H+Al in mmolc/dm³",
+         [&] {
+             c.setUnidadeHidroAlumi(unit(Nutriente::kMmolc));
+             c.setHidroAlumi(20000);
+         },
+         texts.hidrogenioAluminio() + u": informe um valor de 0 a 10.000 mmolc/dm3."_s},
+        {"negative organic matter", [&] { c.setMO(-2.3); }, u"Matéria orgânica: informe um valor de 0 a 1.000."_s},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        c.analise = valid;
+        k.arrange();
+        EXPECT_EQ(c.firstFailure(texts), k.failure);
+    }
+    // What real soils hold passes: 70 % clay, Ca 45 cmolc/dm³, P 1.200 mg/dm³, pH 8,4.
+    c.analise = valid;
+    c.setTeorArgila(70);
+    c.setCalcio(45);
+    c.setFosforo(1200);
+    c.setpH(8.4);
+    c.setMO(35);
+    EXPECT_EQ(c.firstFailure(texts), std::nullopt);
+}
+
 TEST_F(AnaliseFormTest, AnOpenedRecordIsEditedAndDeletedOnlyWhenStored)
 {
     // Unsaved (imported or prefilled): titled as an edit, with the delete icon;
@@ -366,6 +431,20 @@ TEST_F(AnaliseFormTest, FormPictures)
         page->controller()->setHidrogenio(1.5);
         pumpEvents(50);
         shot(en ? u"analise_nova_en.png"_s : u"analise_nova_pt.png"_s);
+        // Clay typed as 150 %: no texture class, and Save names the range.
+        AnaliseController* c = page->controller();
+        c->escolheSolicitante(SolicitanteRepository().selectApi().first());
+        c->setArea(12);
+        c->setHidroAlumi(3);
+        c->setCalcio(2);
+        c->setMagnesio(1);
+        c->setPotassio(0.2);
+        auto* clay = page->findChild<InputNumber*>(u"analiseTeorArgila"_s);
+        clay->lineEdit()->setFocus();
+        QTest::keyClicks(clay->lineEdit(), u"150"_s);
+        page->findChild<SaveButton*>()->button()->click();
+        pumpEvents(50);
+        shot(en ? u"analise_argila_150_en.png"_s : u"analise_argila_150_pt.png"_s);
         Nav::pop(page);
         (void)await(std::move(task));
     }

@@ -271,6 +271,35 @@ TEST_F(AnaliseImportTest, AnImportedAnalysisIsCompletedAndTheWarningsCarryTheErr
     EXPECT_TRUE(snack().isEmpty());
 }
 
+// The answer's numbers pass the ranges a typed value must lie in: one outside is
+// left empty for the person to type, and the warning names its field.
+TEST_F(AnaliseImportTest, ImpossibleValuesOfTheAnswerAreLeftEmptyAndNamed)
+{
+    answer(candidateReply(u"{\"area\": 1e308, \"vCa\": 2.5, \"uCa\": \"cmolinf(c)/dmsup(3)\","
+                          " \"vMg\": -0.4, \"uMg\": \"cmolinf(c)/dmsup(3)\", \"vK\": 150000,"
+                          " \"uK\": \"mg/dmsup(3)\", \"vP\": 12, \"pH\": 55, \"mo\": -2.3}"_s));
+    const AnaliseLeitura leitura = await(AnaliseRepository().selectByMidia(image, EnFileType::IMAGE));
+    ASSERT_TRUE(leitura.analise);
+    EXPECT_EQ(leitura.foraDaFaixa, QStringList({u"area"_s, u"vMg"_s, u"vK"_s, u"pH"_s, u"mo"_s}));
+    const AnaliseApi& a = *leitura.analise;
+    EXPECT_FALSE(a.area);
+    EXPECT_EQ(a.calcio->valor, 2.5);
+    EXPECT_FALSE(a.magnesio->valor);
+    EXPECT_EQ(a.magnesio->unidade, Nutriente::kCmolc) << "the unit stays for the value to be typed";
+    EXPECT_FALSE(a.potassio->valor);
+    EXPECT_EQ(a.fosforo->valor, 12.0);
+    EXPECT_FALSE(a.pH);
+    EXPECT_FALSE(a.mo);
+
+    // The form opens with what could be read, and the warning says which values are missing.
+    const std::optional<AnaliseApi> imported = await(importaAnalise(root, EnTipoPreenchimento::arquivo));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->calcio->valor, 2.5);
+    const AppLocalizations& texts = t();
+    EXPECT_EQ(snack(), texts.analiseImportacaoForaDaFaixa(u"Área da análise (ha), "_s + texts.magnesio() + u", "_s +
+                                                           texts.potassio() + u", pH, Matéria orgânica"_s));
+}
+
 TEST_F(AnaliseImportTest, AReplyNamingAStoredAnalysisOpensANewUnsavedForm)
 {
     const CampoApi field = *CampoRepository().selectApiById(1);

@@ -10,8 +10,8 @@
 #include "kit/filtro_dinamico_page.h"
 #include "kit/input_date.h"
 #include "kit/input_item.h"
-#include "kit/input_nutriente.h"
 #include "kit/input_number.h"
+#include "kit/input_nutriente.h"
 #include "kit/input_text.h"
 #include "kit/modal_date_picker.h"
 #include "kit/modal_input_number.h"
@@ -23,8 +23,8 @@
 #include "shell/ui/app_theme.h"
 
 #include "kit_fixture.h"
-#include "support/temp_database.h"
 #include "support/shots.h"
+#include "support/temp_database.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -122,6 +122,23 @@ TEST_F(InputScreenshots, FormFilterAndDialogs)
     saveShot(numberDialog, u"input_number.png"_s);
     numberDialog->reject();
     await(std::move(number));
+
+    // A value the check refuses: the range under the field, the line red.
+    const std::optional<Qt::InputMethodHints> whole = Qt::ImhDigitsOnly;
+    const QList<double> none;
+    const std::optional<QString> subtitle = u"Informe o número de dentes da engrenagem"_s;
+    const InputNumberCheck check = [](double) -> std::optional<QString> {
+        return u"Dentes: informe um número inteiro de 1 a 1.000."_s;
+    };
+    auto gear = modalInputNumber(page, u"Dentes"_s, u"Engrenagem Motora"_s, whole, none, subtitle, check);
+    auto* gearDialog = openDialog<InputNumberDialog>();
+    ASSERT_NE(gearDialog, nullptr);
+    QTest::keyClicks(gearDialog->input()->lineEdit(), u"-5"_s);
+    QTest::mouseClick(gearDialog->saveButton(), Qt::LeftButton);
+    pumpEvents(100);
+    saveShot(gearDialog, u"input_number_refused.png"_s);
+    gearDialog->reject();
+    await(std::move(gear));
 
     QList<CulturaApi> escolhidas;
     for (const auto& item : SelectRepository::selectCultura().items)

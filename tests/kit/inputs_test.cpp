@@ -99,18 +99,19 @@ TEST_F(InputsTest, NumberFieldsRefuseWhatDoesNotReadAsANumber)
         std::optional<double> last; // the last number reported
     };
     const Case cases[] = {
-        {"pt", false, u"1.5"_s, u"1,5"_s, 1.5},
+        {"pt", false, u"1.5"_s, u"1.5"_s, 1.5},          // kept as typed: it may become 1.500
+        {"pt", false, u"2.200"_s, u"2.200"_s, 2200},     // as the app shows 2200
         {"pt", false, u"12,345"_s, u"12,34"_s, 12.34}, // a third decimal is refused
         {"pt", false, u"1,2,3"_s, u"1,23"_s, 1.23},    // a second separator is refused
         {"pt", false, u"ab7c"_s, u"7"_s, 7},           // letters are refused
-        {"pt", false, u"-3"_s, u"3"_s, 3},             // so is a lone minus sign
-        {"pt", false, u"2e5"_s, u"25"_s, 25},          // and an exponent
-        {"en", false, u"1,5"_s, u"1.5"_s, 1.5},        // the comma becomes the English point
-        {"en", false, u"1,234.5"_s, u"1.23"_s, 1.23},  // a grouping comma never makes 1234
+        {"pt", false, u"-3"_s, u"-3"_s, -3},           // the sign stays for the form to judge
+        {"pt", false, u"2e5"_s, u"25"_s, 25},          // an exponent is refused
+        {"en", false, u"1,5"_s, u"1,5"_s, 1.5},        // a comma without three digits is the point
+        {"en", false, u"1,234.5"_s, u"1,234.5"_s, 1234.5}, // a grouping comma
         {"en", false, u"0.25"_s, u"0.25"_s, 0.25},
-        {"ru", false, u"3.75"_s, u"3,75"_s, 3.75},
+        {"ru", false, u"3.75"_s, u"3.75"_s, 3.75},
         {"pt", true, u"12"_s, u"12"_s, 12},
-        {"pt", true, u"1,5"_s, u"15"_s, 15}, // whole numbers: the separator is refused
+        {"pt", true, u"12,7"_s, u"12,7"_s, 12}, // whole numbers: truncated, never glued into 127
         {"pt", true, u"4x2"_s, u"42"_s, 42},
     };
     for (const Case& c : cases) {
@@ -136,6 +137,51 @@ TEST_F(InputsTest, NumberFieldsRefuseWhatDoesNotReadAsANumber)
         input->lineEdit()->selectAll();
         QTest::keyClick(input->lineEdit(), Qt::Key_Backspace);
         EXPECT_EQ(last, 0.0) << what;
+        delete input;
+    }
+}
+
+// A field being edited shows its value without grouping, so a digit added to
+// "2.200" makes 22 005 read as 22005, and leaving the field writes a typed number
+// the one way it reads ("2.5" as "2,5" in Portuguese). Nothing is reported: the
+// value stays what it was.
+TEST_F(InputsTest, NumberFieldsShowTheirValueUngroupedWhileEdited)
+{
+    setLanguage(u"pt"_s);
+    struct Case {
+        bool integer;
+        QString shown;   // the caller's text
+        QString focused; // once the field has the focus
+        QString typed;   // appended
+        QString left;    // once the focus is gone
+        double value;
+    };
+    const Case cases[] = {
+        {false, u"2.200"_s, u"2200"_s, u"5"_s, u"22005"_s, 22005},
+        {false, u"1.234,5"_s, u"1234,5"_s, u"6"_s, u"1234,56"_s, 1234.56},
+        {false, QString(), QString(), u"2.5"_s, u"2,5"_s, 2.5},
+        {false, QString(), QString(), u"2.200"_s, u"2200"_s, 2200},
+        {true, QString(), QString(), u"12,7"_s, u"12"_s, 12},
+    };
+    for (const Case& c : cases) {
+        TextEditingController text(c.shown);
+        std::optional<double> last;
+        InputNumber::Args args{.controller = &text, .label = u"Dose"_s, .onChanged = [&](double v) { last = v; }};
+        if (c.integer)
+            args.keyboardType = Qt::ImhDigitsOnly;
+        auto* input = place(new InputNumber(args));
+        const std::string what = (c.shown + u" + "_s + c.typed).toStdString();
+        input->lineEdit()->setFocus();
+        pumpEvents(2);
+        EXPECT_EQ(input->lineEdit()->text(), c.focused) << what;
+        EXPECT_FALSE(last.has_value()) << what << ": focus alone reports nothing";
+        input->lineEdit()->end(false);
+        QTest::keyClicks(input->lineEdit(), c.typed);
+        input->lineEdit()->clearFocus();
+        pumpEvents(2);
+        EXPECT_EQ(input->lineEdit()->text(), c.left) << what;
+        EXPECT_EQ(text.text(), c.left) << what;
+        EXPECT_EQ(last, c.value) << what;
         delete input;
     }
 }
@@ -313,7 +359,8 @@ TEST_F(InputNumberDialogTest, SavesTheTypedNumberOrNothing)
     };
     const Case cases[] = {
         {u""_s, false, std::nullopt}, {u"  "_s, false, std::nullopt}, {u"2,5"_s, false, 2.5},
-        {u"2.5"_s, false, 2.5},        {u"12"_s, true, 12},            {u"2,5"_s, true, 25},
+        {u"2.5"_s, false, 2.5},        {u"2.200"_s, false, 2200},      {u"12"_s, true, 12},
+        {u"12,7"_s, true, 12}, // a whole number is the one typed, truncated, never 127
     };
     for (const Case& c : cases) {
         std::optional<Qt::InputMethodHints> keyboard;
@@ -356,6 +403,38 @@ TEST_F(InputNumberDialogTest, ALoneSeparatorIsNotSavedAsZero)
     QTest::keyClicks(d->input()->lineEdit(), u"7"_s);
     QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(await(std::move(cancelled)).has_value());
+}
+
+// A value the caller's check refuses is not taken: its message shows under the
+// field and the dialog stays open until a value passes.
+TEST_F(InputNumberDialogTest, AValueOutsideItsRangeIsRefusedInTheDialog)
+{
+    const InputNumberCheck check = [](double v) -> std::optional<QString> {
+        if (v >= 1 && v <= 1000)
+            return std::nullopt;
+        return u"Dentes: informe um número inteiro de 1 a 1.000."_s;
+    };
+    const std::optional<Qt::InputMethodHints> keyboard = Qt::ImhDigitsOnly;
+    const QList<double> none;
+    const std::optional<QString> subtitle;
+    auto task = modalInputNumber(root, u"Dentes"_s, u"Engrenagem Motora"_s, keyboard, none, subtitle, check);
+    auto* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->errorLabel()->isVisibleTo(d));
+    QTest::keyClicks(d->input()->lineEdit(), u"-5"_s);
+    QTest::mouseClick(d->saveButton(), Qt::LeftButton);
+    pumpEvents(20);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->errorLabel()->isVisibleTo(d));
+    EXPECT_EQ(d->errorLabel()->text(), u"Dentes: informe um número inteiro de 1 a 1.000."_s);
+    EXPECT_TRUE(d->input()->underline()->isError());
+    // A new edit clears the refusal; a value in range is taken.
+    d->input()->lineEdit()->selectAll();
+    QTest::keyClicks(d->input()->lineEdit(), u"24"_s);
+    EXPECT_FALSE(d->errorLabel()->isVisibleTo(d));
+    EXPECT_FALSE(d->input()->underline()->isError());
+    QTest::keyClick(d->input()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(await(std::move(task)), 24.0);
 }
 
 TEST_F(InputNumberDialogTest, ListsTheValuesAddedSoFar)

@@ -32,6 +32,8 @@ TEST(FormulaSMP, TableRowsInterpolationClampsAndReasons)
         {5.9, 6.0, 0, semDose(MotivoSemDose::prntInvalido)},
         {5.9, 6.0, -80, semDose(MotivoSemDose::prntInvalido)},
         {5.9, 6.0, nan, semDose(MotivoSemDose::prntInvalido)},
+        {5.9, 6.0, 250, semDose(MotivoSemDose::prntInvalido)}, // an old row no lime can hold
+        {5.9, 6.0, 170, dose(3.7 * 1000.0 * 100.0 / 170)},     // burnt lime: 3.7 t/ha at PRNT 170, 2,176 kg/ha
         {5.9, 6.0, 1e-320, semDose(MotivoSemDose::resultadoInvalido)},
     };
     for (const Row& r : rows)

@@ -234,6 +234,8 @@ TEST(FormulaEquilibrioBases, ReasonsInsteadOfZeros)
         {"calcitic without CaO", solo, calcario(90, 0, 2), dolomitico, nada, MotivoSemDose::sistemaImpossivel},
         {"lime without MgO", solo, calcario(90, 50, nada), dolomitico, nada, MotivoSemDose::faltaTeorProduto},
         {"lime content above 100", solo, calcitico, calcario(80, 130, 18), nada, MotivoSemDose::faltaTeorProduto},
+        {"lime CaO below 0", solo, calcario(90, -5, 2), dolomitico, nada, MotivoSemDose::faltaTeorProduto},
+        {"lime CaO + MgO above 100", solo, calcitico, calcario(80, 70, 40), nada, MotivoSemDose::faltaTeorProduto},
         {"no PRNT", solo, calcitico, calcario(nada, 30, 18), nada, MotivoSemDose::faltaPrnt},
         {"PRNT 0", solo, calcario(0, 50, 2), dolomitico, nada, MotivoSemDose::prntInvalido},
         {"no K", Solo{.hAl = 3, .ca = 2, .mg = 0.5}, calcitico, dolomitico, nada, MotivoSemDose::faltaNutriente},

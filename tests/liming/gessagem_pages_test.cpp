@@ -1,6 +1,7 @@
 #include "common/async.h"
 #include "common/ui/destinations.h"
 #include "common/ui/nav.h"
+#include "common/value_range.h"
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
 #include "kit/app_bar_app.h"
@@ -223,6 +224,79 @@ TEST_F(GessagemPagesTest, CalcularShowsOnlyWhenTheMethodsDoseCanBeComputed)
         digita(c.ca, &GessagemController::setCa, k.ca);
         EXPECT_EQ(c.validaCalcular(), k.mostra);
     }
+}
+
+// The method's own inputs must be values a soil can show; "Calcular" names the
+// range of the first one outside it and saves nothing.
+TEST_F(GessagemPagesTest, ImpossibleInputsAreRefusedWithTheirRange)
+{
+    const AppLocalizations& texts = *LocalizationScope::instance().catalogue();
+    // What the field holds and what it reports, as a person types it.
+    const auto digita = [](TextEditingController& field, void (GessagemController::*setter)(double), double v,
+                           GessagemController& c) {
+        field.setText(QString::number(v));
+        (c.*setter)(v);
+    };
+    struct Caso {
+        const char* nome;
+        int metodo;
+        std::function<void(GessagemController&)> preenche;
+        std::optional<QString> mensagem;
+    };
+    const Caso casos[] = {
+        {"negative clay", 1,
+         [&](GessagemController& c) { digita(c.teorArgila, &GessagemController::setTeorArgila, -35, c); },
+         u"Teor de argila (%): informe um valor de 0 a 100."_s},
+        {"V2 above 100 %", 3,
+         [&](GessagemController& c) {
+             digita(c.v1, &GessagemController::setV1, 40, c);
+             digita(c.v2, &GessagemController::setV2, 160, c);
+             digita(c.ctc, &GessagemController::setCTC, 8, c);
+         },
+         u"Saturação por bases desejada V2 (%): informe um valor de 0 a 100."_s},
+        {"a CTC of 10^6", 3,
+         [&](GessagemController& c) {
+             digita(c.v1, &GessagemController::setV1, 40, c);
+             digita(c.v2, &GessagemController::setV2, 60, c);
+             digita(c.ctc, &GessagemController::setCTC, 1e6, c);
+         },
+         u"CTC (cmolc/dm3): informe um valor de 0 a 1.000."_s},
+        {"negative Ca", 4,
+         [&](GessagemController& c) {
+             digita(c.ctcE, &GessagemController::setCTCE, 5, c);
+             digita(c.ca, &GessagemController::setCa, -2, c);
+         },
+         ValueRanges::caption(texts.gessagemCalcio()) + u": informe um valor de 0 a 1.000."_s},
+        {"another method's value does not count", 4,
+         [&](GessagemController& c) {
+             digita(c.teorArgila, &GessagemController::setTeorArgila, -35, c);
+             digita(c.ctcE, &GessagemController::setCTCE, 5, c);
+             digita(c.ca, &GessagemController::setCa, 2, c);
+         },
+         std::nullopt},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        GessagemController c;
+        c.initController(std::nullopt);
+        c.escolherMetodo(*MetodoGessagem::byId(k.metodo));
+        k.preenche(c);
+        EXPECT_EQ(c.firstFailure(texts), k.mensagem);
+    }
+
+    // On screen: the message, and nothing saved.
+    auto* page = new GessagemPage;
+    auto task = open(page);
+    GessagemController* c = page->controller();
+    c->escolherMetodo(*MetodoGessagem::byId(1));
+    digita(c->teorArgila, &GessagemController::setTeorArgila, -35, *c);
+    const qint64 antes = GessagemRepository().select().size();
+    Async::start(c->calcular(page));
+    pumpEvents(10);
+    EXPECT_EQ(snack(), u"Teor de argila (%): informe um valor de 0 a 100."_s);
+    EXPECT_EQ(GessagemRepository().select().size(), antes);
+    Nav::pop(page);
+    (void)await(std::move(task));
 }
 
 TEST_F(GessagemPagesTest, ValuesFromAnAnalysis)

@@ -234,6 +234,65 @@ TEST_F(MetodosCalagemTest, BaseBalanceChecksInOrderSharesAndReopening)
     EXPECT_EQ(snack(), u"Informe calcario dolomitico"_s);
 }
 
+// Targets and readings outside what soil can show are refused with their range,
+// and nothing is calculated.
+TEST_F(MetodosCalagemTest, ImpossibleTargetsAndReadingsAreRefusedWithTheirRange)
+{
+    auto* saturacao = abrir<SaturacaoBasesPage>();
+    SaturacaoBaseController* s = saturacao->controller();
+    s->escolheCalcario(calcitico);
+    auto* equilibrio = abrir<EquilibrioBasesPage>();
+    EquilibrioBaseController* e = equilibrio->controller();
+    e->escolheCalcitico(calcitico);
+    e->escolheDolomitico(dolomitico);
+    e->escolheFonte(potassio);
+    auto* buffer = abrir<UsaBufferPhPage>();
+    UsaBufferPhController* b = buffer->controller();
+    b->escolheCalcario(calcitico);
+    struct Case {
+        const char* label;
+        CalagemMetodoController* controller;
+        QWidget* page;
+        std::function<void()> arrange;
+        QString message;
+    };
+    const Case cases[] = {
+        {"V2 above 100 %", s, saturacao, [&] { s->setV2(120); },
+         u"Saturação desejada (V%): informe um valor de 0 a 100."_s},
+        {"V2 below 0", s, saturacao, [&] { s->setV2(-70); },
+         u"Saturação desejada (V%): informe um valor de 0 a 100."_s},
+        {"a Ca share above 100 %", e, equilibrio, [&] { e->setCa(155); },
+         u"Ca(%): informe um valor de 0 a 100."_s},
+        {"a K share below 0", e, equilibrio,
+         [&] {
+             e->setCa(55);
+             e->setK(-4);
+         },
+         u"K(%): informe um valor de 0 a 100."_s},
+        {"shares summing to 110 %", e, equilibrio,
+         [&] {
+             e->setK(4);
+             e->setMg(51);
+         },
+         u"A soma Ca + Mg + K não pode passar de 100 %."_s},
+        {"a buffer pH of 99", b, buffer, [&] { b->escolhePhBuffer(99); },
+         u"pH buffer do laudo: informe um valor de 0 a 14."_s},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        k.arrange();
+        EXPECT_EQ(calcula(k.controller, k.page), k.message);
+        EXPECT_FALSE(k.controller->temResultado());
+    }
+    // What agronomists ask for is calculated.
+    s->setV2(80);
+    EXPECT_TRUE(calcula(s, saturacao).isEmpty());
+    e->setMg(15);
+    EXPECT_TRUE(calcula(e, equilibrio).isEmpty());
+    b->escolhePhBuffer(6.2);
+    EXPECT_TRUE(calcula(b, buffer).isEmpty());
+}
+
 TEST_F(MetodosCalagemTest, BaseBalanceZeroDoseHasNoCardAndIsZeroEverywhere)
 {
     platform.setHandler(PlatformChannels::kOpenFile,

@@ -39,6 +39,9 @@ TEST(RelatorioFunctions, RisesOfCaMgAndK)
     for (const std::optional<double> d : {std::optional<double>(0), std::optional<double>(-100), std::optional<double>()})
         EXPECT_FALSE(RelatorioFunctions::calcularCmolcdm3(calcario(80, 30, 15), d).has_value());
     EXPECT_FALSE(RelatorioFunctions::calcularCmolcdm3(std::nullopt, 2000).has_value());
+    // An old row whose contents cannot be brings no negative Ca or Mg.
+    EXPECT_FALSE(RelatorioFunctions::calcularCmolcdm3(calcario(80, -5, -3), 2000).has_value());
+    EXPECT_FALSE(RelatorioFunctions::calcularCmolcdm3(calcario(80, 70, 40), 2000).has_value());
 
     const AnaliseApi solo = Solo{.ca = 2, .mg = 0.5, .k = 0.2}.analise();
     struct Row {

@@ -2,6 +2,7 @@
 
 #include "calibration/calibracao_calcario_bandeja_repository.h"
 #include "common/double_format.h"
+#include "common/value_range.h"
 #include "kit/form_flow.h"
 #include "kit/modal_confirm_action.h"
 #include "kit/modal_input_number.h"
@@ -59,12 +60,16 @@ QCoro::Task<> CalcarioBandejaController::addMassa(QWidget* page)
         const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
         if (!texts)
             break;
-        const QString label = texts->peso() + u" (g)*"_s;
+        const QString label = massaRotulo(*texts) + u"*"_s;
         const QString title = texts->calcarioColetado();
         const std::optional<Qt::InputMethodHints> keyboard;
         const QList<double> added = calibracao.pesos;
         const std::optional<QString> subtitle = texts->registrePesoDoCalcarioDescontePesoBandeja();
-        const std::optional<double> massa = co_await modalInputNumber(page, label, title, keyboard, added, subtitle);
+        const InputNumberCheck check = [label](double v) {
+            return ValueRanges::failure(t(), label, v, Quantity::massG);
+        };
+        const std::optional<double> massa =
+            co_await modalInputNumber(page, label, title, keyboard, added, subtitle, check);
         if (!self || !massa)
             break;
         calibracao.pesos.append(*massa);
@@ -113,9 +118,35 @@ QString CalcarioBandejaController::mensagem(Falta falta, const AppLocalizations&
     return QString();
 }
 
+std::optional<QString> CalcarioBandejaController::rangeFailure(const AppLocalizations& texts) const
+{
+    // 0 is a value not given, which the missing-value checks name.
+    std::optional<QString> failure;
+    const auto check = [&](const std::optional<double>& value, const QString& label, Quantity quantity) {
+        if (!failure && value && *value != 0)
+            failure = ValueRanges::failure(texts, label, *value, quantity);
+    };
+    check(calibracao.largura, texts.larguraCm(), Quantity::lengthCm);
+    check(calibracao.comprimento, texts.comprimentoCm(), Quantity::lengthCm);
+    check(calibracao.velocidade, texts.velocidadeKmH(), Quantity::speedKmH);
+    check(calibracao.dosagem, texts.dosagemKgHa(), Quantity::doseKgHa);
+    for (double massa : calibracao.pesos)
+        if (!failure)
+            failure = ValueRanges::failure(texts, massaRotulo(texts), massa, Quantity::massG);
+    return failure;
+}
+
+QString CalcarioBandejaController::massaRotulo(const AppLocalizations& texts) { return texts.peso() + u" (g)"_s; }
+
 void CalcarioBandejaController::calcular(QWidget* page)
 {
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (texts) {
+        if (const std::optional<QString> failure = rangeFailure(*texts)) {
+            SnackBarApp::show(page, *failure, Status::warning);
+            return;
+        }
+    }
     const Falta falta = CalcarioBandejaCalculo::verificar(calibracao.pesos, calibracao.largura, calibracao.comprimento,
                                                           calibracao.velocidade, calibracao.dosagem);
     if (falta != Falta::nenhuma) {
@@ -133,6 +164,10 @@ QCoro::Task<> CalcarioBandejaController::onSaveClick(QWidget* page)
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts)
         co_return;
+    if (const std::optional<QString> failure = rangeFailure(*texts)) {
+        SnackBarApp::show(page, *failure, Status::error);
+        co_return;
+    }
     const Falta falta =
         CalcarioBandejaCalculo::verificarParaSalvar(calibracao.equipamento, calibracao.pesos, calibracao.largura,
                                                     calibracao.comprimento, calibracao.velocidade, calibracao.dosagem);

@@ -50,6 +50,12 @@ public:
     // Asks, deletes, and closes the page without a result.
     QCoro::Task<> onDeleteClick(QWidget* page);
 
+    // The first value given outside its range (a negative mass, a tray 10^9 cm
+    // wide), checked before the calculation and the save.
+    std::optional<QString> rangeFailure(const AppLocalizations& texts) const;
+    // "Peso (g)", the caption of a tray's mass.
+    static QString massaRotulo(const AppLocalizations& texts);
+
     // The message of a missing input.
     static QString mensagem(CalcarioBandejaCalculo::Falta falta, const AppLocalizations& texts);
 

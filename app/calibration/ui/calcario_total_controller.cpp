@@ -1,7 +1,9 @@
 #include "calibration/ui/calcario_total_controller.h"
 
 #include "calibration/calibracao_calcario_total_repository.h"
+#include "common/app_string.h"
 #include "common/double_format.h"
+#include "common/value_range.h"
 #include "kit/form_flow.h"
 #include "kit/modal_confirm_action.h"
 #include "kit/operation.h"
@@ -148,12 +150,44 @@ QString CalcarioTotalController::mensagem(Falta falta, const AppLocalizations& t
     return QString();
 }
 
+std::optional<QString> CalcarioTotalController::rangeFailure(const AppLocalizations& texts) const
+{
+    // The typed texts are judged, not the record: the cascade keeps a value below 0
+    // out of the record, and a person must learn why it did not count. An empty
+    // field or 0 is a value not given, which the missing-value checks name.
+    struct Field {
+        const TextEditingController& text;
+        QString label;
+        Quantity quantity;
+        QString unit;
+    };
+    const Field fields[] = {
+        {distancia, texts.distancia(), Quantity::distanceM, texts.unidadeMetroAbrev()},
+        {tempo, texts.tempo(), Quantity::timeS, texts.novaCalibracaoUnidadeSegundo()},
+        {velocidade, texts.velocidadeKmH(), Quantity::speedKmH, {}},
+        {dosagem, texts.dosagemKgHa(), Quantity::doseKgHa, {}},
+        {faixa, texts.faixaAplicacao(), Quantity::widthM, {}},
+        {pesoColeta, texts.pesoColetadoOuSerColetado(), Quantity::massKg, {}},
+    };
+    for (const Field& f : fields) {
+        const double value = AppString::toDoubleReplace(f.text.text());
+        if (value != 0)
+            if (auto failure = ValueRanges::failure(texts, f.label, value, f.quantity, f.unit))
+                return failure;
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<> CalcarioTotalController::onSaveClick(QWidget* page)
 {
     QPointer<QWidget> shown(page);
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts)
         co_return;
+    if (const std::optional<QString> failure = rangeFailure(*texts)) {
+        SnackBarApp::show(page, *failure, Status::error);
+        co_return;
+    }
     const Falta falta = CalcarioTotalCalculo(calibracao).faltaParaSalvar();
     if (falta != Falta::nenhuma) {
         SnackBarApp::show(page, mensagem(falta, *texts), Status::error);

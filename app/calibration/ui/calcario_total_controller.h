@@ -47,6 +47,9 @@ public:
     bool recomendacaoDisponivel() const;
 
     QCoro::Task<> onSaveClick(QWidget* page);
+    // The first typed value outside its range (a negative distance, a swath
+    // 10^12 m wide), checked by the save before anything else.
+    std::optional<QString> rangeFailure(const AppLocalizations& texts) const;
     QCoro::Task<> onDeleteClick(QWidget* page);
 
     static QString mensagem(CalcarioTotalCalculo::Falta falta, const AppLocalizations& texts);

@@ -2,6 +2,10 @@
 
 #include "calibration/speed_cascade.h"
 #include "common/double_format.h"
+#include "common/value_range.h"
+#include "l10n/localizations.h"
+
+#include <tuple>
 
 namespace {
 
@@ -56,4 +60,21 @@ void ColetaVelocidadeController::setTempo(double value)
 void ColetaVelocidadeController::setVelocidade(double value)
 {
     show(*this, SpeedCascade::setVelocidade(*velocidadeApi, value));
+}
+
+std::optional<QString> ColetaVelocidadeController::failure(const AppLocalizations& texts) const
+{
+    if (!velocidadeApi)
+        return std::nullopt;
+    const Velocidade& v = *velocidadeApi;
+    const std::tuple<std::optional<double>, QString, Quantity> values[] = {
+        {v.distancia, texts.coletaVelocidadeDistanciaMetros(), Quantity::distanceM},
+        {v.tempo, texts.coletaVelocidadeTempoSegundos(), Quantity::timeS},
+        {v.velocidade, texts.velocidadeKmH(), Quantity::speedKmH},
+    };
+    for (const auto& [value, label, quantity] : values)
+        if (value && *value != 0)
+            if (auto message = ValueRanges::failure(texts, label, *value, quantity))
+                return message;
+    return std::nullopt;
 }

@@ -6,6 +6,9 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
+
+class AppLocalizations;
 
 // The travel-speed page's state: the record it edits in place and the three
 // typed texts. A typed value goes into the record at once; the value it
@@ -25,4 +28,8 @@ public:
     void setDistancia(double value);
     void setTempo(double value);
     void setVelocidade(double value);
+
+    // The first value given outside its range (a negative time, a speed of
+    // 10^9 km/h); 0 is a value not given.
+    std::optional<QString> failure(const AppLocalizations& texts) const;
 };

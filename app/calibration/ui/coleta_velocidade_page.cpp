@@ -6,6 +6,7 @@
 #include "calibration/ui/step_header.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/input_number.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
@@ -32,6 +33,9 @@ ColetaVelocidadePage::ColetaVelocidadePage(std::shared_ptr<Velocidade> velocidad
 
 void ColetaVelocidadePage::calculate()
 {
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!texts || !FormFlow::passes(this, m_controller->failure(*texts)))
+        return;
     Nav::pop(this, VelocidadePtr(m_controller->velocidadeApi));
 }
 

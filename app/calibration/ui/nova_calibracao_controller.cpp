@@ -4,6 +4,7 @@
 #include "calibration/ui/keypad_dialog.h"
 #include "common/double_format.h"
 #include "common/ui/nav.h"
+#include "common/value_range.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -123,7 +124,39 @@ QCoro::Task<> NovaCalibracaoController::setItem(QWidget* page, Item item)
     const std::optional<double> back = co_await asker(page, atual, texts.title, texts.unit);
     if (!self)
         co_return;
+    // A value outside its range is not stored: the message says why.
+    if (back)
+        if (const std::optional<QString> refused = failure(item, *back, t())) {
+            if (page)
+                SnackBarApp::show(page, *refused, Status::warning);
+            co_return;
+        }
     store(item, back);
+}
+
+std::optional<QString> NovaCalibracaoController::failure(Item item, double value, const AppLocalizations& texts)
+{
+    Quantity quantity = Quantity::rateLHa;
+    switch (item) {
+    case Item::vazaoDesejada:
+        break;
+    case Item::velocidade:
+        quantity = Quantity::speedKmH;
+        break;
+    case Item::espacamento:
+        quantity = Quantity::lengthCm;
+        break;
+    case Item::pressaoAtual:
+        quantity = Quantity::pressurePsi;
+        break;
+    case Item::tempoColeta:
+        quantity = Quantity::timeS;
+        break;
+    case Item::volumeColetado:
+        return std::nullopt;
+    }
+    const ItemTexts named = textsOf(item, texts);
+    return ValueRanges::failure(texts, named.title, value, quantity, named.unit);
 }
 
 bool NovaCalibracaoController::calcular(QWidget* page)

@@ -39,6 +39,9 @@ public:
     // Asks for the item's value and stores what comes back (nothing clears it).
     QCoro::Task<> setItem(QWidget* page, Item item);
     void store(Item item, std::optional<double> value);
+    // Why a value cannot be an item's (0 where the calculation divides by it, a
+    // value outside its range); nothing when it can.
+    static std::optional<QString> failure(Item item, double value, const AppLocalizations& texts);
 
     // Saves and closes the page; a failed save shows an error and stays.
     bool calcular(QWidget* page);

@@ -6,6 +6,7 @@
 #include "common/app_error.h"
 #include "common/logging.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"
@@ -53,8 +54,8 @@ bool PlantadeiraController::adicionaEngrenagem(Lado lado, std::optional<double> 
     if (!typed || !std::isfinite(*typed))
         return false;
     const double truncated = std::trunc(*typed);
-    // A gear has at least one tooth; a count no int holds is no gear either.
-    if (truncated < 1 || truncated > 100000)
+    // A gear has at least one tooth, and no more than a gear can carry.
+    if (!ValueRanges::of(Quantity::teeth).contains(truncated))
         return false;
     const int dentes = int(truncated);
     QList<int>& list = lista(lado);
@@ -113,7 +114,13 @@ QCoro::Task<> PlantadeiraController::setEngrenagens(QWidget* page, Lado lado)
         const std::optional<Qt::InputMethodHints> keyboard = Qt::ImhDigitsOnly;
         const QList<double> added;
         const std::optional<QString> subtitle = texts->plantadeiraInformeDentesEngrenagem();
-        const std::optional<double> typed = co_await modalInputNumber(context, label, title, keyboard, added, subtitle);
+        // The dialog answers the whole number typed ("12,7" gives 12); one outside
+        // the range of a gear is refused there, naming the range.
+        const InputNumberCheck check = [label](double v) {
+            return ValueRanges::failure(t(), label, v, Quantity::teeth);
+        };
+        const std::optional<double> typed =
+            co_await modalInputNumber(context, label, title, keyboard, added, subtitle, check);
         if (!shown || !self)
             co_return;
         if (!adicionaEngrenagem(lado, typed))

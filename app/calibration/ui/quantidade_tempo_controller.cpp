@@ -1,6 +1,8 @@
 #include "calibration/ui/quantidade_tempo_controller.h"
 
 #include "common/double_format.h"
+#include "common/value_range.h"
+#include "l10n/localizations.h"
 
 #include <QTimer>
 
@@ -92,4 +94,18 @@ QString QuantidadeTempoController::clockText() const
 bool QuantidadeTempoController::canSave() const
 {
     return !m_running && valor && valor->tempo.value_or(0) > 0 && valor->quantidade.value_or(0) > 0;
+}
+
+std::optional<QString> QuantidadeTempoController::failure(const AppLocalizations& texts) const
+{
+    if (!valor)
+        return std::nullopt;
+    if (valor->tempo && *valor->tempo != 0)
+        if (auto message = ValueRanges::failure(texts, texts.calibracaoMedicaoTempoRegistrado(), *valor->tempo,
+                                                Quantity::timeS))
+            return message;
+    if (valor->quantidade && *valor->quantidade != 0)
+        return ValueRanges::failure(texts, texts.calibracaoMedicaoVolumeColetado(), *valor->quantidade,
+                                    Quantity::volumeMl);
+    return std::nullopt;
 }

@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <optional>
+
+class AppLocalizations;
 class QTimer;
 
 // The measurement of one nozzle: the stopwatch (a tick every 100 ms while it
@@ -35,6 +38,9 @@ public:
     // What the clock shows: the stopwatch once started here, else the reading's time.
     QString clockText() const;
     bool canSave() const;
+    // The time or volume given outside its range (an hour and more, 100 L and
+    // more from one nozzle); 0 is a value not given.
+    std::optional<QString> failure(const AppLocalizations& texts) const;
 
 signals:
     void changed();

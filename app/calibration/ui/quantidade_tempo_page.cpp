@@ -5,6 +5,7 @@
 #include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/input_number.h"
 #include "kit/kit_metrics.h"
 #include "kit/save_button.h"
@@ -85,7 +86,8 @@ void QuantidadeTempoPage::build()
     column->addWidget(m_quantidade);
 
     m_save = SprayerWidgets::saveButton([this] {
-        if (m_controller->canSave())
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (m_controller->canSave() && texts && FormFlow::passes(this, m_controller->failure(*texts)))
             Nav::pop(this, ValorColetaPtr(m_controller->valor));
     });
     column->addWidget(m_save);

@@ -2,6 +2,7 @@
 
 #include "calibration/formula_relacao_plantadeira_adubos.h"
 #include "calibration/formula_relacao_plantadeira_sementes.h"
+#include "common/value_range.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/snack_bar_app.h"
@@ -76,7 +77,12 @@ std::optional<QString> RegulagemPlantadeiraController::firstFailure(const AppLoc
         return texts.regulagemErroInformeEngrenagemMotora();
     if (!movidaAtual)
         return texts.regulagemErroInformeEngrenagemMovida();
-    return std::nullopt;
+    // Rates per metre: never below 0, and within what a seeder sows.
+    const Quantity quantity = semente ? Quantity::seedsPerM : Quantity::gramsPerM;
+    const QString unit = semente ? texts.regulagemSementeUnidadeMetro() : texts.regulagemAduboGramasMetro();
+    if (auto failure = ValueRanges::failure(texts, texts.regulagemDadosDesejados(), *desejado, quantity, unit))
+        return failure;
+    return ValueRanges::failure(texts, texts.regulagemDadosColetados(), *atual, quantity, unit);
 }
 
 bool RegulagemPlantadeiraController::calcular()

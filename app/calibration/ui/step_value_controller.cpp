@@ -1,6 +1,7 @@
 #include "calibration/ui/step_value_controller.h"
 
 #include "common/double_format.h"
+#include "common/value_range.h"
 #include "l10n/localizations.h"
 
 #include <cmath>
@@ -40,6 +41,45 @@ QString StepValueController::unitSuffix(StepValueKind kind, const AppLocalizatio
         return QString();
     }
     return QString();
+}
+
+QString StepValueController::title(StepValueKind kind, const AppLocalizations& texts)
+{
+    switch (kind) {
+    case StepValueKind::faixaAplicacao:
+        return texts.faixaAplicacao();
+    case StepValueKind::espacamento:
+        return texts.calibracaoEspacamentoBicosTitulo();
+    case StepValueKind::vazaoDesejada:
+        return texts.calibracaoVazaoDesejadaTitulo();
+    case StepValueKind::pressaoAtual:
+        return texts.calibracaoPressaoAtualTitulo();
+    case StepValueKind::constante:
+        return texts.calibracaoPassoConstanteFluxometro();
+    }
+    return QString();
+}
+
+std::optional<QString> StepValueController::failure(const AppLocalizations& texts) const
+{
+    Quantity quantity = Quantity::flowMeterConstant;
+    switch (kind) {
+    case StepValueKind::faixaAplicacao:
+        quantity = Quantity::widthM;
+        break;
+    case StepValueKind::espacamento:
+        quantity = Quantity::lengthCm;
+        break;
+    case StepValueKind::vazaoDesejada:
+        quantity = Quantity::rateLHa;
+        break;
+    case StepValueKind::pressaoAtual:
+        quantity = Quantity::pressurePsi;
+        break;
+    case StepValueKind::constante:
+        break;
+    }
+    return ValueRanges::failure(texts, title(kind, texts), value, quantity, unitSuffix(kind, texts).trimmed());
 }
 
 void StepValueController::initController(std::optional<double> received,

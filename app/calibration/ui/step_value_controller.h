@@ -15,7 +15,9 @@ class AppLocalizations;
 enum class StepValueKind { faixaAplicacao, espacamento, vazaoDesejada, pressaoAtual, constante };
 
 // One value page's state: its own copy of the value, the typed text and, for
-// the constant, the chosen type. Salvar is offered while the value is above 0.
+// the constant, the chosen type. Salvar is offered once something is typed; a
+// value it cannot take (0 where the calculation divides by it, a value outside
+// its range) is refused with a message saying why.
 class StepValueController : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +37,11 @@ public:
     void setValue(double typed);
     void setTipo(EnumTipoPorporcionalConstante novo);
 
-    bool canSave() const { return value > 0; }
+    bool canSave() const { return !texto.text().trimmed().isEmpty(); }
+    // Why the value typed cannot be taken; nothing when it can.
+    std::optional<QString> failure(const AppLocalizations& texts) const;
+    // The page's title, which also names the value in messages.
+    static QString title(StepValueKind kind, const AppLocalizations& texts);
     // The header: the typed text and the unit, or the prompt while empty.
     QString headerText(const AppLocalizations& texts) const;
     bool headerIsPrompt() const { return texto.text().isEmpty(); }

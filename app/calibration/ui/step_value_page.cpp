@@ -5,6 +5,7 @@
 #include "calibration/ui/step_header.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/input_number.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
@@ -34,18 +35,18 @@ Look lookOf(StepValueKind kind, const AppLocalizations& texts)
 {
     switch (kind) {
     case StepValueKind::faixaAplicacao:
-        return {texts.faixaAplicacao(), u"pulverizador-2"_s, SprayerIcons::agriculture, 0.6, texts.calibracaoMetros()};
+        return {StepValueController::title(kind, texts), u"pulverizador-2"_s, SprayerIcons::agriculture, 0.6, texts.calibracaoMetros()};
     case StepValueKind::espacamento:
-        return {texts.calibracaoEspacamentoBicosTitulo(), u"bico"_s, SprayerIcons::shower, 0.6,
+        return {StepValueController::title(kind, texts), u"bico"_s, SprayerIcons::shower, 0.6,
                 texts.calibracaoCentimetros()};
     case StepValueKind::vazaoDesejada:
-        return {texts.calibracaoVazaoDesejadaTitulo(), u"water-pump"_s, SprayerIcons::water, 0.5,
+        return {StepValueController::title(kind, texts), u"water-pump"_s, SprayerIcons::water, 0.5,
                 texts.calibracaoVazaoDesejadaLitrosHa()};
     case StepValueKind::pressaoAtual:
-        return {texts.calibracaoPressaoAtualTitulo(), u"pressure-2"_s, SprayerIcons::avTimer, 0.45,
+        return {StepValueController::title(kind, texts), u"pressure-2"_s, SprayerIcons::avTimer, 0.45,
                 texts.calibracaoPressaoPsi()};
     case StepValueKind::constante:
-        return {texts.calibracaoPassoConstanteFluxometro(), u"display"_s, SprayerIcons::pin, 0.45,
+        return {StepValueController::title(kind, texts), u"display"_s, SprayerIcons::pin, 0.45,
                 texts.constanteFluxometroConstante()};
     }
     return {};
@@ -85,7 +86,8 @@ StepValuePage::StepValuePage(StepValueKind kind, std::optional<double> value,
 
 void StepValuePage::save()
 {
-    if (!m_controller->canSave())
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (!m_controller->canSave() || !texts || !FormFlow::passes(this, m_controller->failure(*texts)))
         return;
     if (m_controller->kind == StepValueKind::constante)
         Nav::pop(this, ConstanteEscolha{m_controller->value, m_controller->tipo});

@@ -1,9 +1,11 @@
 #include "catalogs/ui/add_teor_solo_controller.h"
 
 #include "catalogs/interpretacao_edicao.h"
+#include "catalogs/interpretacao_faixas.h"
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
 #include "common/app_string.h"
 #include "common/double_format.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
@@ -63,7 +65,46 @@ std::optional<QString> AddTeorSoloController::addFailure(const AppLocalizations&
         return texts.interpretacaoTeorSoloErroInformeMinUltima();
     if (*last.max < *last.min)
         return texts.interpretacaoTeorSoloErroMaxMaiorQueMin();
+    return rangesFailure(texts);
+}
+
+std::optional<QString> AddTeorSoloController::rangesFailure(const AppLocalizations& texts) const
+{
+    if (tipo != kArgila && tipo != kCtc)
+        return std::nullopt;
+    // Clay is a share of the soil; a CTC a content like any cation's.
+    const ValueRange range = ValueRanges::of(tipo == kArgila ? Quantity::percent : Quantity::cec);
+    const QString unit = tipo == kArgila ? QStringLiteral("%") : QString();
+    QList<InterpretacaoFaixas::Intervalo> intervalos;
+    QList<qsizetype> linhas;
+    for (qsizetype i = 0; i < teores.size(); ++i) {
+        const TeorSoloInput& row = teores[i];
+        if (row.min)
+            if (auto failure = ValueRanges::failure(texts, texts.interpretacaoMin(), *row.min, range, unit))
+                return failure;
+        if (row.max)
+            if (auto failure = ValueRanges::failure(texts, texts.interpretacaoMax(), *row.max, range, unit))
+                return failure;
+        if (row.min && row.max && *row.max < *row.min)
+            return texts.interpretacaoTeorSoloErroMaxMaiorQueMin();
+        if (row.min) {
+            // Only the last range is open upwards; another without its max stands at its min.
+            const bool ultima = i == teores.size() - 1;
+            intervalos.append({*row.min, row.max || ultima ? row.max : row.min});
+            linhas.append(i);
+        }
+    }
+    if (const auto par = InterpretacaoFaixas::sobreposicao(intervalos))
+        return texts.interpretacaoTeorSoloErroSobreposicao(faixaTexto(teores[linhas[par->first]]),
+                                                           faixaTexto(teores[linhas[par->second]]));
     return std::nullopt;
+}
+
+QString AddTeorSoloController::faixaTexto(const TeorSoloInput& row)
+{
+    const QString min = row.min ? DoubleFormat::toFormatWithFixedTwoDecimals(*row.min) : QStringLiteral("<");
+    return row.max ? min + QStringLiteral(" - ") + DoubleFormat::toFormatWithFixedTwoDecimals(*row.max)
+                   : QStringLiteral(">") + min;
 }
 
 void AddTeorSoloController::addNivel(QWidget* page)
@@ -128,7 +169,7 @@ std::optional<QString> AddTeorSoloController::saveFailure(const AppLocalizations
 {
     if ((tipo == kArgila || tipo == kCtc) && !teores.isEmpty() && teores.last().max)
         return texts.interpretacaoTeorSoloErroSemMaxUltima();
-    return std::nullopt;
+    return rangesFailure(texts);
 }
 
 QCoro::Task<> AddTeorSoloController::salvar(QWidget* page)

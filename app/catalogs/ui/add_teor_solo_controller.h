@@ -54,7 +54,14 @@ public:
     // The bound a typed text stands for: empty when empty or unreadable.
     static std::optional<double> ler(const QString& text);
 
+    // Besides the last row's open end: every bound within the variable's range
+    // (clay 0 to 100 %, CTC 0 to 1,000), no row whose max lies below its min, no
+    // two rows that overlap.
     std::optional<QString> saveFailure(const AppLocalizations& texts) const;
+    // Those checks alone, also run before a row is added.
+    std::optional<QString> rangesFailure(const AppLocalizations& texts) const;
+    // "0,00 - 15,00", or ">60,00" for an open row, as the matrix heads a range.
+    static QString faixaTexto(const TeorSoloInput& row);
     QCoro::Task<> salvar(QWidget* page);
 
 signals:

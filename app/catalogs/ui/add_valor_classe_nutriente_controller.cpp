@@ -1,8 +1,10 @@
 #include "catalogs/ui/add_valor_classe_nutriente_controller.h"
 
 #include "catalogs/interpretacao_edicao.h"
+#include "catalogs/interpretacao_faixas.h"
 #include "common/double_format.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "kit/form_flow.h"
 #include "kit/modal_confirm_action.h"
 #include "kit/snack_bar_app.h"
@@ -62,6 +64,35 @@ std::optional<QString> AddValorClasseNutrienteController::firstFailure(const App
         for (qsizetype i : cartao.celulas)
             if (!nutrienteTabela.valores[i].de)
                 return texts.interpretacaoErroTodosValoresDeObrigatorios();
+    // Under each range the classes hold contents that can be, and do not overlap.
+    const ValueRange range = ValueRanges::soilContent(QStringLiteral("mg/dmsup(3)"));
+    for (const InterpretacaoValores::Cartao& cartao : cartoes) {
+        QList<InterpretacaoFaixas::Intervalo> intervalos;
+        QStringList nomes;
+        for (qsizetype i : cartao.celulas) {
+            const NutrienteSolo& valor = nutrienteTabela.valores[i];
+            const NivelSolo* nivel = nivelDe(valor);
+            const QString nome = nivel ? nivel->nivel : QString();
+            const auto bound = [&](const QString& label, double value) {
+                return ValueRanges::failure(texts, nome + QStringLiteral(" – ") + label, value, range);
+            };
+            if (auto failure = bound(texts.interpretacaoDeMgDm3(), *valor.de))
+                return failure;
+            if (valor.ate) {
+                if (auto failure = bound(texts.interpretacaoAteMgDm3(), *valor.ate))
+                    return failure;
+                if (*valor.ate < *valor.de)
+                    return texts.interpretacaoErroAteMenorQueDe(nome);
+            }
+            // Only the last class is open upwards; another without its upper value
+            // stands at its lower one.
+            const bool ultima = i == cartao.celulas.last();
+            intervalos.append({*valor.de, valor.ate || ultima ? valor.ate : valor.de});
+            nomes.append(nome);
+        }
+        if (const auto par = InterpretacaoFaixas::sobreposicao(intervalos))
+            return texts.interpretacaoErroClassesSobrepostas(nomes[par->first], nomes[par->second]);
+    }
     return std::nullopt;
 }
 

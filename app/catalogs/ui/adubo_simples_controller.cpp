@@ -4,6 +4,7 @@
 #include "catalogs/select_repository_catalogs.h"
 #include "common/double_format.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"
@@ -73,6 +74,20 @@ std::optional<QString> AduboSimplesController::firstFailure(const AppLocalizatio
         return texts.aduboSimplesErroInformeTipo();
     if (adubo.nome.isEmpty())
         return texts.informeONome();
+    // Every content is a share of the product.
+    const std::pair<const std::optional<double>&, QString> contents[] = {
+        {adubo.materiaOrganica, texts.aduboSimplesMateriaOrganica()},
+        {adubo.teorN, texts.aduboSimplesPercentN()},
+        {adubo.teorP, texts.aduboSimplesPercentP()},
+        {adubo.teorK, texts.aduboSimplesPercentK()},
+        {adubo.teorCa, texts.aduboSimplesPercentCa()},
+        {adubo.teorMg, texts.aduboSimplesPercentMg()},
+        {adubo.teorS, texts.aduboSimplesPercentS()},
+    };
+    for (const auto& [value, label] : contents)
+        if (value)
+            if (auto failure = ValueRanges::failure(texts, label, *value, Quantity::percent))
+                return failure;
     return std::nullopt;
 }
 

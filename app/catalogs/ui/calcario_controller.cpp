@@ -5,12 +5,15 @@
 #include "catalogs/select_repository_catalogs.h"
 #include "common/double_format.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -109,7 +112,14 @@ std::optional<QString> CalcarioController::firstFailure(const AppLocalizations& 
         return texts.calcarioErroInformeMgo();
     if (missing(calcario.prnt))
         return texts.calcarioErroInformePrnt();
-    return std::nullopt;
+    const ValueRange percent = ValueRanges::of(Quantity::percent);
+    if (auto failure = ValueRanges::failure(texts, texts.calcarioCao(), *calcario.cao, percent))
+        return failure;
+    if (auto failure = ValueRanges::failure(texts, texts.calcarioMgo(), *calcario.mgo, percent))
+        return failure;
+    if (auto failure = ValueRanges::sumFailure(texts, u"CaO + MgO"_s, *calcario.cao + *calcario.mgo, 100, u"%"_s))
+        return failure;
+    return ValueRanges::failure(texts, texts.calcarioPrnt(), *calcario.prnt, Quantity::prnt);
 }
 
 QCoro::Task<> CalcarioController::saveCalcario(QWidget* page)

@@ -2,6 +2,7 @@
 
 #include "catalogs/formulacao_adubo_repository.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "kit/form_flow.h"
 #include "l10n/localizations.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,7 +58,15 @@ std::optional<QString> FormulacaoAduboController::firstFailure(const AppLocaliza
         return texts.formulacaoAduboErroInformeFosforo();
     if (!formulacao.vK)
         return texts.formulacaoAduboErroInformePotassio();
-    return std::nullopt;
+    // Grades are shares of the product: each, and the three together, at most 100 %.
+    const std::pair<qint64, QString> grades[] = {{*formulacao.vN, texts.formulacaoAduboNitrogenio()},
+                                                 {*formulacao.vP, texts.formulacaoAduboFosforo()},
+                                                 {*formulacao.vK, texts.formulacaoAduboPotassio()}};
+    for (const auto& [grade, label] : grades)
+        if (auto failure = ValueRanges::failure(texts, label, double(grade), Quantity::percent))
+            return failure;
+    return ValueRanges::sumFailure(texts, u"N + Pinf(2)Oinf(5) + Kinf(2)O"_s,
+                                   double(*formulacao.vN + *formulacao.vP + *formulacao.vK), 100, u"%"_s);
 }
 
 QCoro::Task<> FormulacaoAduboController::saveFormulacao(QWidget* page)

@@ -6,9 +6,11 @@
 #include "common/repository_guard.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "farm/analise_repository.h"
+#include "farm/analise_rotulos.h"
 #include "farm/select_repository_farm.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/propriedade_page.h"
@@ -317,8 +319,11 @@ void AnaliseController::setDataAnalise(const QDateTime& date)
 void AnaliseController::setTeorArgila(double value)
 {
     analise.teorArgila = value;
-    if (const std::optional<EnTipoSolo> classe = EnTipoSoloOps::fromArgila(value))
-        analise.tipoSolo = EnTipoSoloOps::textoArmazenado(*classe);
+    // The class always follows the clay typed last: a content no class holds
+    // (above 100 %, below 0) leaves none rather than the class of a keystroke
+    // on the way ("15" on the way to "150").
+    const std::optional<EnTipoSolo> classe = EnTipoSoloOps::fromArgila(value);
+    analise.tipoSolo = classe ? EnTipoSoloOps::textoArmazenado(*classe) : QString();
     emit tipoSoloChanged();
 }
 
@@ -438,7 +443,34 @@ std::optional<QString> AnaliseController::firstFailure(const AppLocalizations& t
         return texts.informeMagnesio();
     if (!hasValue(analise.potassio))
         return texts.informePotassio();
-    return std::nullopt;
+    return rangeFailure(texts);
+}
+
+std::optional<QString> AnaliseController::rangeFailure(const AppLocalizations& texts) const
+{
+    std::optional<QString> failure;
+    const auto check = [&](const std::optional<double>& value, const QString& label, const ValueRange& range,
+                           const QString& unit = {}) {
+        if (!failure && value)
+            failure = ValueRanges::failure(texts, label, *value, range, unit);
+    };
+    const auto slot = [&](const std::optional<Nutriente>& nutriente, const QString& label) {
+        if (nutriente)
+            check(nutriente->valor, label, ValueRanges::soilContent(nutriente->unidade), nutriente->unidade);
+    };
+    check(analise.area, texts.analiseAreaAnalise(), ValueRanges::of(Quantity::analysisArea));
+    check(analise.teorArgila, texts.adubacaoPastagemAcreTeorArgila(), ValueRanges::of(Quantity::percent));
+    slot(analise.hidrogenio, texts.hidrogenio());
+    slot(analise.aluminio, texts.aluminio());
+    slot(analise.hidroAlumi, texts.hidrogenioAluminio());
+    slot(analise.calcio, texts.calcio());
+    slot(analise.magnesio, texts.magnesio());
+    slot(analise.potassio, texts.potassio());
+    slot(analise.sodio, texts.sodio());
+    slot(analise.fosforo, texts.adubacaoResultadoFosforo());
+    check(analise.pH, AnaliseRotulos::ph(), ValueRanges::of(Quantity::ph));
+    check(analise.mo, AnaliseRotulos::mo(), ValueRanges::of(Quantity::organicMatter));
+    return failure;
 }
 
 QCoro::Task<> AnaliseController::salvaAnalise(QWidget* page)

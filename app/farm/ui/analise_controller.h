@@ -104,8 +104,11 @@ public:
     void setExtratorPotassio(const ExtratorApi& extrator);
     void setExtratorFosforo(const ExtratorApi& extrator);
 
-    // The message of the first check that fails, in the checks' order.
+    // The message of the first check that fails, in the checks' order: what
+    // must be there, then every value given against its range (the nutrients'
+    // in their own units), in the order of the form.
     std::optional<QString> firstFailure(const AppLocalizations& texts) const;
+    std::optional<QString> rangeFailure(const AppLocalizations& texts) const;
     // Writes the analysis (a new row without id) and closes the form.
     QCoro::Task<> salvaAnalise(QWidget* page);
     // Asks, deletes the stored row and closes the form; a record never saved

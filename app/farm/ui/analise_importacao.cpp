@@ -1,5 +1,6 @@
 #include "farm/ui/analise_importacao.h"
 
+#include "common/value_range.h"
 #include "farm/analise_repository.h"
 #include "farm/analise_resposta.h"
 #include "kit/snack_bar_app.h"
@@ -39,5 +40,13 @@ QCoro::Task<std::optional<AnaliseApi>> importaAnalise(QWidget* context, EnTipoPr
         co_return std::nullopt;
     AnaliseApi analise = *leitura.analise;
     AnaliseResposta::completa(analise);
+    if (!leitura.foraDaFaixa.isEmpty() && alive) {
+        const AppLocalizations& texts = t();
+        QStringList campos;
+        for (const QString& key : leitura.foraDaFaixa)
+            campos.append(ValueRanges::caption(AnaliseResposta::rotulo(key, texts)));
+        SnackBarApp::show(alive.data(), texts.analiseImportacaoForaDaFaixa(campos.join(QStringLiteral(", "))),
+                          Status::warning);
+    }
     co_return analise;
 }

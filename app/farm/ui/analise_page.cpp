@@ -4,14 +4,15 @@
 #include "common/async.h"
 #include "common/ui/nav.h"
 #include "db/ui/select_picker.h"
+#include "farm/analise_rotulos.h"
 #include "farm/ui/analise_controller.h"
+#include "farm/ui/analise_icons.h"
 #include "farm/ui/help_analise_page.h"
 #include "kit/form_card.h"
 #include "kit/input_date.h"
 #include "kit/input_item.h"
 #include "kit/input_number.h"
 #include "kit/input_nutriente.h"
-#include "farm/ui/analise_icons.h"
 #include "kit/material_icon.h"
 #include "l10n/localizations.h"
 
@@ -217,8 +218,8 @@ void AnalisePage::render()
         row->setObjectName(u"analiseFosforo"_s);
         card->addField(row);
     }
-    card->addField(new InputNumber({&c->pH, u"pH"_s, [this](double v) { m_controller->setpH(v); }}));
-    card->addField(new InputNumber({&c->mo, u"Matéria orgânica"_s, [this](double v) { m_controller->setMO(v); }}));
+    card->addField(new InputNumber({&c->pH, AnaliseRotulos::ph(), [this](double v) { m_controller->setpH(v); }}));
+    card->addField(new InputNumber({&c->mo, AnaliseRotulos::mo(), [this](double v) { m_controller->setMO(v); }}));
     card->install(this);
 }
 

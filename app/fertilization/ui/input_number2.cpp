@@ -4,6 +4,7 @@
 #include "common/decimal_input_formatter.h"
 #include "kit/kit_metrics.h"
 #include "kit/style.h"
+#include "l10n/localizations.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -93,8 +94,18 @@ void InputNumber2::restyle()
 
 bool InputNumber2::eventFilter(QObject* watched, QEvent* event)
 {
-    // The box draws its outline while the field has the focus.
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    // The box draws its outline while the field has the focus; the text shows the
+    // value the one way it reads (no grouping, the language's decimal separator),
+    // which changes no value, so nothing is reported.
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const QString shown = DecimalInputFormatter::editText(m_edit->text(), t().localeName());
+        if (shown != m_edit->text()) {
+            if (m_controller)
+                m_controller->setText(shown);
+            else
+                m_edit->setText(shown);
+        }
         update();
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "common/uuid_generate.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
+#include "liming/calagem_entradas.h"
 #include "liming/calagem_motivo_texto.h"
 #include "liming/calagem_repository.h"
 #include "liming/ui/calagem_navegacao.h"
@@ -156,9 +157,16 @@ QCoro::Task<> CalagemMetodoController::navEstimativa(QWidget* page)
     if (m_ocupado || !temResultado() || !m_analise)
         co_return;
     QPointer<CalagemMetodoController> self(this);
-    m_ocupado = true;
     // The estimate's values are taken before the page can change them.
     const RelatorioEvolucao::Entrada entrada = entradaEvolucao();
+    // A stored lime whose CaO or MgO cannot be gives no estimate: it would show
+    // the soil losing calcium.
+    const auto valido = [](const std::optional<CalcarioApi>& c) { return !c || CalagemEntradas::teoresValidos(*c); };
+    if (!valido(entrada.calcarioCalcitico) || !valido(entrada.calcarioDolomitico)) {
+        SnackBarApp::show(page, t().calagemSemDoseFaltaTeorProduto(), Status::warning);
+        co_return;
+    }
+    m_ocupado = true;
     const ReportAction::Generator gerar = [entrada] { return RelatorioEvolucao::gerar(entrada); };
     QCoro::Task<bool> acao =
         ReportAction::run(page, gerar, t().calagemErroEvolucao(), u"Erro ao gerar estimativa de calagem"_s);

@@ -1,11 +1,12 @@
 #include "liming/ui/equilibrio_base_controller.h"
 
+#include "catalogs/select_repository_catalogs.h"
 #include "catalogs/ui/adubo_simples_page.h"
 #include "catalogs/ui/calcario_page.h"
 #include "common/double_format.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
-#include "catalogs/select_repository_catalogs.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "l10n/localizations.h"
 #include "liming/formula_equilibrio_bases.h"
@@ -59,6 +60,16 @@ std::optional<CalagemMetodoController::Falta> EquilibrioBaseController::primeira
         return Falta{texts.informeParticipacaoMagnesio()};
     if (m_elevacao.k == 0)
         return Falta{texts.informeParticipacaoPotassio()};
+    // Shares of the CTC: each, and the three together, at most 100 %.
+    const std::pair<double, QString> shares[] = {{m_elevacao.ca, texts.equilibrioParticipacaoCa()},
+                                                 {m_elevacao.mg, texts.equilibrioParticipacaoMg()},
+                                                 {m_elevacao.k, texts.equilibrioParticipacaoK()}};
+    for (const auto& [share, label] : shares)
+        if (auto failure = ValueRanges::failure(texts, label, share, Quantity::percent))
+            return Falta{*failure};
+    if (auto failure = ValueRanges::sumFailure(texts, QStringLiteral("Ca + Mg + K"),
+                                               m_elevacao.ca + m_elevacao.mg + m_elevacao.k, 100, QStringLiteral("%")))
+        return Falta{*failure};
     return std::nullopt;
 }
 

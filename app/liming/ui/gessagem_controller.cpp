@@ -4,6 +4,7 @@
 #include "common/double_format.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "farm/select_repository_farm.h"
 #include "kit/form_flow.h"
@@ -205,7 +206,8 @@ bool GessagemController::validaCalcular() const
     default:
         break;
     }
-    return completo && g.getTotalGesso().has_value();
+    // A value outside its range gives no dose; "Calcular" stays, to say why.
+    return completo && (g.getTotalGesso().has_value() || foraDaFaixa());
 }
 
 bool GessagemController::salvar(QWidget* page)
@@ -225,10 +227,52 @@ bool GessagemController::salvar(QWidget* page)
     }
 }
 
+QList<GessagemController::Entrada> GessagemController::entradasDoMetodo() const
+{
+    const GessagemApi& g = m_gessagem;
+    if (!g.metodo)
+        return {};
+    // Only the method's own inputs count.
+    switch (g.metodo->idMetodoGessagem) {
+    case 1:
+    case 2:
+        return {{g.teorArgila, &AppLocalizations::gessagemTeorArgila, Quantity::percent}};
+    case 3:
+        return {{g.v1, &AppLocalizations::gessagemV1, Quantity::percent},
+                {g.v2, &AppLocalizations::gessagemV2, Quantity::percent},
+                {g.ctc, &AppLocalizations::gessagemCtc, Quantity::cec}};
+    case 4:
+        return {{g.ctcE, &AppLocalizations::gessagemCtcEfetiva, Quantity::cec},
+                {g.ca, &AppLocalizations::gessagemCalcio, Quantity::cec}};
+    default:
+        return {};
+    }
+}
+
+std::optional<QString> GessagemController::firstFailure(const AppLocalizations& texts) const
+{
+    for (const Entrada& e : entradasDoMetodo())
+        if (e.valor)
+            if (auto failure = ValueRanges::failure(texts, (texts.*e.rotulo)(), *e.valor, e.quantidade))
+                return failure;
+    return std::nullopt;
+}
+
+bool GessagemController::foraDaFaixa() const
+{
+    const QList<Entrada> entradas = entradasDoMetodo();
+    return std::any_of(entradas.cbegin(), entradas.cend(), [](const Entrada& e) {
+        return e.valor && !ValueRanges::of(e.quantidade).contains(*e.valor);
+    });
+}
+
 QCoro::Task<> GessagemController::calcular(QWidget* page)
 {
     if (m_calculando || !validaCalcular())
         co_return;
+    if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+        if (!FormFlow::passes(page, firstFailure(*texts)))
+            co_return;
     QPointer<GessagemController> self(this);
     QPointer<QWidget> shown(page);
     m_calculando = true;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "common/text_editing_controller.h"
+#include "common/value_range.h"
 #include "liming/gessagem_api.h"
 
+#include <QList>
 #include <QObject>
 #include <qcoro/qcorotask.h>
 
 #include <optional>
 
+class AppLocalizations;
 class QWidget;
 
 // The gypsum form's state: its own copy of the record and the six typed
@@ -54,8 +57,13 @@ public:
     void setCa(double value);
 
     // A method is chosen and its dose can be computed (clay not 0; V1 and
-    // V2 not 0 and a CTC; CTCe and Ca).
+    // V2 not 0 and a CTC; CTCe and Ca), or one of its values lies outside its
+    // range, which "Calcular" then names.
     bool validaCalcular() const;
+    // The method's inputs against their ranges (shares of 0 to 100 %, CTC and
+    // Ca of 0 to 1,000 cmolc/dm³): the message of the first outside, checked by
+    // "Calcular" before anything is saved.
+    std::optional<QString> firstFailure(const AppLocalizations& texts) const;
     // Saves the record and shows its result; when that closes, the form
     // closes handing back what the result held last (or its deletion). A
     // failed save says so and opens nothing.
@@ -70,6 +78,14 @@ signals:
     void calcularChanged();
 
 private:
+    // The method's own inputs, with the caption that names each and its range.
+    struct Entrada {
+        std::optional<double> valor;
+        QString (AppLocalizations::*rotulo)() const;
+        Quantity quantidade;
+    };
+    QList<Entrada> entradasDoMetodo() const;
+    bool foraDaFaixa() const;
     static std::optional<double> digitado(const TextEditingController& field, double value);
     void mostrar(TextEditingController& field, const std::optional<double>& value);
 

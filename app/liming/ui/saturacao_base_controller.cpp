@@ -1,6 +1,7 @@
 #include "liming/ui/saturacao_base_controller.h"
 
 #include "common/double_format.h"
+#include "common/value_range.h"
 #include "l10n/localizations.h"
 #include "liming/formula_saturacao_bases.h"
 
@@ -37,6 +38,8 @@ std::optional<CalagemMetodoController::Falta> SaturacaoBaseController::primeiraF
 {
     if (m_v2 == 0)
         return Falta{texts.informeV2()};
+    if (auto failure = ValueRanges::failure(texts, texts.saturacaoDesejada(), m_v2, Quantity::percent))
+        return Falta{*failure};
     if (!m_calcario)
         return Falta{texts.informeCalcario()};
     return std::nullopt;

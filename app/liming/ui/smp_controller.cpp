@@ -1,10 +1,11 @@
 #include "liming/ui/smp_controller.h"
 
-#include "liming/select_repository_liming.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "kit/modal_input_number.h"
 #include "l10n/localizations.h"
 #include "liming/formula_smp.h"
+#include "liming/select_repository_liming.h"
 
 #include <QPointer>
 
@@ -29,7 +30,11 @@ QCoro::Task<> SmpController::setIndiceSmp(QWidget* page)
     QPointer<SmpController> self(this);
     const QString label = t().indiceSmp();
     const QString titulo = t().metodoSMP();
-    const std::optional<double> valor = co_await modalInputNumber(page, label, titulo);
+    const std::optional<Qt::InputMethodHints> keyboard;
+    const QList<double> none;
+    const std::optional<QString> subtitle;
+    const InputNumberCheck check = [label](double v) { return ValueRanges::failure(t(), label, v, Quantity::ph); };
+    const std::optional<double> valor = co_await modalInputNumber(page, label, titulo, keyboard, none, subtitle, check);
     if (!self || !valor)
         co_return;
     escolheIndice(valor);
@@ -70,6 +75,8 @@ std::optional<CalagemMetodoController::Falta> SmpController::primeiraFalta(const
         return Falta{};
     if (!m_indice || !m_ph)
         return Falta{texts.calagemErroInformeIndiceSmp(), Status::warning};
+    if (auto failure = ValueRanges::failure(texts, texts.indiceSmp(), *m_indice, Quantity::ph))
+        return Falta{*failure};
     return std::nullopt;
 }
 

@@ -1,10 +1,11 @@
 #include "liming/ui/usa_buffer_ph_controller.h"
 
-#include "liming/select_repository_liming.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "kit/modal_input_number.h"
 #include "l10n/localizations.h"
 #include "liming/formula_usa_buffer_ph.h"
+#include "liming/select_repository_liming.h"
 #include "liming/usa_buffer_ph_const.h"
 
 #include <QPointer>
@@ -77,7 +78,11 @@ QCoro::Task<> UsaBufferPhController::setPhBuffer(QWidget* page)
     QPointer<UsaBufferPhController> self(this);
     const QString label = t().phBufferLaudo();
     const QString titulo = t().metodoUsaBuffer();
-    const std::optional<double> valor = co_await modalInputNumber(page, label, titulo);
+    const std::optional<Qt::InputMethodHints> keyboard;
+    const QList<double> none;
+    const std::optional<QString> subtitle;
+    const InputNumberCheck check = [label](double v) { return ValueRanges::failure(t(), label, v, Quantity::ph); };
+    const std::optional<double> valor = co_await modalInputNumber(page, label, titulo, keyboard, none, subtitle, check);
     if (!self || !valor)
         co_return;
     escolhePhBuffer(valor);
@@ -116,6 +121,8 @@ std::optional<CalagemMetodoController::Falta> UsaBufferPhController::primeiraFal
 {
     if (!m_alvo || !m_buffer)
         return Falta{texts.calagemErroInformePhBuffer(), Status::warning};
+    if (auto failure = ValueRanges::failure(texts, texts.phBufferLaudo(), *m_buffer, Quantity::ph))
+        return Falta{*failure};
     // Both readings but no lime: "Calcular" does nothing.
     if (!m_calcario)
         return Falta{};

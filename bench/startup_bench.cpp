@@ -1,13 +1,16 @@
 // Time from starting a process to its first painted page: Runner with a fresh
 // data folder (the database is created and seeded) and with an existing one,
-// beside a minimal Qt window started the same way (the floor), with the ratio
-// of each to the floor.
+// beside two floors started the same way: a minimal Qt window, and a window
+// with one text label (fonts and text layout set up, as on any page). Prints
+// the medians and the ratio of each to both floors.
 //
 //   build/bin/startup_bench [runs]
 //
 // Each program writes one "app.perf" line when a page is first painted (Runner:
 // the placeholder, then the first page of the root; the floor: its window); the
-// clock runs from the process start to those lines.
+// clock runs from the process start to those lines. Each Runner start is paired
+// with a start of the text-label floor, the pair's order alternating from run to
+// run, so that a machine that grows busier weighs on both sides alike.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +32,7 @@ struct Sample {
     std::optional<double> page;  // the first page of the root (Runner only)
 };
 
-Sample runOnce(const QString& program, const QString& home, const QByteArray& firstMark, const QByteArray& pageMark)
+Sample runOnce(const QString& program, const QStringList& arguments, const QString& home, const QByteArray& firstMark, const QByteArray& pageMark)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -43,7 +46,7 @@ Sample runOnce(const QString& program, const QString& home, const QByteArray& fi
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
+    process.start(program, arguments);
     Sample sample;
     QByteArray output;
     const bool wantsPage = !pageMark.isEmpty();
@@ -63,14 +66,21 @@ Sample runOnce(const QString& program, const QString& home, const QByteArray& fi
     return sample;
 }
 
-Sample runRunner(const QString& home)
+// The programs sit beside this one.
+QString program(const char* name)
 {
-    return runOnce(QStringLiteral(GLEBORA_BIN_DIR "/Runner"), home, "first paint: placeholder", "first paint: first page");
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
-Sample runFloor(const QString& home)
+Sample runRunner(const QString& home)
 {
-    return runOnce(QStringLiteral(GLEBORA_BIN_DIR "/startup_floor"), home, "first paint: window", {});
+    return runOnce(program("Runner"), {}, home, "first paint: placeholder", "first paint: first page");
+}
+
+std::optional<double> runFloor(const QStringList& arguments)
+{
+    QTemporaryDir home;
+    return runOnce(program("startup_floor"), arguments, home.path(), "first paint: window", {}).first;
 }
 
 class Series {
@@ -122,9 +132,9 @@ void printRatio(const Series& page, const Series& floor)
     const std::optional<double> a = page.median();
     const std::optional<double> b = floor.median();
     if (a && b && *b > 0)
-        std::printf("%-30s %5.2f x the floor\n", page.name(), *a / *b);
+        std::printf("%-30s %5.2f x %s\n", page.name(), *a / *b, floor.name());
     else
-        std::printf("%-30s no ratio (a median is missing)\n", page.name());
+        std::printf("%-30s no ratio to %s (a median is missing)\n", page.name(), floor.name());
 }
 
 } // namespace
@@ -135,33 +145,45 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
     Series floor("floor: minimal Qt window");
+    Series labelFloor("floor: window with a label");
     Series freshPlaceholder("fresh data: placeholder");
     Series freshPage("fresh data: first page");
     Series existingPlaceholder("existing data: placeholder");
     Series existingPage("existing data: first page");
+    const QStringList withLabel{QStringLiteral("--label")};
 
     QTemporaryDir existing;
     runRunner(existing.path()); // creates the database once
+    runFloor(withLabel);        // and warms the file cache for the floors
     for (int i = 0; i < runs; ++i) {
-        {
-            QTemporaryDir home;
-            floor.add(runFloor(home.path()).first);
-        }
-        {
+        const bool floorFirst = i % 2 == 0;
+        auto pair = [&](auto runner) {
+            if (floorFirst)
+                labelFloor.add(runFloor(withLabel));
+            runner();
+            if (!floorFirst)
+                labelFloor.add(runFloor(withLabel));
+        };
+        pair([&] {
             QTemporaryDir fresh;
             const Sample f = runRunner(fresh.path());
             freshPlaceholder.add(f.first);
             freshPage.add(f.page);
-        }
-        const Sample e = runRunner(existing.path());
-        existingPlaceholder.add(e.first);
-        existingPage.add(e.page);
+        });
+        pair([&] {
+            const Sample e = runRunner(existing.path());
+            existingPlaceholder.add(e.first);
+            existingPage.add(e.page);
+        });
+        floor.add(runFloor({}));
     }
     std::printf("Process start to first paint (target: well within 250 ms)\n");
-    for (const Series* series : {&floor, &freshPlaceholder, &freshPage, &existingPlaceholder, &existingPage})
+    for (const Series* series : {&floor, &labelFloor, &freshPlaceholder, &freshPage, &existingPlaceholder, &existingPage})
         series->print();
-    std::printf("Ratio of the medians to the floor\n");
-    printRatio(freshPage, floor);
-    printRatio(existingPage, floor);
+    std::printf("Ratio of the medians to the floors\n");
+    for (const Series* base : {&labelFloor, &floor}) {
+        printRatio(existingPage, *base);
+        printRatio(freshPage, *base);
+    }
     return 0;
 }

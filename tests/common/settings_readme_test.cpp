@@ -1,6 +1,8 @@
 // Every setting the application reads from the environment is in the README's
 // table with its default, and the table names no setting nobody reads: a
 // deployment learns its settings from that table.
+#include "support/test_paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -77,7 +79,7 @@ QList<Row> readmeRows(const QString& readme)
 
 TEST(SettingsReadme, EverySettingTheCodeReadsIsInTheTableWithItsDefault)
 {
-    const QDir source(QStringLiteral(GLEBORA_SOURCE_DIR));
+    const QDir source(TestPaths::sourceDir());
     const QSet<QString> read = settingsRead(source);
     // The scan itself works: settings read each way are found.
     for (const char* known : {"GLEBORA_AI_SERVICE_KEY", "GLEBORA_MAP_TILE_URL", "GLEBORA_TEXT_SCALE",

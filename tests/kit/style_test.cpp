@@ -1,6 +1,7 @@
 // Colours live in the style roles (kit/style.h) and nowhere else: a page that
 // writes its own colour drifts from the others the day the palette changes.
 #include "kit/style.h"
+#include "support/test_paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,7 +21,7 @@ TEST(StyleTest, NoColourIsWrittenOutsideTheStyleRoles)
     const QRegularExpression literal(
         uR"((#[0-9A-Fa-f]{6}\b|\bQColor\(|\bfromRgba?\(|\brgba?\(|\b0x[0-9A-Fa-f]{8}\b|\bQRgb\b|)"
         uR"(\bQt::(white|black|red|green|blue|yellow|gray|darkGray|lightGray)\b|:\s*(white|black)\s*[;}"]))"_s);
-    const QDir app(QStringLiteral(GLEBORA_SOURCE_DIR "/app"));
+    const QDir app(TestPaths::sourceDir() + u"/app"_s);
     ASSERT_TRUE(app.exists());
     QStringList found;
     QDirIterator it(app.path(), {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);

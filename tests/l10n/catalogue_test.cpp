@@ -2,6 +2,7 @@
 // text, the Portuguese and English texts that are fixed word for word, and the
 // parameters of every template.
 #include "l10n/localizations.h"
+#include "support/test_paths.h"
 
 #include "l10n/app_localizations_calls.inc"
 
@@ -19,7 +20,10 @@ using Key = AppLocalizations::Key;
 
 namespace {
 
-QString dataPath(const char* name) { return QString::fromUtf8(GLEBORA_SOURCE_DIR "/tests/l10n/data/") + QString::fromUtf8(name); }
+QString dataPath(const char* name)
+{
+    return TestPaths::sourceDir() + QStringLiteral("/tests/l10n/data/") + QString::fromUtf8(name);
+}
 
 QStringList readLines(const char* name)
 {

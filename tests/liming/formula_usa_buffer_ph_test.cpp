@@ -1,6 +1,7 @@
 #include "liming/formula_usa_buffer_ph.h"
 #include "liming/usa_buffer_ph_const.h"
 #include "liming_fixture.h"
+#include "support/test_paths.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -81,7 +82,7 @@ TEST(FormulaUsaBufferPh, ProfilesByKey)
 
 TEST(FormulaUsaBufferPh, SikoraRowsAreThePublishedTable)
 {
-    QFile f(QString::fromUtf8(GLEBORA_SOURCE_DIR "/tests/liming/data/osu-em9585-table1.tsv"));
+    QFile f(TestPaths::sourceDir() + QStringLiteral("/tests/liming/data/osu-em9585-table1.tsv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&f);
     QStringList header;

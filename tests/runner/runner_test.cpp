@@ -1,6 +1,7 @@
 // Starts the real Runner binary, as a person would, and looks at what it leaves behind.
 
 #include "db/sqlite_database.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ public:
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(GLEBORA_BIN_DIR) + u"/Runner"_s, {});
+        m_process.start(TestPaths::binDir() + u"/Runner"_s, {});
     }
     ~RunnerProcess()
     {
@@ -157,7 +158,7 @@ TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
     env.insert(u"XDG_DATA_HOME"_s, home.path() + u"/data"_s);
     env.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(u"RUNNER"_s, QStringLiteral(GLEBORA_BIN_DIR) + u"/Runner"_s);
+    env.insert(u"RUNNER"_s, TestPaths::binDir() + u"/Runner"_s);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(u"xvfb-run"_s, {u"-a"_s, u"-s"_s, u"-screen 0 1280x800x24"_s, u"sh"_s, u"-c"_s, script});

@@ -4,21 +4,39 @@
 
 namespace {
 LogCapture* g_current = nullptr;
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+
+// Debug lines are part of what tests look at. Rules from QT_LOGGING_RULES win
+// over setFilterRules(), so the categories are switched on after the rules ran.
+void captureFilter(QLoggingCategory* category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    category->setEnabled(QtDebugMsg, true);
+    if (qstrcmp(category->categoryName(), "app.perf") == 0)
+        category->setEnabled(QtInfoMsg, false);
 }
+} // namespace
 
 LogCapture::LogCapture() : m_outer(g_current)
 {
     g_current = this;
     m_previous = qInstallMessageHandler(&LogCapture::handler);
-    // Debug lines are part of what tests look at.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\napp.perf.info=false"));
+    if (!m_outer) {
+        // Installing runs the filter at once, before the previous one is known;
+        // the second pass applies the rules first.
+        g_previousFilter = nullptr;
+        g_previousFilter = QLoggingCategory::installFilter(&captureFilter);
+        QLoggingCategory::installFilter(&captureFilter);
+    }
 }
 
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(m_previous);
     g_current = m_outer;
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    if (!m_outer)
+        QLoggingCategory::installFilter(g_previousFilter);
 }
 
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)

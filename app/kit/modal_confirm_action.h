@@ -20,4 +20,8 @@ public:
 
     // Blue "confirm" question; an empty subtitle shows modalConfirmDefaultSubtitle.
     static QCoro::Task<std::optional<bool>> confirm(QWidget* context, QString subtitle, QString title);
+
+    // Whether to throw away the edits of a form left without saving; true
+    // only for "discard".
+    static QCoro::Task<std::optional<bool>> confirmDiscard(QWidget* context);
 };

@@ -34,6 +34,15 @@ QList<double> Coleta::vazoesBicosLMin() const
     return vazoes;
 }
 
+std::shared_ptr<Coleta> Coleta::copia() const
+{
+    auto out = std::make_shared<Coleta>(*this);
+    for (ValorColetaPtr& valor : out->valores)
+        if (valor)
+            valor = std::make_shared<ValorColeta>(*valor);
+    return out;
+}
+
 Coleta Coleta::fromMap(const QVariantMap& row)
 {
     Coleta c;

@@ -24,6 +24,9 @@ public:
     double getVazaoAtualLHa(const Calibracao& calibracao) const;
     // The nozzle flows (L/min) of the readings that have one, in list order.
     QList<double> vazoesBicosLMin() const;
+    // A copy holding copies of its readings (same ids and uuids): what a page
+    // edits until its save puts it in the calibration.
+    std::shared_ptr<Coleta> copia() const;
 
     // The row alone (the column ordem is never read or written); the
     // repository loads the readings.

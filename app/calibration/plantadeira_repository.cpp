@@ -52,6 +52,13 @@ PlantadeiraApi& PlantadeiraRepository::insertApi(PlantadeiraApi& plantadeira) co
         engrenagens.insertMovida(id, dentes);
     for (int dentes : plantadeira.motora)
         engrenagens.insertMotora(id, dentes);
+    // A gear removed in the form goes with the save that keeps the rest.
+    for (int dentes : engrenagens.selectMovida(id))
+        if (!plantadeira.movida.contains(dentes))
+            engrenagens.deleteMovida(id, dentes);
+    for (int dentes : engrenagens.selectMotora(id))
+        if (!plantadeira.motora.contains(dentes))
+            engrenagens.deleteMotora(id, dentes);
     transaction.commit();
     plantadeira.id = id;
     return plantadeira;

@@ -7,6 +7,7 @@
 #include "common/double_format.h"
 #include "common/json_text.h"
 #include "common/logging.h"
+#include "common/repository_guard.h"
 #include "common/uuid_generate.h"
 #include "fertilization/adubacao_completa_formula.h"
 #include "fertilization/adubacao_completa_repository.h"
@@ -586,6 +587,8 @@ std::optional<AdubacaoCompletaApi> NovaAdubacaoCompletaController::salvarAdubaca
         qCDebug(lcApp).noquote() << Json::compact(Json::fromVariant(trabalho.toMap()));
         AdubacaoCompletaRepository().insertApi(trabalho);
     } catch (...) {
+        // Kept so the page can tell a full disk from any other failure.
+        RepositoryGuard::lastFailure() = std::current_exception();
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar adubação completa"_s);
         return std::nullopt;
     }

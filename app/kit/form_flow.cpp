@@ -1,5 +1,6 @@
 #include "kit/form_flow.h"
 
+#include "common/app_exception_logger.h"
 #include "common/repository_guard.h"
 #include "common/ui/navigator.h"
 #include "db/sqlite_database.h"
@@ -8,6 +9,8 @@
 #include "l10n/localizations.h"
 
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace FormFlow {
 
@@ -49,18 +52,22 @@ std::optional<QString> fullDiskMessage(std::exception_ptr failure)
     return std::nullopt;
 }
 
-void writeFailed(QWidget* page)
+void writeFailed(QWidget* page) { writeFailed(page, RepositoryGuard::lastFailure()); }
+
+void writeFailed(QWidget* page, std::exception_ptr failure, const QString& message)
 {
     if (!page)
         return;
-    std::optional<QString> message = fullDiskMessage(RepositoryGuard::lastFailure());
-    if (!message) {
+    std::optional<QString> shown = fullDiskMessage(failure);
+    if (!shown && !message.isEmpty())
+        shown = message;
+    if (!shown) {
         const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
         if (!texts)
             return;
-        message = texts->erroGravarAlteracao();
+        shown = texts->erroGravarAlteracao();
     }
-    SnackBarApp::show(page, *message, Status::error);
+    SnackBarApp::show(page, *shown, Status::error);
 }
 
 QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle)
@@ -72,6 +79,33 @@ QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle)
     const std::optional<QString> question = subtitle;
     const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, question);
     co_return answer.value_or(false);
+}
+
+QCoro::Task<bool> confirmThenDelete(QWidget* page, Deletion deletion)
+{
+    QPointer<QWidget> shown(page);
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    QString subtitle = deletion.subtitle;
+    if (subtitle.isEmpty() && texts)
+        subtitle = texts->modalConfirmDeleteSubtitle();
+    const bool confirmed = co_await confirmDelete(page, subtitle);
+    if (!confirmed || !deletion.remove)
+        co_return false;
+    std::exception_ptr failure;
+    RepositoryGuard::lastFailure() = nullptr;
+    try {
+        if (!deletion.remove())
+            failure = RepositoryGuard::lastFailure();
+    } catch (...) {
+        failure = std::current_exception();
+        const QString label = deletion.logLabel.isEmpty() ? u"Erro ao excluir"_s : deletion.logLabel;
+        AppExceptionLogger::logError(failure, label);
+    }
+    if (failure) {
+        writeFailed(shown, failure, deletion.failureText);
+        co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<std::optional<QVariant>> openThenReload(QWidget* listPage, QWidget* page, std::function<void()> reload)

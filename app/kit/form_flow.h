@@ -40,13 +40,29 @@ void close(const QPointer<QWidget>& page);
 // The message for a write that failed because the disk (or the database's
 // size limit) is full; nothing for any other failure.
 std::optional<QString> fullDiskMessage(std::exception_ptr failure);
-// After a repository write answered its fallback: shows the full-disk message
-// as an error when that was the cause (any other failure is in the log only).
+// After a repository write answered its fallback: says so as an error, with
+// the full-disk message when that was the cause and otherwise the general
+// erroGravarAlteracao. A write never fails in silence; the page stays as it was.
 void writeFailed(QWidget* page);
+// The same for a write that threw `failure` (already logged by the caller);
+// `message`, when given, replaces the general text for any other cause.
+void writeFailed(QWidget* page, std::exception_ptr failure, const QString& message = {});
 
 // The delete question with the catalogue's title and the given subtitle;
 // true only when the person confirmed.
 QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle);
+// The whole delete of a stored record: asks (nothing happens unless the
+// person confirms), runs `remove` and, when it failed, says so through
+// writeFailed. A false without an error means the row was already gone,
+// which counts as deleted. True when the record is no longer stored.
+struct Deletion {
+    QString subtitle; // the question's; empty: the catalogue's default
+    std::function<bool()> remove; // the repository's delete
+    QString logLabel; // names what `remove` throws in the exception log
+    QString failureText; // replaces the general failure message
+};
+// Build the Deletion as a named local before awaiting this.
+QCoro::Task<bool> confirmThenDelete(QWidget* page, Deletion deletion);
 
 // Opens the page from a list page and, once it has closed, runs `reload`
 // (while the list page still exists). Answers what the page answered.

@@ -19,18 +19,25 @@ QCoro::Task<std::optional<bool>> ask(ConfirmDialog* dialog)
     co_return answer;
 }
 
-} // namespace
-
-QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDelete(QWidget* context, std::optional<QString> title,
-                                                                   std::optional<QString> subTitle)
+// The red question of what cannot be undone: a delete, a discard.
+ConfirmDialog::Look warningLook()
 {
-    const AppLocalizations& texts = t();
     ConfirmDialog::Look look;
     look.icon = MaterialIcon::warningAmber;
     look.iconColor = Style::warningIcon;
     look.titleColor = Style::errorText;
     look.actionColor = Style::errorText;
     look.maxWidth = 450;
+    return look;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDelete(QWidget* context, std::optional<QString> title,
+                                                                   std::optional<QString> subTitle)
+{
+    const AppLocalizations& texts = t();
+    const ConfirmDialog::Look look = warningLook();
     auto* dialog = new ConfirmDialog(context, look, title.value_or(texts.confirmarExclusao()),
                                      subTitle.value_or(texts.modalConfirmDeleteSubtitle()), texts.modalBotaoCancelar(),
                                      texts.botaoExcluir());
@@ -48,6 +55,16 @@ QCoro::Task<std::optional<bool>> ModalConfirmAction::offer(QWidget* context, QSt
     look.actionColor = Style::infoStrong;
     look.maxWidth = 560;
     auto* dialog = new ConfirmDialog(context, look, title, subtitle, texts.modalBotaoFechar(), action);
+    co_return co_await ask(dialog);
+}
+
+QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDiscard(QWidget* context)
+{
+    const AppLocalizations& texts = t();
+    const ConfirmDialog::Look look = warningLook();
+    auto* dialog = new ConfirmDialog(context, look, texts.descartarAlteracoesTitulo(),
+                                     texts.descartarAlteracoesSubtitulo(), texts.modalBotaoCancelar(),
+                                     texts.botaoDescartar());
     co_return co_await ask(dialog);
 }
 

@@ -24,4 +24,8 @@ public:
     // Blue notice with a choice of one action beside "close": true when the
     // action was chosen.
     static QCoro::Task<std::optional<bool>> offer(QWidget* context, QString title, QString subtitle, QString action);
+
+    // Whether to throw away the edits of a form left without saving; true
+    // only for "discard".
+    static QCoro::Task<std::optional<bool>> confirmDiscard(QWidget* context);
 };

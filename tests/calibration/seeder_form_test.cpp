@@ -75,7 +75,7 @@ TEST(SeederForm, SaveChecksInOrder)
     EXPECT_FALSE(c.firstFailure(*texts));
 }
 
-TEST(SeederForm, AChipOfAStoredSeederDeletesItsRowAndKeepsTheForm)
+TEST(SeederForm, AChipChangesTheFormOnlyAndTheSaveStoresIt)
 {
     TempDatabase temp;
     temp.open();
@@ -84,27 +84,28 @@ TEST(SeederForm, AChipOfAStoredSeederDeletesItsRowAndKeepsTheForm)
     c.initController(p);
     c.nome.setText(u"Typed name"_s);
     c.setNome(u"Typed name"_s);
-    c.setFabricante(u"Maker typed"_s);
     c.adicionaEngrenagem(Lado::movida, 40); // added, not saved
-    ASSERT_TRUE(c.removeEngrenagem(Lado::motora, 18));
-    EXPECT_EQ(EngrenagemRepository().selectMotora(*p.id), QList<int>{24});
+    c.removeEngrenagem(Lado::motora, 18);
+    c.removeEngrenagem(Lado::movida, 36);
     EXPECT_EQ(c.plantadeira.motora, QList<int>{24});
+    EXPECT_EQ(c.plantadeira.movida, QList<int>{40});
     EXPECT_EQ(c.plantadeira.nome, u"Typed name"_s);
-    EXPECT_EQ(c.plantadeira.fabricante, u"Maker typed"_s);
-    EXPECT_EQ(c.plantadeira.movida, (QList<int>{36, 40}));
-    // The last driven gear stored can go too; the save rules apply only on saving.
-    ASSERT_TRUE(c.removeEngrenagem(Lado::movida, 36));
-    ASSERT_TRUE(c.removeEngrenagem(Lado::movida, 40));
-    EXPECT_TRUE(EngrenagemRepository().selectMovida(*p.id).isEmpty());
-    EXPECT_TRUE(c.plantadeira.movida.isEmpty());
-    // The stored name is untouched until a save.
-    EXPECT_EQ(PlantadeiraRepository().selectApiById(*p.id)->nome, u"Stored"_s);
+    // Nothing is stored before the save: a form left now leaves the seeder as it was.
+    EXPECT_EQ(EngrenagemRepository().selectMotora(*p.id), (QList<int>{24, 18}));
+    EXPECT_EQ(EngrenagemRepository().selectMovida(*p.id), QList<int>{36});
+
+    // The save stores the lists as the form holds them, in one write.
+    PlantadeiraApi saved = c.plantadeira;
+    PlantadeiraRepository().insertApi(saved);
+    EXPECT_EQ(EngrenagemRepository().selectMotora(*p.id), QList<int>{24});
+    EXPECT_EQ(EngrenagemRepository().selectMovida(*p.id), QList<int>{40});
+    EXPECT_EQ(PlantadeiraRepository().selectApiById(*p.id)->nome, u"Typed name"_s);
 
     // A seeder never saved only changes the list in memory.
     PlantadeiraController fresh;
     fresh.initController(std::nullopt);
     fresh.adicionaEngrenagem(Lado::motora, 18);
-    EXPECT_TRUE(fresh.removeEngrenagem(Lado::motora, 18));
+    fresh.removeEngrenagem(Lado::motora, 18);
     EXPECT_TRUE(fresh.plantadeira.motora.isEmpty());
 }
 

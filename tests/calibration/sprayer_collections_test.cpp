@@ -7,13 +7,16 @@
 #include "calibration/ui/coleta_bicos_page.h"
 #include "calibration/ui/coleta_valor_controller.h"
 #include "calibration/ui/coleta_valor_page.h"
+#include "calibration/ui/coleta_velocidade_page.h"
 #include "calibration/ui/quantidade_tempo_controller.h"
 #include "calibration/ui/quantidade_tempo_page.h"
 #include "calibration/ui/resultado_calibracao_page.h"
 #include "calibration/ui/step_card.h"
+#include "common/async.h"
 #include "common/platform_channels.h"
 #include "common/ui/nav.h"
 #include "db/sql_service.h"
+#include "kit/confirm_dialog.h"
 #include "kit/input_number.h"
 #include "kit/record_list_view.h"
 #include "kit/save_button.h"
@@ -40,6 +43,14 @@ namespace {
 
 class SprayerCollectionsTest : public SprayerFixture {
 protected:
+    // The answer to the delete question, which must have opened.
+    void answer(bool yes)
+    {
+        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
+        ASSERT_NE(dialog, nullptr);
+        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
+        pumpEvents(10);
+    }
     static qint64 count(const QString& table)
     {
         return SqlService::select(u"SELECT COUNT(*) AS n FROM "_s + table).first().value(u"n"_s).toLongLong();
@@ -129,7 +140,7 @@ TEST_F(SprayerCollectionsTest, SavingAStoredCollectionAgainKeepsOneRowPerSlot)
         ColetaValorController vagas;
         vagas.initController(c, c->coletas.first());
         vagas.slot(1)->quantidade = 130.0 + i;
-        ASSERT_TRUE(CalibracaoRepository().save(*c));
+        ASSERT_TRUE(vagas.salvar(nullptr));
     }
     EXPECT_EQ(count(u"valor_coleta"_s), 60);
     EXPECT_EQ(count(u"coleta"_s), 1);
@@ -141,7 +152,7 @@ TEST_F(SprayerCollectionsTest, SavingAStoredCollectionAgainKeepsOneRowPerSlot)
 
     // A deleted reading is pending again after a save and a reload.
     reload.deleteColeta(2);
-    ASSERT_TRUE(CalibracaoRepository().save(*stored));
+    ASSERT_TRUE(reload.salvar(nullptr));
     CalibracaoPtr again = CalibracaoRepository().getById(*c->id);
     ColetaValorController third;
     third.initController(again, again->coletas.first());
@@ -160,8 +171,15 @@ TEST_F(SprayerCollectionsTest, DeletingAStoredCollectionRemovesItsReadingsOrKeep
     auto done = open(page);
     ASSERT_EQ(page->list()->cardCount(), 2);
 
+    // "Cancel" keeps it; a delete that fails keeps it listed and says so.
+    auto cancelled = page->controller()->deleteColeta(page, 0);
+    answer(false);
+    EXPECT_FALSE(await(std::move(cancelled)));
+    EXPECT_EQ(c->coletas.size(), 2);
     SqlService::select(u"CREATE TEMP TRIGGER no_delete BEFORE DELETE ON coleta BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
-    EXPECT_FALSE(page->controller()->deleteColeta(page, 0));
+    auto failed = page->controller()->deleteColeta(page, 0);
+    answer(true);
+    EXPECT_FALSE(await(std::move(failed)));
     EXPECT_EQ(c->coletas.size(), 2);
     EXPECT_EQ(count(u"valor_coleta"_s), 3); // the readings came back with the rollback
     ASSERT_NE(SnackBarApp::current(window), nullptr);
@@ -170,12 +188,80 @@ TEST_F(SprayerCollectionsTest, DeletingAStoredCollectionRemovesItsReadingsOrKeep
 
     const qint64 id = *c->coletas.first()->id;
     const int readings = int(c->coletas.first()->valores.size());
-    EXPECT_TRUE(page->controller()->deleteColeta(page, 0));
+    auto deleted = page->controller()->deleteColeta(page, 0);
+    answer(true);
+    EXPECT_TRUE(await(std::move(deleted)));
     EXPECT_EQ(c->coletas.size(), 1);
     EXPECT_EQ(page->list()->cardCount(), 1);
     EXPECT_EQ(count(u"coleta"_s), 1);
     EXPECT_EQ(count(u"valor_coleta"_s), 3 - readings);
     EXPECT_TRUE(SqlService::select(u"SELECT id FROM coleta WHERE id = ?"_s, {id}).isEmpty());
+}
+
+TEST_F(SprayerCollectionsTest, ReadingsLeftWithoutSavingChangeNothingAndSalvarStoresThemAtOnce)
+{
+    CalibracaoPtr c = calibracao();
+    c->coletas.append(coleta({{120.0, 30.0}, {110.0, 30.0}}));
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    const double media = c->coletas.first()->getVazaoAtualLHa(*c);
+    auto* page = new ColetaBicosPage(c);
+    auto done = open(page);
+
+    // A measurement left by "back": after the question, the slot keeps its reading.
+    Async::start(page->controller()->addEditColeta(page, 0));
+    auto* valores = top<ColetaValorPage>();
+    ASSERT_NE(valores, nullptr);
+    emit valores->slotCard(1)->tapped();
+    auto* medida = top<QuantidadeTempoPage>();
+    ASSERT_NE(medida, nullptr);
+    type(medida->quantidadeInput(), u"500"_s);
+    EXPECT_FALSE(nav->back());
+    answer(true); // discard
+    ASSERT_EQ(top<ColetaValorPage>(), valores);
+    EXPECT_EQ(valores->controller()->slot(1)->quantidade, 120.0);
+
+    // A reading deleted and the readings page left by "back": the calibration,
+    // its mean and the store are as they were.
+    valores->controller()->deleteColeta(2);
+    EXPECT_FALSE(nav->back());
+    answer(true);
+    ASSERT_EQ(top<ColetaBicosPage>(), page);
+    ASSERT_EQ(c->coletas.size(), 1);
+    EXPECT_EQ(c->coletas.first()->valores.size(), 2);
+    EXPECT_EQ(c->coletas.first()->getVazaoAtualLHa(*c), media);
+    CalibracaoPtr stored = CalibracaoRepository().getById(*c->id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->coletas.first()->getVazaoAtualLHa(*stored), media);
+
+    // SALVAR stores the collection at once: the list shows what is stored.
+    Async::start(page->controller()->addEditColeta(page, 0));
+    valores = top<ColetaValorPage>();
+    ASSERT_NE(valores, nullptr);
+    valores->controller()->slot(1)->quantidade = 130.0;
+    valores->salvarButton()->click();
+    ASSERT_EQ(top<ColetaBicosPage>(), page);
+    stored = CalibracaoRepository().getById(*c->id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->coletas.first()->valores.first()->quantidade, 130.0);
+    EXPECT_EQ(c->coletas.first()->getVazaoAtualLHa(*c), stored->coletas.first()->getVazaoAtualLHa(*stored));
+    EXPECT_NE(c->coletas.first()->getVazaoAtualLHa(*c), media);
+}
+
+TEST_F(SprayerCollectionsTest, ASpeedLeftWithoutSavingLeavesTheCalibrationsSpeed)
+{
+    CalibracaoPtr c = calibracao();
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    auto* steps = new CalibracaoPassoPassoPage(c);
+    auto done = open(steps);
+    emit steps->cards()[0]->tapped();
+    auto* speed = top<ColetaVelocidadePage>();
+    ASSERT_NE(speed, nullptr);
+    type(speed->velocidadeInput(), u"9"_s);
+    EXPECT_FALSE(nav->back());
+    answer(true);
+    ASSERT_EQ(top<CalibracaoPassoPassoPage>(), steps);
+    EXPECT_EQ(c->velocidade->velocidade, 6.0);
+    EXPECT_FALSE(c->velocidade->tempo.has_value());
 }
 
 TEST_F(SprayerCollectionsTest, Stopwatch)

@@ -19,6 +19,7 @@
 #include "common/ui/nav.h"
 #include "db/sql_service.h"
 #include "kit/action_button.h"
+#include "kit/confirm_dialog.h"
 #include "kit/input_number.h"
 #include "kit/record_list_view.h"
 #include "kit/save_button.h"
@@ -42,6 +43,14 @@ namespace {
 
 class SprayerPagesTest : public SprayerFixture {
 protected:
+    // The answer to the delete question, which must have opened.
+    void answer(bool yes)
+    {
+        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
+        ASSERT_NE(dialog, nullptr);
+        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
+        pumpEvents(10);
+    }
     static qint64 rows()
     {
         return SqlService::select(u"SELECT COUNT(*) AS n FROM calibracao"_s).first().value(u"n"_s).toLongLong();
@@ -336,23 +345,26 @@ TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)
     auto* quick = top<CalibracaoResultadoPage>();
     ASSERT_NE(quick, nullptr);
     quick->deleteButton()->click();
+    answer(true);
     pumpEvents(20);
     EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(history->list()->cardCount(), 0);
 }
 
-TEST_F(SprayerPagesTest, TheCardMenuDeletesWithoutAsking)
+TEST_F(SprayerPagesTest, TheCardMenuAsksBeforeDeleting)
 {
     CalibracaoPtr c = nova(EnumTipoCalibracao::manual);
     ASSERT_TRUE(CalibracaoRepository().save(*c));
     auto* history = new CalibracaoHistoricoPage;
     auto done = open(history);
     ASSERT_EQ(history->list()->cardCount(), 1);
-    history->controller()->onTapDelete(history, c->id);
-    pumpEvents(10);
-    EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(history->list()->cardCount(), 0);
+    for (const bool yes : {false, true}) {
+        Async::start(history->controller()->onTapDelete(history, c->id));
+        answer(yes);
+        EXPECT_EQ(rows(), yes ? 0 : 1);
+        EXPECT_EQ(history->list()->cardCount(), yes ? 0 : 1);
+    }
 }
 
 TEST_F(SprayerPagesTest, FailuresShowAMessageAndKeepWhatIsShown)
@@ -363,8 +375,8 @@ TEST_F(SprayerPagesTest, FailuresShowAMessageAndKeepWhatIsShown)
     auto done = open(history);
     ASSERT_EQ(history->list()->cardCount(), 1);
     SqlService::select(u"CREATE TEMP TRIGGER no_delete BEFORE DELETE ON calibracao BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
-    history->controller()->onTapDelete(history, c->id);
-    pumpEvents(10);
+    Async::start(history->controller()->onTapDelete(history, c->id));
+    answer(true);
     EXPECT_EQ(history->list()->cardCount(), 1);
     ASSERT_NE(SnackBarApp::current(window), nullptr);
     EXPECT_EQ(SnackBarApp::current(window)->text(), t().calibracaoHistoricoErroExcluir());

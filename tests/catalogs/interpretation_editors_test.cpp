@@ -136,15 +136,23 @@ TEST_F(InterpretationEditorsTest, TheClassEditorChecksFlagsAndOrders)
     EXPECT_TRUE(checks.niveis[1].critico);
     EXPECT_EQ(checks.firstFailure(texts()), std::nullopt);
 
-    // Three stored classes: the middle one deleted at once, one added, saved.
+    // Three stored classes: the middle one deleted at once once confirmed
+    // ("cancel" keeps it), one added, saved.
     const NutrienteTabelaInterpretacaoApi tabela =
         novaTabela({u"Baixo"_s, u"Médio"_s, u"Alto"_s}, u"CTC"_s, {{0, std::nullopt}});
     const qint64 baixo = *tabela.niveis[0].id, medio = *tabela.niveis[1].id, alto = *tabela.niveis[2].id;
     auto* page = new AddNivelSoloPage(tabela);
     auto task = open(page);
     AddNivelSoloController* c = page->controller();
-    c->deleteNivel(1);
-    EXPECT_TRUE(SqlService::select(u"SELECT id FROM tb_nivel_solo WHERE id = ?"_s, {medio}).isEmpty());
+    for (const bool yes : {false, true}) {
+        Async::start(c->deleteNivel(page, 1));
+        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
+        ASSERT_NE(dialog, nullptr);
+        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
+        pumpEvents(10);
+        EXPECT_EQ(c->niveis.size(), yes ? 2 : 3);
+        EXPECT_EQ(SqlService::select(u"SELECT id FROM tb_nivel_solo WHERE id = ?"_s, {medio}).isEmpty(), yes);
+    }
     c->addNivel();
     c->niveis.last().nome->setText(u"Muito alto"_s);
     page->findChild<AppBarApp*>()->findChild<QToolButton*>(u"appBarTextAction"_s)->click();

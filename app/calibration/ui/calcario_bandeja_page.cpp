@@ -12,6 +12,7 @@
 #include "kit/material_icon.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ CalcarioBandejaPage::CalcarioBandejaPage(std::optional<CalibracaoCalcarioBandeja
     setObjectName(u"calcarioBandejaPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(calibracao);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->calibracao.toMap()); });
     connect(m_controller, &CalcarioBandejaController::changed, this, &CalcarioBandejaPage::refresh);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CalcarioBandejaPage::build);
     build();

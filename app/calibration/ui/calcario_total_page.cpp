@@ -10,6 +10,7 @@
 #include "kit/material_icon.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ CalcarioTotalPage::CalcarioTotalPage(std::optional<CalibracaoCalcarioTotalApi> c
     setAppBar(new AppBarApp);
     setBackgroundColor(Style::surface);
     m_controller->initController(calibracao);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->calibracao.toMap()); });
     connect(m_controller, &CalcarioTotalController::changed, this, &CalcarioTotalPage::refresh);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CalcarioTotalPage::build);
     build();

@@ -6,6 +6,7 @@
 #include "calibration/ui/selecao_modo_calibracao_page.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -27,14 +28,17 @@ void CalibracaoHistoricoController::getCalibracoes(QWidget* page)
     emit changed();
 }
 
-void CalibracaoHistoricoController::onTapDelete(QWidget* page, std::optional<qint64> id)
+QCoro::Task<> CalibracaoHistoricoController::onTapDelete(QWidget* page, std::optional<qint64> id)
 {
-    if (!CalibracaoRepository().deleteCalibracao(id)) {
-        if (page)
-            SnackBarApp::show(page, t().calibracaoHistoricoErroExcluir(), Status::error);
-        return;
-    }
-    getCalibracoes(page);
+    QPointer<CalibracaoHistoricoController> self(this);
+    QPointer<QWidget> shown(page);
+    FormFlow::Deletion deletion;
+    deletion.remove = [id] { return CalibracaoRepository().deleteCalibracao(id); };
+    deletion.failureText = t().calibracaoHistoricoErroExcluir();
+    const bool deleted = co_await FormFlow::confirmThenDelete(page, std::move(deletion));
+    if (!deleted || !self || !shown)
+        co_return;
+    getCalibracoes(shown);
 }
 
 QCoro::Task<> CalibracaoHistoricoController::openCalibracao(QWidget* page, CalibracaoPtr calibracao)

@@ -20,9 +20,9 @@ public:
     // Reloads the list. A read that fails clears the spinner, keeps the list
     // as it was and shows an error on the page.
     void getCalibracoes(QWidget* page);
-    // Deletes without asking, then reloads; a delete that fails shows an
-    // error and keeps the calibration listed.
-    void onTapDelete(QWidget* page, std::optional<qint64> id);
+    // Asks, deletes, then reloads; a delete that fails shows an error and
+    // keeps the calibration listed.
+    QCoro::Task<> onTapDelete(QWidget* page, std::optional<qint64> id);
     // Quick calibrations open their result page, the others the steps; the
     // list reloads when that page has closed.
     QCoro::Task<> openCalibracao(QWidget* page, CalibracaoPtr calibracao);

@@ -92,7 +92,7 @@ void CalibracaoHistoricoPage::render()
     for (const CalibracaoPtr& c : m_controller->calibracoes)
         cards.append(new CalibracaoCard(
             c, [this, c] { Async::start(m_controller->openCalibracao(this, c)); },
-            [this, id = c->id] { m_controller->onTapDelete(this, id); }));
+            [this, id = c->id] { Async::start(m_controller->onTapDelete(this, id)); }));
     m_list->setCards(cards);
     m_stack->setCurrentIndex(2);
 }

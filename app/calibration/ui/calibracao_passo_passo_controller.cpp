@@ -7,7 +7,9 @@
 #include "common/async.h"
 #include "calibration/ui/step_results.h"
 #include "calibration/ui/step_value_page.h"
+#include "common/repository_guard.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -25,8 +27,8 @@ void CalibracaoPasoPassoController::initController(CalibracaoPtr record)
 bool CalibracaoPasoPassoController::save(QWidget* page)
 {
     const bool saved = CalibracaoRepository().save(*calibracao);
-    if (!saved && page)
-        SnackBarApp::show(page, t().calibracaoErroSalvar(), Status::error);
+    if (!saved)
+        FormFlow::writeFailed(page, RepositoryGuard::lastFailure(), t().calibracaoErroSalvar());
     emit changed();
     return saved;
 }
@@ -36,7 +38,9 @@ QCoro::Task<> CalibracaoPasoPassoController::setVelocidade(QWidget* page)
     QPointer<CalibracaoPasoPassoController> self(this);
     QPointer<QWidget> shown(page);
     CalibracaoPtr c = calibracao;
-    std::shared_ptr<Velocidade> velocidade = c->velocidade ? c->velocidade : std::make_shared<Velocidade>();
+    // The speed page edits a copy: left by "back", the calibration keeps its speed.
+    std::shared_ptr<Velocidade> velocidade =
+        c->velocidade ? std::make_shared<Velocidade>(*c->velocidade) : std::make_shared<Velocidade>();
     QWidget* next = new ColetaVelocidadePage(velocidade);
     const std::optional<VelocidadePtr> back = co_await Nav::push<VelocidadePtr>(page, next);
     if (!self || !back || !*back)

@@ -4,11 +4,13 @@
 #include "calibration/ui/nova_calibracao_page.h"
 #include "common/async.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,7 +56,7 @@ CalibracaoResultadoPage::CalibracaoResultadoPage(CalibracaoPtr calibracao, QWidg
     column->addStretch();
     setBody(content);
     connect(m_edit, &QToolButton::clicked, this, &CalibracaoResultadoPage::editCalibracao);
-    connect(m_delete, &QToolButton::clicked, this, &CalibracaoResultadoPage::deleteCalibracao);
+    connect(m_delete, &QToolButton::clicked, this, [this] { Async::start(deleteCalibracao()); });
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CalibracaoResultadoPage::render);
     render();
 }
@@ -74,11 +76,14 @@ void CalibracaoResultadoPage::editCalibracao()
     Async::start(openForm(this, m_calibracao));
 }
 
-void CalibracaoResultadoPage::deleteCalibracao()
+QCoro::Task<> CalibracaoResultadoPage::deleteCalibracao()
 {
-    if (!CalibracaoRepository().deleteCalibracao(m_calibracao ? m_calibracao->id : std::nullopt)) {
-        SnackBarApp::show(this, t().calibracaoHistoricoErroExcluir(), Status::error);
-        return;
-    }
-    Nav::pop(this);
+    QPointer<CalibracaoResultadoPage> self(this);
+    const std::optional<qint64> id = m_calibracao ? m_calibracao->id : std::nullopt;
+    FormFlow::Deletion deletion;
+    deletion.remove = [id] { return CalibracaoRepository().deleteCalibracao(id); };
+    deletion.failureText = t().calibracaoHistoricoErroExcluir();
+    const bool deleted = co_await FormFlow::confirmThenDelete(this, std::move(deletion));
+    if (deleted && self)
+        FormFlow::close(self.data());
 }

@@ -3,6 +3,8 @@
 #include "calibration/calibracao.h"
 #include "kit/scaffold_app.h"
 
+#include <qcoro/qcorotask.h>
+
 class QToolButton;
 
 // What the history opens for a quick calibration: only its edit (the quick
@@ -16,8 +18,8 @@ public:
     QToolButton* deleteButton() const { return m_delete; }
 
     void editCalibracao();
-    // A delete that fails shows an error and keeps the page open.
-    void deleteCalibracao();
+    // Asks first; a delete that fails shows an error and keeps the page open.
+    QCoro::Task<> deleteCalibracao();
 
 private:
     void render();

@@ -4,6 +4,7 @@
 #include "calibration/ui/coleta_valor_page.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -50,28 +51,29 @@ QCoro::Task<> ColetaBicosController::addEditColeta(QWidget* page, std::optional<
         index.reset();
         coleta = std::make_shared<Coleta>();
     }
+    // The readings page puts its copy into the calibration itself when it saves.
     QWidget* next = new ColetaValorPage(c, coleta);
     const std::optional<ColetaPtr> back = co_await Nav::push<ColetaPtr>(page, next);
-    if (!self || !back || !*back)
-        co_return;
-    if (!index)
-        c->coletas.append(*back);
-    else if (*index < c->coletas.size())
-        c->coletas[*index] = *back;
-    emit changed();
+    if (self && back)
+        emit changed();
 }
 
-bool ColetaBicosController::deleteColeta(QWidget* page, int index)
+QCoro::Task<bool> ColetaBicosController::deleteColeta(QWidget* page, int index)
 {
     if (index < 0 || index >= calibracao->coletas.size())
-        return false;
-    const ColetaPtr coleta = calibracao->coletas[index];
-    if (coleta && coleta->id && !ColetaRepository().deleteColeta(coleta->id)) {
-        if (page)
-            SnackBarApp::show(page, t().calibracaoColetaErroExcluir(), Status::error);
-        return false;
-    }
-    calibracao->coletas.removeAt(index);
-    emit changed();
-    return true;
+        co_return false;
+    QPointer<ColetaBicosController> self(this);
+    const CalibracaoPtr c = calibracao;
+    const ColetaPtr coleta = c->coletas[index];
+    const std::optional<qint64> id = coleta ? coleta->id : std::nullopt;
+    FormFlow::Deletion deletion;
+    deletion.remove = [id] { return ColetaRepository().deleteColeta(id); };
+    deletion.failureText = t().calibracaoColetaErroExcluir();
+    const bool deleted = co_await FormFlow::confirmThenDelete(page, std::move(deletion));
+    if (!deleted)
+        co_return false;
+    c->coletas.removeAll(coleta);
+    if (self)
+        emit changed();
+    co_return true;
 }

@@ -129,7 +129,7 @@ void ColetaBicosPage::render()
         row->addLayout(middle, 1);
 
         QList<PopupItem> items;
-        items.append({texts->excluir(), [this, i] { m_controller->deleteColeta(this, i); }, MaterialIcon::deleteIcon});
+        items.append({texts->excluir(), [this, i] { Async::start(m_controller->deleteColeta(this, i)); }, MaterialIcon::deleteIcon});
         row->addWidget(new PopupMenuButtonApp(items), 0, Qt::AlignVCenter);
         for (QLabel* l : card->findChildren<QLabel*>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);

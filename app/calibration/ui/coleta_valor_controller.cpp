@@ -1,6 +1,10 @@
 #include "calibration/ui/coleta_valor_controller.h"
 
+#include "calibration/calibracao_repository.h"
 #include "calibration/ui/quantidade_tempo_page.h"
+#include "common/repository_guard.h"
+#include "kit/form_flow.h"
+#include "l10n/localizations.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
 
@@ -12,7 +16,8 @@ ColetaValorController::ColetaValorController(QObject* parent) : QObject(parent) 
 void ColetaValorController::initController(CalibracaoPtr record, ColetaPtr collection)
 {
     calibracao = record ? std::move(record) : std::make_shared<Calibracao>();
-    coleta = collection ? std::move(collection) : std::make_shared<Coleta>();
+    m_original = collection;
+    coleta = collection ? collection->copia() : std::make_shared<Coleta>();
     QList<ValorColetaPtr> vagas;
     vagas.reserve(kSlots);
     for (int k = 1; k <= kSlots; ++k) {
@@ -26,6 +31,33 @@ void ColetaValorController::initController(CalibracaoPtr record, ColetaPtr colle
     }
     coleta->valores = vagas;
     emit changed();
+}
+
+QVariantList ColetaValorController::estado() const
+{
+    QVariantList out;
+    for (const ValorColetaPtr& v : coleta->valores)
+        out << (v && v->quantidade ? QVariant(*v->quantidade) : QVariant())
+            << (v && v->tempo ? QVariant(*v->tempo) : QVariant());
+    return out;
+}
+
+bool ColetaValorController::salvar(QWidget* page)
+{
+    QList<ColetaPtr>& coletas = calibracao->coletas;
+    const QList<ColetaPtr> antes = coletas;
+    const qsizetype at = m_original ? coletas.indexOf(m_original) : -1;
+    if (at >= 0)
+        coletas[at] = coleta;
+    else
+        coletas.append(coleta);
+    if (!CalibracaoRepository().save(*calibracao)) {
+        coletas = antes;
+        FormFlow::writeFailed(page, RepositoryGuard::lastFailure(), t().calibracaoErroSalvar());
+        return false;
+    }
+    m_original = coleta;
+    return true;
 }
 
 ValorColetaPtr ColetaValorController::slot(int k) const
@@ -42,7 +74,7 @@ QCoro::Task<> ColetaValorController::editarColeta(QWidget* page, int k)
     const ValorColetaPtr valor = slot(k);
     if (!valor)
         co_return;
-    QWidget* next = new QuantidadeTempoPage(valor, clock);
+    QWidget* next = new QuantidadeTempoPage(std::make_shared<ValorColeta>(*valor), clock);
     const std::optional<ValorColetaPtr> back = co_await Nav::push<ValorColetaPtr>(page, next);
     if (!self)
         co_return;

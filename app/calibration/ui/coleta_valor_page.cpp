@@ -12,6 +12,7 @@
 #include "kit/popup_menu_button_app.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QGraphicsOpacityEffect>
@@ -39,6 +40,7 @@ ColetaValorPage::ColetaValorPage(CalibracaoPtr calibracao, ColetaPtr coleta, QWi
     setObjectName(u"coletaValorPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(std::move(calibracao), std::move(coleta));
+    UnsavedEdits::watch(this, [c = m_controller] { return c->estado(); });
     connect(m_controller, &ColetaValorController::changed, this, &ColetaValorPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ColetaValorPage::render);
     render();
@@ -51,7 +53,8 @@ TapTarget* ColetaValorPage::slotCard(int k) const
 
 void ColetaValorPage::salvarColeta()
 {
-    Nav::pop(this, ColetaPtr(m_controller->coleta));
+    if (m_controller->salvar(this))
+        Nav::pop(this, ColetaPtr(m_controller->coleta));
 }
 
 void ColetaValorPage::showTips()

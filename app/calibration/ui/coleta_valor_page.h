@@ -7,8 +7,9 @@ class ColetaValorController;
 class QPushButton;
 class TapTarget;
 
-// "Coletas Realizadas": one collection as 60 nozzle slots. SALVAR closes with
-// the collection (a ColetaPtr); "back" gives nothing.
+// "Coletas Realizadas": one collection as 60 nozzle slots. SALVAR stores the
+// collection in the calibration and closes with it (a ColetaPtr); "back"
+// gives nothing and leaves the calibration as it was.
 class ColetaValorPage : public ScaffoldApp {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "kit/input_number.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QFrame>
@@ -27,6 +28,7 @@ ColetaVelocidadePage::ColetaVelocidadePage(std::shared_ptr<Velocidade> velocidad
     setObjectName(u"coletaVelocidadePage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(std::move(velocidade));
+    UnsavedEdits::watch(this, [c = m_controller] { return c->velocidadeApi ? c->velocidadeApi->toMap() : QVariantMap(); });
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ColetaVelocidadePage::build);
     build();
 }

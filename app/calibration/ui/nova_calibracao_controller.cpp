@@ -3,8 +3,10 @@
 #include "calibration/calibracao_repository.h"
 #include "calibration/ui/keypad_dialog.h"
 #include "common/double_format.h"
+#include "common/repository_guard.h"
 #include "common/ui/nav.h"
 #include "common/value_range.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -49,8 +51,12 @@ NovaCalibracaoController::NovaCalibracaoController(QObject* parent)
 
 void NovaCalibracaoController::initController(CalibracaoPtr record)
 {
-    if (record)
-        calibracao = std::move(record);
+    m_original = std::move(record);
+    if (m_original) {
+        calibracao = std::make_shared<Calibracao>(*m_original);
+        if (calibracao->velocidade)
+            calibracao->velocidade = std::make_shared<Velocidade>(*calibracao->velocidade);
+    }
     // A speed record from the start, so a typed speed or time is never dropped.
     if (!calibracao->velocidade)
         calibracao->velocidade = std::make_shared<Velocidade>();
@@ -162,10 +168,11 @@ std::optional<QString> NovaCalibracaoController::failure(Item item, double value
 bool NovaCalibracaoController::calcular(QWidget* page)
 {
     if (!CalibracaoRepository().save(*calibracao)) {
-        if (page)
-            SnackBarApp::show(page, t().calibracaoErroSalvar(), Status::error);
+        FormFlow::writeFailed(page, RepositoryGuard::lastFailure(), t().calibracaoErroSalvar());
         return false;
     }
+    if (m_original)
+        *m_original = *calibracao;
     if (page)
         Nav::pop(page);
     return true;

@@ -11,8 +11,9 @@
 class AppLocalizations;
 class QWidget;
 
-// The quick calibration form: six values, each entered on the keypad; the
-// record is edited in place and saved by "Calcular".
+// The quick calibration form: six values, each entered on the keypad, on a
+// copy of the record; "Calcular" saves the copy and only then puts it into
+// the record the form was opened on (held by other pages too).
 class NovaCalibracaoController : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +28,8 @@ public:
     CalibracaoPtr calibracao;
     Ask ask;
 
-    // The record itself (not a copy), given a speed record of 50 m when it has
-    // none; without one, a new record with no mode and a speed record too.
+    // A copy of the record, given a speed record of 50 m when it has none;
+    // without one, a new record with no mode and a speed record too.
     void initController(CalibracaoPtr record);
 
     // The value an item shows: the number with two decimals and its unit,
@@ -48,4 +49,7 @@ public:
 
 signals:
     void changed();
+
+private:
+    CalibracaoPtr m_original;
 };

@@ -7,6 +7,7 @@
 #include "kit/asset_picture.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QFrame>
@@ -52,6 +53,7 @@ NovaCalibracaoPage::NovaCalibracaoPage(CalibracaoPtr calibracao, QWidget* parent
     connect(m_controller, &NovaCalibracaoController::changed, this, &NovaCalibracaoPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &NovaCalibracaoPage::render);
     m_controller->initController(std::move(calibracao));
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->calibracao->toMap()); });
 }
 
 TapTarget* NovaCalibracaoPage::item(Item item) const

@@ -1,10 +1,8 @@
 #include "calibration/ui/plantadeira_controller.h"
 
-#include "calibration/engrenagem_repository.h"
 #include "calibration/plantadeira_repository.h"
 #include "calibration/select_repository_calibration.h"
-#include "common/app_error.h"
-#include "common/logging.h"
+#include "common/app_exception_logger.h"
 #include "common/uuid_generate.h"
 #include "common/value_range.h"
 #include "db/select_repository.h"
@@ -66,24 +64,10 @@ bool PlantadeiraController::adicionaEngrenagem(Lado lado, std::optional<double> 
     return true;
 }
 
-bool PlantadeiraController::removeEngrenagem(Lado lado, int dentes)
+void PlantadeiraController::removeEngrenagem(Lado lado, int dentes)
 {
-    if (plantadeira.id) {
-        try {
-            const EngrenagemRepository engrenagens;
-            if (lado == Lado::motora)
-                engrenagens.deleteMotora(*plantadeira.id, dentes);
-            else
-                engrenagens.deleteMovida(*plantadeira.id, dentes);
-        } catch (const AppError& e) {
-            qCWarning(lcExceptions).noquote() << "Plantadeira: engrenagem não excluída:" << e.message();
-            return false;
-        }
-    }
-    // The rest of the form (name, maker, gears added) stays as typed.
     lista(lado).removeAll(dentes);
     emit changed();
-    return true;
 }
 
 std::optional<QString> PlantadeiraController::firstFailure(const AppLocalizations& texts) const
@@ -141,14 +125,6 @@ QCoro::Task<> PlantadeiraController::setFabricante(QWidget* page)
     setFabricante(chosen);
 }
 
-void PlantadeiraController::onClickDeleteEngrenagem(QWidget* page, Lado lado, int dentes)
-{
-    if (removeEngrenagem(lado, dentes))
-        return;
-    if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
-        SnackBarApp::show(page, texts->plantadeiraErroExcluirEngrenagem(), Status::error);
-}
-
 QCoro::Task<> PlantadeiraController::savePlantadeira(QWidget* page)
 {
     QPointer<QWidget> shown(page);
@@ -158,9 +134,10 @@ QCoro::Task<> PlantadeiraController::savePlantadeira(QWidget* page)
     PlantadeiraApi saved = plantadeira;
     try {
         PlantadeiraRepository().insertApi(saved);
-    } catch (const AppError& e) {
-        qCWarning(lcExceptions).noquote() << "Plantadeira não salva:" << e.message();
-        SnackBarApp::show(page, texts->plantadeiraErroSalvar(), Status::error);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        AppExceptionLogger::logError(failure, u"Plantadeira não salva"_s);
+        FormFlow::writeFailed(shown, failure, texts->plantadeiraErroSalvar());
         co_return;
     }
     plantadeira.id = saved.id;

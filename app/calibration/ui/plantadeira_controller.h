@@ -12,8 +12,8 @@ class AppLocalizations;
 class QWidget;
 
 // The seeder form: the record being edited, its name field and the two gear
-// lists. Gears typed go into the record only; a stored seeder's gear removed
-// through its chip is deleted from the database at once.
+// lists. Gears added or removed change the record only; the save stores
+// them, so a form left without saving leaves the stored seeder as it was.
 class PlantadeiraController : public QObject {
     Q_OBJECT
 public:
@@ -34,9 +34,8 @@ public:
     // already listed ends the entry; otherwise the count (truncated toward
     // zero) is appended. True when the dialog should open again.
     bool adicionaEngrenagem(Lado lado, std::optional<double> typed);
-    // Removes a count from the list; for a stored seeder its rows go from the
-    // database at once. False (list unchanged) when that delete failed.
-    bool removeEngrenagem(Lado lado, int dentes);
+    // Removes a count from the list (the save removes its stored rows).
+    void removeEngrenagem(Lado lado, int dentes);
 
     // The first failing check of a save, in order: name, maker, driving gears, driven gears.
     std::optional<QString> firstFailure(const AppLocalizations& texts) const;
@@ -45,7 +44,6 @@ public:
     QCoro::Task<> setEngrenagens(QWidget* page, Lado lado);
     QCoro::Task<> setFabricante(QWidget* page);
     QCoro::Task<> savePlantadeira(QWidget* page);
-    void onClickDeleteEngrenagem(QWidget* page, Lado lado, int dentes);
 
 signals:
     void changed();

@@ -7,6 +7,7 @@
 #include "kit/form_card.h"
 #include "kit/input_item.h"
 #include "kit/input_text.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QTimer>
@@ -19,6 +20,7 @@ PlantadeiraPage::PlantadeiraPage(std::optional<PlantadeiraApi> plantadeira, QWid
     setObjectName(u"plantadeiraPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(plantadeira);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->plantadeira.toMap()); });
     // Rebuilt after the signal's sender (a chip, the clear icon) has finished.
     connect(m_controller, &PlantadeiraController::changed, this, &PlantadeiraPage::render, Qt::QueuedConnection);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &PlantadeiraPage::render);
@@ -44,11 +46,11 @@ void PlantadeiraPage::render()
     card->addField(fabricante);
     card->addField(new InputEngrenagem(
         texts->plantadeiraMotorasObrigatorio(), c->plantadeira.motora, true,
-        [this](int d) { m_controller->onClickDeleteEngrenagem(this, Lado::motora, d); },
+        [this](int d) { m_controller->removeEngrenagem(Lado::motora, d); },
         [this] { Async::start(m_controller->setEngrenagens(this, Lado::motora)); }));
     card->addField(new InputEngrenagem(
         texts->plantadeiraMovidasObrigatorio(), c->plantadeira.movida, false,
-        [this](int d) { m_controller->onClickDeleteEngrenagem(this, Lado::movida, d); },
+        [this](int d) { m_controller->removeEngrenagem(Lado::movida, d); },
         [this] { Async::start(m_controller->setEngrenagens(this, Lado::movida)); }));
     card->install(this);
 }

@@ -5,6 +5,7 @@
 #include "calibration/ui/plantadeira_page.h"
 #include "calibration/ui/regulagem_plantadeira_page.h"
 #include "common/app_error.h"
+#include "common/app_exception_logger.h"
 #include "common/logging.h"
 #include "common/ui/nav.h"
 #include "kit/form_flow.h"
@@ -67,10 +68,11 @@ QCoro::Task<> PlantadeirasController::onDeleteClick(QWidget* page, PlantadeiraAp
         co_return;
     try {
         PlantadeiraRepository().deleteApi(plantadeira);
-    } catch (const AppError& e) {
-        qCWarning(lcExceptions).noquote() << "Plantadeira não excluída:" << e.message();
-        if (const AppLocalizations* now = LocalizationScope::instance().catalogue().get())
-            emit falha(now->plantadeiraErroExcluir());
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        AppExceptionLogger::logError(failure, u"Plantadeira não excluída"_s);
+        const AppLocalizations* now = LocalizationScope::instance().catalogue().get();
+        FormFlow::writeFailed(shown, failure, now ? now->plantadeiraErroExcluir() : QString());
         co_return;
     }
     getPlantadeiras();

@@ -10,6 +10,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QFrame>
@@ -31,6 +32,11 @@ QuantidadeTempoPage::QuantidadeTempoPage(ValorColetaPtr valor, Stopwatch::Clock 
     setAppBar(new AppBarApp);
     appBar()->titleLabel()->setAlignment(Qt::AlignCenter);
     m_controller->initController(std::move(valor));
+    UnsavedEdits::watch(this, [c = m_controller] {
+        const ValorColeta* v = c->valor.get();
+        return QVariantList{v && v->quantidade ? QVariant(*v->quantidade) : QVariant(),
+                            v && v->tempo ? QVariant(*v->tempo) : QVariant()};
+    });
     connect(m_controller, &QuantidadeTempoController::changed, this, &QuantidadeTempoPage::refresh);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &QuantidadeTempoPage::build);
     build();

@@ -10,6 +10,7 @@
 #include "kit/save_button.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QFrame>
@@ -79,6 +80,7 @@ StepValuePage::StepValuePage(StepValueKind kind, std::optional<double> value,
     setAppBar(new AppBarApp);
     appBar()->setAutomaticallyImplyLeading(false);
     m_controller->initController(value, tipo);
+    UnsavedEdits::watch(this, [c = m_controller] { return QVariantList{c->value, int(c->tipo)}; });
     connect(m_controller, &StepValueController::changed, this, &StepValuePage::refresh);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &StepValuePage::build);
     build();
@@ -104,7 +106,7 @@ void StepValuePage::build()
     appBar()->setTitle(look.title);
     appBar()->titleLabel()->setAlignment(Qt::AlignCenter);
     appBar()->clearActions();
-    appBar()->addAction(MaterialIcon::close, look.title, [this] { Nav::pop(this); });
+    appBar()->addAction(MaterialIcon::close, look.title, [this] { Nav::back(this); });
 
     QVBoxLayout* column = nullptr;
     QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(0, 0, 0, 20), 16);

@@ -41,18 +41,18 @@ void AddNivelSoloController::setNivelCritico(qsizetype index)
     emit changed();
 }
 
-void AddNivelSoloController::deleteNivel(qsizetype index)
+QCoro::Task<> AddNivelSoloController::deleteNivel(QWidget* page, qsizetype index)
 {
     if (index < 0 || index >= niveis.size())
-        return;
+        co_return;
+    QPointer<AddNivelSoloController> self(this);
     const std::optional<qint64> id = niveis[index].id;
-    NutrienteTabelaInterpretacaoRepository repository;
-    // False also means "already gone"; only a class still stored (a failed
-    // delete, logged) keeps its row, so the editor shows what is stored.
-    if (id && !repository.deleteNivelSolo(*id) && nutrienteTabela.id) {
-        for (const NivelSolo& stored : repository.selectNiveisSolo(*nutrienteTabela.id))
-            if (stored.id == id)
-                return;
+    if (id) {
+        FormFlow::Deletion deletion;
+        deletion.remove = [id] { return NutrienteTabelaInterpretacaoRepository().deleteNivelSolo(*id); };
+        const bool deleted = co_await FormFlow::confirmThenDelete(page, std::move(deletion));
+        if (!self || !deleted || index >= niveis.size() || niveis[index].id != id)
+            co_return;
     }
     niveis.removeAt(index);
     focoEm.reset();

@@ -35,8 +35,9 @@ public:
     void addNivel();
     // Only this row is critical.
     void setNivelCritico(qsizetype index);
-    // A stored class is deleted from the store at once.
-    void deleteNivel(qsizetype index);
+    // A stored class is deleted from the store at once, once the person
+    // confirms; a failed delete says so and keeps its row. A new row just goes.
+    QCoro::Task<> deleteNivel(QWidget* page, qsizetype index);
 
     std::optional<QString> firstFailure(const AppLocalizations& texts) const;
     // Stores the rows as the table's classes, positions as order, all at

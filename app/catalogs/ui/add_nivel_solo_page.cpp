@@ -8,6 +8,7 @@
 #include "kit/material_icon.h"
 #include "kit/record_list_view.h"
 #include "kit/tap_target.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,12 @@ AddNivelSoloPage::AddNivelSoloPage(const NutrienteTabelaInterpretacaoApi& tabela
     connect(m_controller, &AddNivelSoloController::changed, this, &AddNivelSoloPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &AddNivelSoloPage::render);
     m_controller->initController(tabela);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantList rows;
+        for (const NivelSoloInput& row : c->niveis)
+            rows << QVariant(row.id ? QVariant(*row.id) : QVariant()) << row.nome->text() << row.critico;
+        return rows;
+    });
     render();
 }
 
@@ -57,7 +64,7 @@ void AddNivelSoloPage::render()
         auto* nome = new InputText({row.nome.get(), texts->interpretacaoNomeClasse(), {}});
         line->addWidget(nome, 1);
         line->addWidget(InterpretacaoWidgets::iconButton(MaterialIcon::deleteIcon, texts->confirmarExclusao(),
-                                                         [c, i] { c->deleteNivel(i); }, true),
+                                                         [this, c, i] { Async::start(c->deleteNivel(this, i)); }, true),
                         0, Qt::AlignVCenter);
         column->addLayout(line);
         column->addWidget(InterpretacaoWidgets::radioLine(row.critico, texts->interpretacaoNivelCritico(),

@@ -147,18 +147,18 @@ void AddTeorSoloController::setMax(qsizetype index, const QString& text)
         teores[index].max = ler(text);
 }
 
-void AddTeorSoloController::deleteTipo(qsizetype index)
+QCoro::Task<> AddTeorSoloController::deleteTipo(QWidget* page, qsizetype index)
 {
     if (index < 0 || index >= teores.size())
-        return;
+        co_return;
+    QPointer<AddTeorSoloController> self(this);
     const std::optional<qint64> id = teores[index].id;
-    NutrienteTabelaInterpretacaoRepository repository;
-    // False also means "already gone"; only a range still stored (a failed
-    // delete, logged) keeps its row.
-    if (id && !repository.deleteTeorSolo(*id) && nutrienteTabela.id) {
-        for (const TeorSolo& stored : repository.selectTeoresSolo(*nutrienteTabela.id))
-            if (stored.id == id)
-                return;
+    if (id) {
+        FormFlow::Deletion deletion;
+        deletion.remove = [id] { return NutrienteTabelaInterpretacaoRepository().deleteTeorSolo(*id); };
+        const bool deleted = co_await FormFlow::confirmThenDelete(page, std::move(deletion));
+        if (!self || !deleted || index >= teores.size() || teores[index].id != id)
+            co_return;
     }
     SelectPicker::releaseFocus();
     teores.removeAt(index);

@@ -49,8 +49,9 @@ public:
     void addNivel(QWidget* page);
     void setMin(qsizetype index, const QString& text);
     void setMax(qsizetype index, const QString& text);
-    // A stored range is deleted from the store at once.
-    void deleteTipo(qsizetype index);
+    // A stored range is deleted from the store at once, once the person
+    // confirms; a failed delete says so and keeps its row. A new row just goes.
+    QCoro::Task<> deleteTipo(QWidget* page, qsizetype index);
     // The bound a typed text stands for: empty when empty or unreadable.
     static std::optional<double> ler(const QString& text);
 

@@ -8,6 +8,7 @@
 #include "kit/material_icon.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/tap_target.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QFrame>
@@ -26,6 +27,12 @@ AddTeorSoloPage::AddTeorSoloPage(const NutrienteTabelaInterpretacaoApi& tabela, 
     connect(m_controller, &AddTeorSoloController::changed, this, &AddTeorSoloPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &AddTeorSoloPage::render);
     m_controller->initController(tabela);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantList rows{c->tipo};
+        for (const TeorSoloInput& row : c->teores)
+            rows << QVariant(row.id ? QVariant(*row.id) : QVariant()) << row.minText->text() << row.maxText->text();
+        return rows;
+    });
     render();
 }
 
@@ -92,7 +99,7 @@ void AddTeorSoloPage::render()
         line->addWidget(min, 1);
         line->addWidget(max, 1);
         line->addWidget(InterpretacaoWidgets::iconButton(MaterialIcon::deleteIcon, texts->confirmarExclusao(),
-                                                         [c, i] { c->deleteTipo(i); }, true),
+                                                         [this, c, i] { Async::start(c->deleteTipo(this, i)); }, true),
                         0, Qt::AlignVCenter);
         column->addWidget(card);
     }

@@ -9,6 +9,7 @@
 #include "kit/material_icon.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QLabel>
@@ -25,6 +26,12 @@ AddValorClasseNutrientePage::AddValorClasseNutrientePage(const NutrienteTabelaIn
     connect(m_controller, &AddValorClasseNutrienteController::changed, this, &AddValorClasseNutrientePage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &AddValorClasseNutrientePage::render);
     m_controller->initController(tabela);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantList typed;
+        for (const AddValorClasseNutrienteController::Campos& campo : c->campos)
+            typed << campo.de->text() << campo.ate->text();
+        return typed;
+    });
     render();
 }
 

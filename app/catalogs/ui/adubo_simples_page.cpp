@@ -7,6 +7,7 @@
 #include "kit/input_item.h"
 #include "kit/input_number.h"
 #include "kit/input_text.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ AduboSimplesPage::AduboSimplesPage(std::optional<AduboSimplesApi> adubo, QWidget
     setObjectName(u"aduboSimplesPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(adubo);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->adubo.toMap()); });
     connect(m_controller, &AduboSimplesController::changed, this, &AduboSimplesPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &AduboSimplesPage::render);
     render();

@@ -6,6 +6,7 @@
 #include "kit/input_item.h"
 #include "kit/input_number.h"
 #include "kit/input_text.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,7 @@ CalcarioPage::CalcarioPage(std::optional<CalcarioApi> calcario, QWidget* parent)
     setObjectName(u"calcarioPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(calcario);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->calcario.toMap()); });
     connect(m_controller, &CalcarioController::changed, this, &CalcarioPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CalcarioPage::render);
     render();

@@ -62,6 +62,7 @@ QCoro::Task<> ClasseDisponibilidadeNutrienteController::cadastrarTeoresSolo(QWid
 QCoro::Task<bool> ClasseDisponibilidadeNutrienteController::escolherExtrator(QWidget* page)
 {
     QPointer<ClasseDisponibilidadeNutrienteController> self(this);
+    QPointer<QWidget> shown(page);
     PickerList<ExtratorApi> list = SelectRepository::selectExtrator();
     const std::optional<ExtratorApi> chosen = co_await pickOne<ExtratorApi>(page, std::move(list));
     if (!self || !chosen)
@@ -70,6 +71,7 @@ QCoro::Task<bool> ClasseDisponibilidadeNutrienteController::escolherExtrator(QWi
     nutrienteTabela.extrator = *chosen;
     if (!NutrienteTabelaInterpretacaoRepository().insertApi(nutrienteTabela)) {
         nutrienteTabela.extrator = before;
+        FormFlow::writeFailed(shown); // logged by the repository
         co_return false;
     }
     emit changed();
@@ -83,14 +85,16 @@ QCoro::Task<> ClasseDisponibilidadeNutrienteController::setExtrator(QWidget* pag
     co_await escolherExtrator(page);
 }
 
-void ClasseDisponibilidadeNutrienteController::cleanExtrator()
+void ClasseDisponibilidadeNutrienteController::cleanExtrator(QWidget* page)
 {
     if (temValores())
         return;
     const std::optional<ExtratorApi> before = nutrienteTabela.extrator;
     nutrienteTabela.extrator.reset();
-    if (!NutrienteTabelaInterpretacaoRepository().insertApi(nutrienteTabela))
+    if (!NutrienteTabelaInterpretacaoRepository().insertApi(nutrienteTabela)) {
         nutrienteTabela.extrator = before;
+        FormFlow::writeFailed(page); // logged by the repository; the extractor stays
+    }
     emit changed();
 }
 

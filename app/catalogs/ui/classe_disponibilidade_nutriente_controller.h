@@ -26,7 +26,8 @@ public:
     QCoro::Task<> cadastrarTeoresSolo(QWidget* page);
     // The extractor picker; a choice is stored at once.
     QCoro::Task<> setExtrator(QWidget* page);
-    void cleanExtrator();
+    // Clears the stored extractor at once; a failed write says so on the page.
+    void cleanExtrator(QWidget* page);
     // The cell editor, after asking for an extractor when there is none.
     QCoro::Task<> addGValorClasseDisponibilidade(QWidget* page);
     // Asks, then removes the table with its cells, classes and ranges, and

@@ -172,7 +172,7 @@ void ClasseDisponibilidadeNutrientePage::render()
             extrator.value = tabela.extrator->nome;
         if (!c->temValores()) {
             extrator.onTap = [this] { Async::start(m_controller->setExtrator(this)); };
-            extrator.onClear = [this] { m_controller->cleanExtrator(); };
+            extrator.onClear = [this] { m_controller->cleanExtrator(this); };
         }
         auto* field = new InputItem(std::move(extrator));
         field->setObjectName(u"matrizExtrator"_s);

@@ -5,6 +5,7 @@
 #include "kit/form_card.h"
 #include "kit/input_item.h"
 #include "kit/save_button.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QLabel>
@@ -17,6 +18,12 @@ CopiarCulturaTabelaPage::CopiarCulturaTabelaPage(const CulturaTabelaInterpretaca
     setObjectName(u"copiarCulturaTabelaPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(fonte);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantList culturas;
+        for (const CulturaApi& cultura : c->culturas)
+            culturas << (cultura.id ? QVariant(*cultura.id) : QVariant());
+        return QVariantList{c->grupoTabela.id ? QVariant(*c->grupoTabela.id) : QVariant(), culturas};
+    });
     connect(m_controller, &CopiarCulturaTabelaController::changed, this, &CopiarCulturaTabelaPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CopiarCulturaTabelaPage::render);
     render();

@@ -55,7 +55,9 @@ QCoro::Task<> CulturaController::deleteCultura(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (cultura.id && !CulturaRepository().deleteFromAllRegister(cultura))
+    if (cultura.id && !CulturaRepository().deleteFromAllRegister(cultura)) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

@@ -168,7 +168,9 @@ QCoro::Task<> CulturaExportacaoController::deleteCulturaExportacao(QWidget* page
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (exportacao.id)
-        CulturaExportacaoRepository().deleteApi(exportacao);
+    if (exportacao.id && !CulturaExportacaoRepository().deleteApi(exportacao)) {
+        FormFlow::writeFailed(shown);
+        co_return;
+    }
     FormFlow::close(shown);
 }

@@ -9,6 +9,7 @@
 #include "kit/material_icon.h"
 #include "kit/progress_spinner.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ CulturaExportacaoPage::CulturaExportacaoPage(std::optional<CulturaExportacaoApi>
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CulturaExportacaoPage::render);
     render();
     m_controller->initController(exportacao);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->exportacao.toMap()); });
 }
 
 void CulturaExportacaoPage::render()

@@ -5,6 +5,7 @@
 #include "kit/form_card.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ CulturaPage::CulturaPage(std::optional<CulturaApi> cultura, QWidget* parent)
     setObjectName(u"culturaPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(cultura);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->cultura.toMap()); });
     connect(m_controller, &CulturaController::changed, this, &CulturaPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CulturaPage::render);
     render();

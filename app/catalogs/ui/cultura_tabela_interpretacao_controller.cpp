@@ -95,8 +95,10 @@ QCoro::Task<> CulturaTabelaInterpretacaoController::saveTabela(QWidget* page)
         FormFlow::close(shown);
         co_return;
     }
-    if (!CulturaTabelaInterpretacaoRepository().insertApi(culturaTabela))
+    if (!CulturaTabelaInterpretacaoRepository().insertApi(culturaTabela)) {
+        FormFlow::writeFailed(shown); // logged by the repository; the form stays as it is
         co_return;
+    }
     FormFlow::closeWith(shown, culturaTabela);
 }
 
@@ -108,7 +110,9 @@ QCoro::Task<> CulturaTabelaInterpretacaoController::deleteTable(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (culturaTabela.id && !CulturaTabelaInterpretacaoRepository().deleteApi(culturaTabela))
+    if (culturaTabela.id && !CulturaTabelaInterpretacaoRepository().deleteApi(culturaTabela)) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

@@ -6,6 +6,7 @@
 #include "kit/input_item.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,12 @@ CulturaTabelaInterpretacaoPage::CulturaTabelaInterpretacaoPage(const CulturaTabe
     setObjectName(u"culturaTabelaInterpretacaoPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(tabela);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantList culturas;
+        for (const CulturaApi& cultura : c->culturas)
+            culturas << (cultura.id ? QVariant(*cultura.id) : QVariant());
+        return QVariantList{UnsavedEdits::recordState(c->culturaTabela.toMap()), c->descricao.text(), culturas};
+    });
     connect(m_controller, &CulturaTabelaInterpretacaoController::changed, this, &CulturaTabelaInterpretacaoPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CulturaTabelaInterpretacaoPage::render);
     render();

@@ -90,7 +90,9 @@ QCoro::Task<> FormulacaoAduboController::deleteFormulacao(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed || !shownPage)
         co_return;
-    if (!FormulacaoAduboRepository().deleteApi(formulacao))
+    if (formulacao.id && !FormulacaoAduboRepository().deleteApi(formulacao)) {
+        FormFlow::writeFailed(shownPage);
         co_return;
+    }
     FormFlow::close(shownPage);
 }

@@ -6,6 +6,7 @@
 #include "kit/input_number.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,7 @@ FormulacaoAduboPage::FormulacaoAduboPage(std::optional<FormulacaoAduboApi> formu
     setObjectName(u"formulacaoAduboPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(formulacao);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->formulacao.toMap()); });
     connect(m_controller, &FormulacaoAduboController::changed, this, &FormulacaoAduboPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &FormulacaoAduboPage::render);
     render();

@@ -113,7 +113,9 @@ QCoro::Task<> GrupoTabelaInterpretacaoController::deleteInterpretacaoDescricao(Q
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!confirmed)
         co_return;
-    if (!GrupoTabelaInterpretacaoRepository().deleteApi(grupo))
+    if (grupo.id && !GrupoTabelaInterpretacaoRepository().deleteApi(grupo)) {
+        FormFlow::writeFailed(shown); // logged by the repository; the group stays
         co_return;
+    }
     FormFlow::close(shown);
 }

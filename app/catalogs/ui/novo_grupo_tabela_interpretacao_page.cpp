@@ -6,6 +6,7 @@
 #include "kit/input_text.h"
 #include "kit/kit_metrics.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ NovoGrupoTabelaInterpretacaoPage::NovoGrupoTabelaInterpretacaoPage(std::optional
     setObjectName(u"novoGrupoTabelaInterpretacaoPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(grupo);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->grupo.toMap()); });
     connect(m_controller, &NovoGrupoTabelaInterpretacaoController::changed, this,
             &NovoGrupoTabelaInterpretacaoPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this,

@@ -46,6 +46,12 @@ void Nav::pushRemoveAll(QWidget* context, QWidget* page)
 
 void Nav::pop(QWidget* context) { popWith(context, std::nullopt); }
 
+void Nav::back(QWidget* context)
+{
+    if (Navigator* nav = Navigator::of(context))
+        nav->back();
+}
+
 void Nav::popWith(QWidget* context, std::optional<QVariant> param)
 {
     // Inside a dialog the top "route" is the dialog itself.

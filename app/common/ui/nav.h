@@ -38,6 +38,9 @@ public:
     // Closes the top page without a value; nothing happens on the last page.
     // Called from inside a dialog, it closes that dialog instead.
     static void pop(QWidget* context);
+    // The page's own "back" (a close icon): like Escape, it lets the page's
+    // back check keep it (a form with edits not saved asks first).
+    static void back(QWidget* context);
     // Closes the top page with the value as its result.
     template<typename T>
     static void pop(QWidget* context, const T& param)

@@ -21,6 +21,25 @@ QPointer<Navigator>& globalNavigator()
 
 constexpr int kFadeMs = 100;
 
+// A page's back check lives with the page, so it goes when the page goes.
+class BackCheckHolder : public QObject {
+public:
+    static constexpr const char* kName = "navigatorBackCheck";
+    BackCheckHolder(QObject* page, Navigator::BackCheck check) : QObject(page), check(std::move(check))
+    {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    Navigator::BackCheck check;
+};
+
+BackCheckHolder* backCheckOf(const QWidget* page)
+{
+    for (QObject* child : page->children())
+        if (child->objectName() == QLatin1String(BackCheckHolder::kName))
+            return static_cast<BackCheckHolder*>(child);
+    return nullptr;
+}
+
 } // namespace
 
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
@@ -187,7 +206,27 @@ bool Navigator::back()
     for (QWidget* busy : page->findChildren<QWidget*>(QStringLiteral("busyLayer")))
         if (busy->isVisible())
             return false;
+    if (BackCheckHolder* holder = backCheckOf(page); holder && holder->check) {
+        // Copied: the check may close the page, and its holder with it.
+        const BackCheck check = holder->check;
+        if (!check())
+            return false;
+        if (top() != page)
+            return true;
+    }
     return pop(std::nullopt);
+}
+
+void Navigator::setBackCheck(QWidget* page, BackCheck check)
+{
+    if (!page)
+        return;
+    if (BackCheckHolder* holder = backCheckOf(page)) {
+        holder->check = std::move(check);
+        return;
+    }
+    if (check)
+        new BackCheckHolder(page, std::move(check));
 }
 
 void Navigator::fadeOut(const QPixmap& previous)

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,8 +47,15 @@ public:
     // there is no page below it.
     bool pop(Result result);
     // The platform's back action (Escape, the app bar's arrow): closes the top
-    // page without a value, unless it is busy (its loading layer is shown).
+    // page without a value, unless it is busy (its loading layer is shown) or
+    // its back check keeps it.
     bool back();
+
+    // What "back" asks a page first: false keeps the page shown (a form with
+    // edits not saved asks the person, and closes itself when told to).
+    // Closing with Nav::pop never asks. An empty check removes it.
+    using BackCheck = std::function<bool()>;
+    static void setBackCheck(QWidget* page, BackCheck check);
 
     int depth() const { return int(m_routes.size()); }
     QWidget* top() const;

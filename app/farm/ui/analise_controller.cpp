@@ -483,8 +483,10 @@ QCoro::Task<> AnaliseController::salvaAnalise(QWidget* page)
         analise.uuid = UuidGenerate::newUuidV4();
     if (!analise.data.isValid())
         analise.data = QDateTime::currentDateTime();
-    if (!AnaliseRepository().insertApi(analise))
-        co_return; // logged by the repository; the form stays as it is
+    if (!AnaliseRepository().insertApi(analise)) {
+        FormFlow::writeFailed(shown); // logged by the repository; the form stays as it is
+        co_return;
+    }
     FormFlow::close(shown);
 }
 
@@ -495,9 +497,11 @@ QCoro::Task<> AnaliseController::deleteAnalise(QWidget* page)
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     const QString subtitle = texts ? texts->modalConfirmDeleteSubtitle() : QString();
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
-    if (!self || !confirmed)
+    if (!self || !confirmed || !analise.id)
         co_return;
-    if (!AnaliseRepository().deleteApi(analise))
+    if (!AnaliseRepository().deleteApi(analise)) {
+        FormFlow::writeFailed(shown);
         co_return;
+    }
     FormFlow::close(shown);
 }

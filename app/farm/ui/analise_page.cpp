@@ -14,6 +14,7 @@
 #include "kit/input_number.h"
 #include "kit/input_nutriente.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
@@ -29,6 +30,11 @@ AnalisePage::AnalisePage(std::optional<AnaliseApi> analise, QWidget* parent)
     setObjectName(u"analisePage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(analise);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantMap row = c->analise.toMap();
+        row.insert(u"data"_s, c->analise.data); // a record without a date writes "now"
+        return UnsavedEdits::recordState(row);
+    });
     connect(m_controller, &AnaliseController::changed, this, &AnalisePage::render);
     connect(m_controller, &AnaliseController::hidroAlumiChanged, this, &AnalisePage::renderHidroAlumi);
     connect(m_controller, &AnaliseController::tipoSoloChanged, this, &AnalisePage::renderTipoSolo);

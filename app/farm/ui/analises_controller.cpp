@@ -6,6 +6,7 @@
 #include "farm/ui/analise_importacao.h"
 #include "farm/ui/analise_page.h"
 #include "farm/ui/modal_tipo_preenchimento_analise.h"
+#include "kit/unsaved_edits.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -59,6 +60,7 @@ QCoro::Task<> AnalisesController::navAddAnalise(QWidget* page)
             carregando = false;
             emit changed();
             QWidget* form = new AnalisePage(*lida);
+            UnsavedEdits::markUnsaved(form); // what was read is not stored yet
             (void)co_await Nav::push(page, form);
         }
     }

@@ -13,6 +13,7 @@
 #include "kit/tap_target.h"
 #include "l10n/localizations.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,10 @@ CampoPage::CampoPage(std::optional<CampoApi> campo, QWidget* parent)
     setObjectName(u"campoPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(campo);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        const QString perimetro = c->campo.perimetro ? c->campo.perimetro->uuid : QString();
+        return QVariantList{UnsavedEdits::recordState(c->campo.toMap()), perimetro};
+    });
     connect(m_controller, &CampoController::changed, this, &CampoPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &CampoPage::render);
     render();

@@ -191,8 +191,10 @@ QCoro::Task<> CardAnalise::excluir()
     const bool confirmed = co_await FormFlow::confirmDelete(this, subtitle);
     if (!self || !confirmed)
         co_return;
-    if (!AnaliseRepository().deleteApi(record))
+    if (!AnaliseRepository().deleteApi(record)) {
+        FormFlow::writeFailed(this); // logged by the repository; the card stays
         co_return;
+    }
     SnackBarApp::show(this, t().cardAnaliseExcluidaSucesso());
     if (after)
         after();

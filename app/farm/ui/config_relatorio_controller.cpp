@@ -157,12 +157,10 @@ QCoro::Task<bool> ConfigRelatorioController::salvar(QWidget* context)
     try {
         m_profissional = ProfissionalRepository().insert(m_profissional);
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar perfil profissional"_s);
+        const std::exception_ptr failure = std::current_exception();
+        AppExceptionLogger::logError(failure, u"Erro ao salvar perfil profissional"_s);
         if (context)
-            SnackBarApp::show(context,
-                              FormFlow::fullDiskMessage(std::current_exception())
-                                  .value_or(textsOf(context).configRelatorioErroSalvar()),
-                              Status::error);
+            FormFlow::writeFailed(context, failure, textsOf(context).configRelatorioErroSalvar());
         co_return false;
     }
     co_return true;

@@ -15,6 +15,7 @@
 #include "l10n/localizations.h"
 #include "report/report_logo.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -92,6 +93,11 @@ void ConfigRelatorioPage::rebuild()
     if (m_content) {
         m_content->hide();
         m_content->deleteLater();
+    }
+    if (!m_controller->loading() && !m_watched) {
+        // Its state is the loaded profile; the logo is written when chosen.
+        m_watched = true;
+        UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->profissional().toMap()); });
     }
     QWidget* content = nullptr;
     if (m_controller->loading()) {

@@ -28,5 +28,6 @@ private:
     ConfigRelatorioController* m_controller;
     QWidget* m_host;
     QPointer<QWidget> m_content;
+    bool m_watched = false;
     bool m_failureShown = false;
 };

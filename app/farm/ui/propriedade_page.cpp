@@ -6,6 +6,7 @@
 #include "kit/input_item.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,7 @@ PropriedadePage::PropriedadePage(std::optional<PropriedadeApi> propriedade, QWid
     setObjectName(u"propriedadePage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(propriedade);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->propriedade.toMap()); });
     connect(m_controller, &PropriedadeController::changed, this, &PropriedadePage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &PropriedadePage::render);
     render();

@@ -5,6 +5,7 @@
 #include "kit/form_card.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ ProprietarioPage::ProprietarioPage(std::optional<Proprietario> proprietario, QWi
     setObjectName(u"proprietarioPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(proprietario);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->proprietario.toMap()); });
     connect(m_controller, &ProprietarioController::changed, this, &ProprietarioPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ProprietarioPage::render);
     render();

@@ -5,6 +5,7 @@
 #include "kit/form_card.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ SolicitantePage::SolicitantePage(std::optional<SolicitanteApi> solicitante, QWid
     setObjectName(u"solicitantePage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(solicitante);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->solicitante.toMap()); });
     connect(m_controller, &SolicitanteController::changed, this, &SolicitantePage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &SolicitantePage::render);
     render();

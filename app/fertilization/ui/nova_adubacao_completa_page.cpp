@@ -8,9 +8,12 @@
 #include "fertilization/ui/correcao_tab_page.h"
 #include "fertilization/ui/list_culturas_tab_pages.h"
 #include "fertilization/ui/producao_tab_page.h"
+#include "common/repository_guard.h"
 #include "kit/app_bar_app.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QStackedWidget>
@@ -36,6 +39,7 @@ NovaAdubacaoCompletaPage::NovaAdubacaoCompletaPage(std::optional<AdubacaoComplet
     setBody(body);
 
     m_controller->initController(std::move(adubacao));
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->adubacao().toMap()); });
     m_cultura = new ListCulturasTabPages([this](const CulturaApi& c) { m_controller->setCultura(c); });
     m_correcao = new CorrecaoTabPage(m_controller);
     m_producao = new ProducaoTabPage(m_controller);
@@ -101,7 +105,7 @@ void NovaAdubacaoCompletaPage::salvar()
     SelectPicker::releaseFocus();
     const std::optional<AdubacaoCompletaApi> salvo = m_controller->salvarAdubacao();
     if (!salvo) {
-        SnackBarApp::show(this, t().adubacaoCompletaErroSalvar(), Status::error);
+        FormFlow::writeFailed(this, RepositoryGuard::lastFailure(), t().adubacaoCompletaErroSalvar());
         return;
     }
     Nav::pop(this, *salvo);

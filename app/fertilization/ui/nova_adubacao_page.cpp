@@ -8,6 +8,7 @@
 #include "kit/input_item.h"
 #include "kit/input_number.h"
 #include "kit/save_button.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,7 @@ NovaAdubacaoPage::NovaAdubacaoPage(std::optional<AdubacaoApi> adubacao, QWidget*
     setObjectName(u"novaAdubacaoPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(std::move(adubacao));
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->adubacao().toMap()); });
     connect(m_controller, &NovaAdubacaoController::changed, this, &NovaAdubacaoPage::render);
     connect(m_controller, &NovaAdubacaoController::salvarChanged, this, &NovaAdubacaoPage::updateSave);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &NovaAdubacaoPage::render);

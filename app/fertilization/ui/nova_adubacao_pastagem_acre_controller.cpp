@@ -14,7 +14,9 @@
 #include "fertilization/pdf_adubacao_pastagem_acre.h"
 #include "fertilization/ui/relatorio_adubacao_views.h"
 #include "kit/modal_select_one_item.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 #include "report/ui/report_preview_page.h"
 
@@ -290,13 +292,15 @@ QCoro::Task<bool> NovaAdubacaoPastagemAcreController::salvar(QWidget* page)
     try {
         AdubacaoPastagemAcreRepository().saveApi(registro);
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar adubação de pastagem"_s);
-        SnackBarApp::show(page, t().adubacaoPastagemAcreErroSalvar(), Status::error);
+        const std::exception_ptr erro = std::current_exception();
+        AppExceptionLogger::logError(erro, u"Erro ao salvar adubação de pastagem"_s);
+        FormFlow::writeFailed(page, erro, t().adubacaoPastagemAcreErroSalvar());
         co_return false;
     }
     m_id = registro.id;
     m_dataCriacao = registro.dataCriacao;
     m_adubacao = registro;
+    UnsavedEdits::markSaved(page); // the form stays open on what is now stored
     SnackBarApp::show(page, t().adubacaoResultadoSucesso(), Status::success);
     co_return true;
 }

@@ -11,6 +11,7 @@
 #include "kit/raised_card.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QEasingCurve>
@@ -55,6 +56,13 @@ NovaAdubacaoPastagemAcrePage::NovaAdubacaoPastagemAcrePage(std::optional<Adubaca
     m_scroll->setFrameShape(QFrame::NoFrame);
     setBody(m_scroll);
     m_controller->initController(std::move(adubacao));
+    UnsavedEdits::watch(this, [c = m_controller] {
+        const AdubacaoPastagemAcreEntrada& e = c->entrada();
+        const auto id = [](const auto& record) { return record && record->id ? QVariant(*record->id) : QVariant(); };
+        return QVariantList{id(e.analise), e.renovacao, e.pastoConsorciado, e.usarPrem,
+                            e.prem ? QVariant(*e.prem) : QVariant(), e.teorArgila ? QVariant(*e.teorArgila) : QVariant(),
+                            e.doseN, id(e.fonteN), id(e.fonteP), id(e.fonteK)};
+    });
     connect(m_controller, &NovaAdubacaoPastagemAcreController::changed, this, &NovaAdubacaoPastagemAcrePage::render);
     connect(m_controller, &NovaAdubacaoPastagemAcreController::resultadoChanged, this,
             &NovaAdubacaoPastagemAcrePage::renderResultado);

@@ -5,6 +5,7 @@
 #include "common/start_flags.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "liming/calagem_entradas.h"
@@ -123,8 +124,9 @@ QCoro::Task<> CalagemMetodoController::salvarCalagem(QWidget* page)
     try {
         CalagemRepository().insert(c);
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar calagem"_s);
-        SnackBarApp::show(page, t().calagemErroSalvar(), Status::error);
+        const std::exception_ptr erro = std::current_exception();
+        AppExceptionLogger::logError(erro, u"Erro ao salvar calagem"_s);
+        FormFlow::writeFailed(page, erro, t().calagemErroSalvar());
         co_return;
     }
     SnackBarApp::show(page, atualizacao ? t().calagemAtualizadaSucesso() : t().calagemSalvaSucesso(), Status::success);

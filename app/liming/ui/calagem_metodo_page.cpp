@@ -9,6 +9,7 @@
 #include "kit/material_icon.h"
 #include "kit/raised_card.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 #include "liming/ui/botao_calagem.h"
 #include "liming/ui/calagem_metodo_controller.h"
@@ -52,6 +53,11 @@ void CalagemMetodoPage::iniciar(std::optional<AnaliseApi> analise, std::optional
     acoes(appBar());
     render();
     m_controller->initController(std::move(analise), std::move(calagem), this);
+    UnsavedEdits::watch(this, [c = m_controller] {
+        QVariantMap row = c->registro().toMap();
+        row.remove(u"uuid"_s); // a liming not yet saved gets a new one each time
+        return UnsavedEdits::recordState(row);
+    });
 }
 
 QString CalagemMetodoPage::mensagemResultado(const AppLocalizations& texts) const

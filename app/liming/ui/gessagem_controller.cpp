@@ -219,10 +219,7 @@ bool GessagemController::salvar(QWidget* page)
         const std::exception_ptr erro = std::current_exception();
         AppExceptionLogger::logError(erro, u"Erro ao salvar gessagem"_s);
         const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-        const std::optional<QString> mensagem =
-            FormFlow::fullDiskMessage(erro).value_or(texts ? texts->gessagemErroSalvar() : QString());
-        if (page && !mensagem->isEmpty())
-            SnackBarApp::show(page, *mensagem, Status::error);
+        FormFlow::writeFailed(page, erro, texts ? texts->gessagemErroSalvar() : QString());
         return false;
     }
 }

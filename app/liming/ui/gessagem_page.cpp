@@ -8,6 +8,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
+#include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 #include "liming/ui/gessagem_controller.h"
 
@@ -21,6 +22,7 @@ GessagemPage::GessagemPage(std::optional<GessagemApi> gessagem, QWidget* parent)
     setObjectName(u"gessagemPage"_s);
     setAppBar(new AppBarApp);
     m_controller->initController(gessagem);
+    UnsavedEdits::watch(this, [c = m_controller] { return UnsavedEdits::recordState(c->gessagem().toMap()); });
     connect(m_controller, &GessagemController::changed, this, &GessagemPage::render);
     connect(m_controller, &GessagemController::calcularChanged, this, &GessagemPage::updateCalcular);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &GessagemPage::render);

@@ -34,9 +34,7 @@ QCoro::Task<> GessagemResultadoController::deleteGessagem(QWidget* page)
         const std::exception_ptr erro = std::current_exception();
         AppExceptionLogger::logError(erro, u"Erro ao excluir gessagem"_s);
         const AppLocalizations* now = LocalizationScope::instance().catalogue().get();
-        const QString mensagem = FormFlow::fullDiskMessage(erro).value_or(now ? now->gessagemErroExcluir() : QString());
-        if (!mensagem.isEmpty())
-            SnackBarApp::show(shown, mensagem, Status::error);
+        FormFlow::writeFailed(shown, erro, now ? now->gessagemErroExcluir() : QString());
         co_return;
     }
     emit excluida();

@@ -3,6 +3,7 @@
 #include "common/app_exception_logger.h"
 #include "common/ui/nav.h"
 #include "kit/modal_confirm_action.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "liming/calagem_repository.h"
@@ -69,8 +70,9 @@ QCoro::Task<> HistoricoCalagemController::onTapDelete(QWidget* page, Calagem cal
     try {
         CalagemRepository().deleteApi(calagem);
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao excluir calagem"_s);
-        SnackBarApp::show(alive, t().calagemErroExcluir(), Status::error);
+        const std::exception_ptr erro = std::current_exception();
+        AppExceptionLogger::logError(erro, u"Erro ao excluir calagem"_s);
+        FormFlow::writeFailed(alive, erro, t().calagemErroExcluir());
         co_return;
     }
     m_calagens.removeIf([&](const Calagem& c) { return c.id == calagem.id; });

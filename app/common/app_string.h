@@ -16,6 +16,12 @@ public:
     // case: "Ação" -> "Acao". Callers lower-case the text themselves.
     static QString toRemoveAccents(const QString& text);
 
+    // The form a search compares: what is shown (the formula markup read as
+    // plain text), in lower case, Latin letters without their accents ("Paraná"
+    // -> "parana", "Pinf(2)Oinf(5)" -> "p2o5"). Cyrillic and Devanagari marks
+    // stay: they make other letters there.
+    static QString searchKey(const QString& text);
+
     // Reads a typed number in the interface language (t().localeName(), or the locale
     // given): removes every occurrence of `replace`, trims, then reads the rest with
     // the locale's decimal separator, skipping its grouping separator. In Portuguese

@@ -2,6 +2,7 @@
 
 #include "farm/app_location.h"
 #include "farm/geo_pos.h"
+#include "farm/marcar_poligono_mapa_controller.h"
 #include "kit/scaffold_app.h"
 
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <qcoro/qcorotask.h>
 
 class MapTileSource;
-class MarcarPoligonoMapaController;
 class QLabel;
 class QStackedWidget;
 class TileMapView;
@@ -18,6 +18,7 @@ class TileMapView;
 // between vertices can be dragged to add more, the area shows while drawing,
 // with clear and undo. Closes with the first polygon's points (vertices and
 // edge mid-points in ring order) when the person saves; "back" gives nothing.
+// A change that would make the outline cross itself is refused with a message.
 class MarcarPoligonoMapa : public ScaffoldApp {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
 
     void salvar();
     QCoro::Task<> openSettings();
+    void mostraAviso(MarcarPoligonoMapaController::Aviso aviso);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

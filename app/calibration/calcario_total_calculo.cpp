@@ -138,7 +138,8 @@ QList<Campo> CalcarioTotalCalculo::setPesoColeta(double x)
 
 bool CalcarioTotalCalculo::recomendacaoDisponivel() const
 {
-    return c.velocidade && c.tempo && c.pesoColeta && c.dosagem && c.faixa;
+    // The mass to collect means something only over its run's distance.
+    return c.velocidade && c.tempo && c.distancia && c.pesoColeta && c.dosagem && c.faixa;
 }
 
 CalcarioTotalCalculo::Falta CalcarioTotalCalculo::faltaParaSalvar() const

@@ -31,7 +31,7 @@ public:
     QList<Campo> setFaixa(double x);
     QList<Campo> setPesoColeta(double x);
 
-    // The recommendation needs speed, time, mass, dose and swath width.
+    // The recommendation needs speed, time, distance, mass, dose and swath width.
     bool recomendacaoDisponivel() const;
     Falta faltaParaSalvar() const;
 

@@ -219,14 +219,18 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
         parametros->addRow({{ReportText::make(label, ReportTextStyle::of(11)),
                              ReportText::make(value, ReportTextStyle::of(11, false, kBlue))}});
     };
+    // A value the calibration cannot give is a dash, without a unit.
+    const auto com = [](const QString& number, const QString& unit) {
+        return number == DoubleFormat::kNoValue ? number : number + unit;
+    };
     const QString lha = u" L/ha"_s;
-    linha(texts.relatorioCalibracaoLinhaVazaoDesejada(), fmt.two(r.vazaoDesejada) + lha);
-    linha(texts.relatorioCalibracaoLinhaVazaoAtual(), fmt.two(r.vazaoAtual) + lha);
-    linha(texts.relatorioCalibracaoLinhaDiferencaVazoes(), fmt.two(r.vazaoDesejada - r.vazaoAtual) + lha);
-    linha(texts.relatorioCalibracaoLinhaVelocidade(), fmt.two(r.velocidade) + u" km/h"_s);
-    linha(texts.relatorioCalibracaoLinhaEspacamento(), fmt.two(r.espacamento) + u" cm"_s);
-    linha(texts.relatorioCalibracaoLinhaPressaoAtual(), fmt.one(r.pressaoAtual) + u" psi"_s);
-    linha(texts.relatorioCalibracaoLinhaPressaoAjustar(), fmt.one(r.pressaoRecomendada) + u" psi"_s);
+    linha(texts.relatorioCalibracaoLinhaVazaoDesejada(), com(fmt.two(r.vazaoDesejada), lha));
+    linha(texts.relatorioCalibracaoLinhaVazaoAtual(), com(fmt.two(r.vazaoAtual), lha));
+    linha(texts.relatorioCalibracaoLinhaDiferencaVazoes(), com(fmt.two(r.diferencaVazoes()), lha));
+    linha(texts.relatorioCalibracaoLinhaVelocidade(), com(fmt.two(r.velocidade), u" km/h"_s));
+    linha(texts.relatorioCalibracaoLinhaEspacamento(), com(fmt.two(r.espacamento), u" cm"_s));
+    linha(texts.relatorioCalibracaoLinhaPressaoAtual(), com(fmt.one(r.pressaoAtual), u" psi"_s));
+    linha(texts.relatorioCalibracaoLinhaPressaoAjustar(), com(fmt.one(r.pressaoRecomendada), u" psi"_s));
     if (r.automatico)
         linha(texts.relatorioCalibracaoLinhaConstanteAjustar(),
               r.constante ? fmt.one(r.constanteRecomendada) : texts.relatorioCalibracaoErro());

@@ -13,11 +13,6 @@ std::optional<double> positive(const std::optional<double>& v)
     return v && *v > 0 && std::isfinite(*v) ? v : std::nullopt;
 }
 
-double orZero(const std::optional<double>& v)
-{
-    return v && std::isfinite(*v) ? *v : 0;
-}
-
 } // namespace
 
 QList<SprayerResult::Leitura> SprayerResult::leiturasComVolume() const
@@ -38,12 +33,19 @@ double SprayerResult::larguraColuna(int n)
     return std::clamp((585.0 - 5.0 * n) / n, 0.0, 10.0);
 }
 
+std::optional<double> SprayerResult::diferencaVazoes() const
+{
+    if (!vazaoDesejada || !vazaoAtual)
+        return std::nullopt;
+    return *vazaoDesejada - *vazaoAtual;
+}
+
 SprayerResult SprayerResult::of(const Calibracao& c)
 {
     SprayerResult r;
     r.automatico = c.tipoCalibracao == EnumTipoCalibracao::automatico;
-    r.vazaoDesejada = orZero(c.vazaoDesejada);
-    r.pressaoAtual = orZero(c.pressaoAtual);
+    r.vazaoDesejada = positive(c.vazaoDesejada);
+    r.pressaoAtual = positive(c.pressaoAtual);
     r.constante = c.constante && std::isfinite(*c.constante) ? c.constante : std::nullopt;
     r.velocidade = c.velocidade ? c.velocidade->velocidade : std::nullopt;
     if (r.velocidade && !std::isfinite(*r.velocidade))
@@ -51,14 +53,41 @@ SprayerResult SprayerResult::of(const Calibracao& c)
     r.espacamento = c.espacamento && std::isfinite(*c.espacamento) ? c.espacamento : std::nullopt;
 
     const ColetaPtr coleta = c.coletaAtual();
-    if (coleta) {
-        const double taxa = coleta->getVazaoAtualLHa(c);
-        r.vazaoAtual = std::isfinite(taxa) ? taxa : 0;
+    if (coleta)
+        r.vazaoAtual = positive(coleta->getVazaoAtualLHa(c));
+    r.pressaoRecomendada = SprayerAdjustment::recommendedPressure(r.pressaoAtual, r.vazaoAtual, r.vazaoDesejada);
+    r.constanteRecomendada =
+        SprayerAdjustment::recommendedConstant(c.tipoConstante, r.vazaoAtual, r.constante, r.vazaoDesejada);
+
+    // What the current rate lacks: the nozzle count (band and spacing), the
+    // speed, and one reading with a volume and a time.
+    if (!r.vazaoAtual) {
+        if (!positive(r.velocidade))
+            r.faltasVazaoAtual.append(Entrada::velocidade);
+        if (!positive(c.faixaAplicacao))
+            r.faltasVazaoAtual.append(Entrada::faixaAplicacao);
+        if (!positive(r.espacamento))
+            r.faltasVazaoAtual.append(Entrada::espacamento);
+        bool medida = false;
+        if (coleta)
+            for (const ValorColetaPtr& v : coleta->valores)
+                medida = medida || (v && v->vazaoBicoLMin());
+        if (!medida)
+            r.faltasVazaoAtual.append(Entrada::leituras);
     }
-    r.pressaoRecomendada = SprayerAdjustment::recommendedPressure(positive(c.pressaoAtual), r.vazaoAtual,
-                                                                  positive(c.vazaoDesejada));
-    r.constanteRecomendada = SprayerAdjustment::recommendedConstant(c.tipoConstante, r.vazaoAtual, r.constante,
-                                                                    positive(c.vazaoDesejada));
+    const auto faltas = [&](std::optional<Entrada> propria, bool tem) {
+        QList<Entrada> out = r.faltasVazaoAtual;
+        if (!r.vazaoDesejada)
+            out.append(Entrada::vazaoDesejada);
+        if (propria && !tem)
+            out.append(*propria);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    if (!r.pressaoRecomendada)
+        r.faltasPressaoRecomendada = faltas(Entrada::pressaoAtual, r.pressaoAtual.has_value());
+    if (!r.constanteRecomendada)
+        r.faltasConstanteRecomendada = faltas(Entrada::constante, positive(r.constante).has_value());
     if (!coleta)
         return r;
 

@@ -10,9 +10,13 @@
 // Everything the result page and the report derive from one calibration and
 // its current collection, computed once so the two never disagree. A value
 // that cannot be computed (no flow, no desired rate, a current rate of 0, a
-// missing speed or spacing) is nothing, shown as a dash: never nan or inf.
+// missing speed or spacing) is nothing, shown as a dash with the inputs it
+// lacks: never 0 as if it were a result, never nan or inf.
 class SprayerResult {
 public:
+    // An input a value needs, in the order the steps ask for them.
+    enum class Entrada { velocidade, faixaAplicacao, espacamento, vazaoDesejada, pressaoAtual, constante, leituras };
+
     struct Leitura {
         int posicao = 0; // in the collection's list, from 1
         ValorColetaPtr valor;
@@ -27,9 +31,9 @@ public:
     static SprayerResult of(const Calibracao& calibracao);
 
     bool automatico = false;
-    double vazaoDesejada = 0; // D, 0 when missing
-    double vazaoAtual = 0;    // C
-    double pressaoAtual = 0;  // P, 0 when missing
+    std::optional<double> vazaoDesejada; // D, above 0
+    std::optional<double> vazaoAtual;    // C, above 0
+    std::optional<double> pressaoAtual;  // P, above 0
     std::optional<double> constante; // K
     std::optional<double> velocidade; // km/h
     std::optional<double> espacamento; // cm
@@ -45,6 +49,13 @@ public:
     // The largest flow, and the mean line's share of the chart's height.
     std::optional<double> maiorVazao;
     double fracaoMedia = 0;
+
+    // What each value lacks; empty when it was computed.
+    QList<Entrada> faltasVazaoAtual;
+    QList<Entrada> faltasPressaoRecomendada;
+    QList<Entrada> faltasConstanteRecomendada;
+    // D − C, when both are known.
+    std::optional<double> diferencaVazoes() const;
 
     // Whether any reading has a flow: without one, "no data" stands for the
     // chart, the nozzle list and the report's table.

@@ -35,6 +35,22 @@ QString AppString::toRemoveAccents(const QString& text)
     return out;
 }
 
+QString AppString::searchKey(const QString& text)
+{
+    const QString shown = hasFormulaMarkup(text) ? cleanQuimica(text) : text;
+    const QString decomposed = shown.toCaseFolded().normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    bool afterLatin = false;
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing && afterLatin)
+            continue;
+        afterLatin = c.script() == QChar::Script_Latin;
+        out.append(c);
+    }
+    return out;
+}
+
 double AppString::toDoubleReplace(const QString& text, const QString& replace)
 {
     return toDoubleReplace(text, replace, t().localeName());

@@ -16,6 +16,12 @@ public:
     // case: "Ação" -> "Acao". Callers lower-case the text themselves.
     static QString toRemoveAccents(const QString& text);
 
+    // The form a search compares: what is shown (the formula markup read as
+    // plain text), in lower case, Latin letters without their accents ("Paraná"
+    // -> "parana", "Pinf(2)Oinf(5)" -> "p2o5"). Cyrillic and Devanagari marks
+    // stay: they make other letters there.
+    static QString searchKey(const QString& text);
+
     // Reads a typed number in the interface language (t().localeName(), or the locale
     // given): removes every occurrence of `replace`, then reads the rest as
     // DecimalInputFormatter::read does. In Portuguese "1.234,5" -> 1234.5, "2,5" ->

@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "farm/centroid.h"
 #include "farm/geodesia.h"
+#include "farm/poligono_simples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,14 +66,53 @@ QList<QList<GeoPos>> MarcarPoligonoMapaController::copy(const QList<QList<GeoPos
 
 void MarcarPoligonoMapaController::pushHistory() { historico.append({copy(poligonos), indexSelecionado}); }
 
+QList<GeoPos> MarcarPoligonoMapaController::vertices(const QList<GeoPos>& ring)
+{
+    QList<GeoPos> out;
+    for (const GeoPos& p : ring)
+        if (p.principal)
+            out.append(p);
+    return out;
+}
+
 void MarcarPoligonoMapaController::onAddGeoPos(const GeoPos& p)
 {
     GeoPos v(p.lat, p.lng);
     v.principal = true;
-    selecionado().append(v);
+    const QList<GeoPos> atuais = vertices(selecionado());
+    const int n = int(atuais.size());
+    // A tap adds after the last vertex; where that would cross the outline,
+    // the point goes into the edge that keeps it simple.
+    const std::optional<int> depois = n < 2 ? std::optional<int>(n - 1) : PoligonoSimples::posicaoSimples(atuais, v);
+    if (!depois) {
+        emit aviso(Aviso::pontoRecusado);
+        return;
+    }
+    if (*depois == n - 1)
+        selecionado().append(v);
+    else
+        inserirVertice(*depois, v);
     addSecondaryMarker(v);
     pushHistory();
     updateMap();
+}
+
+void MarcarPoligonoMapaController::inserirVertice(int depoisDoVertice, const GeoPos& v)
+{
+    QList<GeoPos>& ring = selecionado();
+    int visto = -1;
+    for (qsizetype i = 0; i < ring.size(); ++i) {
+        if (!ring[i].principal || ++visto != depoisDoVertice)
+            continue;
+        // The edge's mid-point gives way to the vertex; addSecondaryMarker
+        // then puts one on each of its two new edges.
+        if (i + 1 < ring.size() && !ring[i + 1].principal)
+            ring[i + 1] = v;
+        else
+            ring.insert(i + 1, v);
+        return;
+    }
+    ring.append(v);
 }
 
 void MarcarPoligonoMapaController::onDragGeoPos(int index, const GeoPos& p)
@@ -93,6 +133,17 @@ void MarcarPoligonoMapaController::onDragEnd(int index)
         return;
     const GeoPos dragged = ring[index]; // a copy: the ring changes under it
     addSecondaryMarker(dragged);
+    if (!PoligonoSimples::eSimples(vertices(selecionado()))) {
+        // Back to the outline before the drag.
+        const HistoryMap& antes = historico.isEmpty() ? m_inicial : historico.last();
+        poligonos = copy(antes.poligonos);
+        indexSelecionado = antes.indexSelecionado;
+        if (poligonos.isEmpty())
+            poligonos.append(QList<GeoPos>());
+        updateMap();
+        emit aviso(Aviso::arrastoDesfeito);
+        return;
+    }
     pushHistory();
     updateMap();
 }
@@ -265,5 +316,10 @@ QList<GeoPos> MarcarPoligonoMapaController::resultado() const
 }
 
 bool MarcarPoligonoMapaController::podeSalvar() const { return !poligonos.isEmpty() && poligonos.first().size() > 3; }
+
+bool MarcarPoligonoMapaController::contornoSimples() const
+{
+    return poligonos.isEmpty() || PoligonoSimples::eSimples(vertices(poligonos.first()));
+}
 
 double MarcarPoligonoMapaController::areaExibida() const { return areas.isEmpty() ? 0.01 : areas.first(); }

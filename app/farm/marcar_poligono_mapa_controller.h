@@ -42,10 +42,19 @@ struct MapPolygon {
 // A ring built by taps alternates vertex and mid-point and ends with the
 // mid-point of its closing edge; points handed in are all vertices and get
 // mid-points only when touched. Undo goes back no further than the polygons
-// the page opened with.
+// the page opened with. The outline being edited never crosses itself: a tap
+// goes where it keeps the outline simple (the end of the ring when it can), a
+// drag that would cross goes back, and a crossing outline is not saved.
 class MarcarPoligonoMapaController : public QObject {
     Q_OBJECT
 public:
+    // What the page tells the user when the controller refuses a change.
+    enum class Aviso {
+        pontoRecusado,   // no place for the tapped point keeps the outline simple
+        arrastoDesfeito, // the dragged point would make the outline cross; it went back
+        contornoCruzado, // the outline crosses itself and cannot be saved
+    };
+
     explicit MarcarPoligonoMapaController(QObject* parent = nullptr);
 
     QList<QList<GeoPos>> poligonos;
@@ -70,6 +79,9 @@ public:
     QList<GeoPos> resultado() const;
     // Saving is offered when the first polygon has more than three points.
     bool podeSalvar() const;
+    // The first polygon's outline does not cross itself (a stored perimeter
+    // may); saving needs it.
+    bool contornoSimples() const;
     // The first polygon's area in hectares, as the label shows it (0.01 while
     // nothing was computed); the label shows only above 0.
     double areaExibida() const;
@@ -79,9 +91,12 @@ public:
 
 signals:
     void changed();
+    void aviso(MarcarPoligonoMapaController::Aviso aviso);
 
 private:
     QList<GeoPos>& selecionado();
+    static QList<GeoPos> vertices(const QList<GeoPos>& ring);
+    void inserirVertice(int depoisDoVertice, const GeoPos& v);
     void addSecondaryMarker(const GeoPos& p);
     void removerSecundariosVizinhos(const GeoPos& p);
     void pushHistory();

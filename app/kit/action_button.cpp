@@ -60,7 +60,7 @@ void ActionButton::showEvent(QShowEvent* event)
 
 void ActionButton::fit()
 {
-    m_button->setFont(KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::Medium));
+    m_button->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 16), QFont::Medium));
     const int wanted = qRound(KitMetrics::windowSize(this).width() * 0.75);
     const int w = std::max(0, std::min(wanted, width()));
     m_button->setGeometry((width() - w) / 2, (height() - kHeight) / 2, w, kHeight);

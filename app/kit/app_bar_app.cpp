@@ -24,7 +24,9 @@ QToolButton* makeAppBarButton(QWidget* parent, MaterialIcon::Code icon, const QS
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; border-radius: 24px; }"
+                                         "QToolButton:focus { background: %1; }")
+                              .arg(Style::cssAlpha(Style::onAccent, 0.25)));
     return button;
 }
 
@@ -141,7 +143,7 @@ void AppBarApp::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Style::accent);
 }
 
-void AppBarApp::updateFonts() { m_title->setFont(KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::Bold)); }
+void AppBarApp::updateFonts() { m_title->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 16), QFont::Bold)); }
 
 void AppBarApp::updateLeading()
 {

@@ -26,7 +26,7 @@ QPushButton* makeDialogTextButton(const QString& text, const QColor& color, doub
     auto* b = new QPushButton(text, parent);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFont(KitMetrics::font(fontPx, QFont::Bold));
+    b->setFont(KitMetrics::fontAt(fontPx, QFont::Bold));
     b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-radius: 4px;"
                                     " padding: 0 12px; min-height: 36px; }"
                                     "QPushButton:hover { background: %2; }"

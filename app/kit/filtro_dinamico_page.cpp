@@ -46,7 +46,7 @@ PaginaFiltroDinamico::PaginaFiltroDinamico(QList<ConfiguracaoCampoFiltroDinamico
     m_periodoCaption = new QLabel(content);
     m_periodoCaption->setObjectName(u"filtroPeriodoCaption"_s);
     m_periodoCaption->setTextFormat(Qt::PlainText);
-    m_periodoCaption->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14), QFont::DemiBold));
+    m_periodoCaption->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 14), QFont::DemiBold));
     m_periodoCaption->setStyleSheet(Style::textColorCss(Style::textBody));
     column->addWidget(m_periodoCaption);
 
@@ -102,7 +102,7 @@ PaginaFiltroDinamico::PaginaFiltroDinamico(QList<ConfiguracaoCampoFiltroDinamico
                              "QPushButton:focus { border: 2px solid %3; }"_s.arg(
                                  Style::css(Style::accent), Style::css(Style::accentDark), Style::cssShade(0.25)).arg(Style::css(Style::onAccent)));
     for (QPushButton* b : {m_limpar, m_aplicar})
-        b->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14), QFont::DemiBold));
+        b->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 14), QFont::DemiBold));
     buttons->addWidget(m_limpar, 1);
     buttons->addWidget(m_aplicar, 1);
     bodyColumn->addLayout(buttons);
@@ -125,7 +125,7 @@ QPushButton* PaginaFiltroDinamico::makeDateBox(const char* objectName)
     box->setMinimumHeight(48);
     box->setIcon(MaterialIcon::icon(MaterialIcon::calendarToday, 20, Style::textSecondary));
     box->setIconSize(QSize(20, 20));
-    box->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14)));
+    box->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 14)));
     box->setStyleSheet(u"QPushButton { background: %2; color: %3; border: 1px solid %4;"
                        " border-radius: 8px; padding: 0 12px; min-height: 46px; text-align: left; font-weight: 400; }"
                        "QPushButton:hover { border-color: %5; background: %6; }"

@@ -9,11 +9,62 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Which input of a form had the focus, told apart in a rebuilt copy of the
+// form by its kind, name and caption and its place among its likes.
+struct FocusKey {
+    QByteArray kind;
+    QString name;
+    QString caption;
+    int ordinal = 0;
+};
+
+bool same(const QWidget* w, const FocusKey& key)
+{
+    return key.kind == w->metaObject()->className() && key.name == w->objectName() && key.caption == w->accessibleName();
+}
+
+std::optional<FocusKey> focusKey(ScaffoldApp* page, QWidget* body)
+{
+    QWidget* focus = page->window() ? page->window()->focusWidget() : nullptr;
+    if (!focus || !body->isAncestorOf(focus))
+        return std::nullopt;
+    const QList<QWidget*> order = page->tabOrder();
+    const auto stop = std::find_if(order.begin(), order.end(),
+                                   [focus](QWidget* w) { return w == focus || w->isAncestorOf(focus); });
+    if (stop == order.end())
+        return std::nullopt;
+    FocusKey key{(*stop)->metaObject()->className(), (*stop)->objectName(), (*stop)->accessibleName(), 0};
+    for (auto it = order.begin(); it != stop; ++it)
+        key.ordinal += same(*it, key) ? 1 : 0;
+    return key;
+}
+
+void restoreFocus(ScaffoldApp* page, const FocusKey& key)
+{
+    int seen = 0;
+    for (QWidget* w : page->tabOrder())
+        if (same(w, key) && seen++ == key.ordinal) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+} // namespace
 
 FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget* parent) : QFrame(parent)
 {
@@ -114,5 +165,26 @@ void FormCard::install(ScaffoldApp* page, const QList<QWidget*>& cards)
         column->addWidget(card);
     column->addStretch(1);
     scroll->setWidget(margin);
+
+    // A form rebuilt in place (after a picker, a choice) stays where the
+    // person was: the same scroll position and the same input focused.
+    auto* before = qobject_cast<QScrollArea*>(page->body());
+    const int position = before && before->objectName() == scroll->objectName() ? before->verticalScrollBar()->value() : 0;
+    const std::optional<FocusKey> focused = before ? focusKey(page, before) : std::nullopt;
     page->setBody(scroll);
+    if (position > 0) {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, position, connection](int, int max) {
+            bar->setValue(std::min(position, max));
+            if (max >= position)
+                QObject::disconnect(*connection);
+        });
+        bar->setValue(position);
+    }
+    if (focused)
+        QTimer::singleShot(0, page, [page = QPointer<ScaffoldApp>(page), key = *focused] {
+            if (page)
+                restoreFocus(page, key);
+        });
 }

@@ -39,7 +39,9 @@ public:
     SaveButton* saveButton() const { return m_save; }
     QLabel* note() const { return m_note; }
 
-    // Makes the card the page's body, inside a margin and a scroll area.
+    // Makes the card the page's body, inside a margin and a scroll area. A
+    // form installed again over its former self keeps its scroll position
+    // and its focused input.
     void install(ScaffoldApp* page);
     // The same for several cards (or any widgets), one under the other.
     static void install(ScaffoldApp* page, const QList<QWidget*>& cards);

@@ -62,7 +62,8 @@ InputDate::InputDate(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     row->addWidget(m_text, 1);
     column->addLayout(row);
     column->addSpacing(2);
-    column->addWidget(new InputStyle::Underline(this));
+    m_underline = new InputStyle::Underline(this);
+    column->addWidget(m_underline);
     m_bottomSpace = new QWidget(this);
     m_bottomSpace->setFixedHeight(12);
     column->addWidget(m_bottomSpace);
@@ -102,6 +103,18 @@ void InputDate::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         startSheet();
     QWidget::mouseReleaseEvent(event);
+}
+
+void InputDate::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_underline->setFocused(true);
+}
+
+void InputDate::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_underline->setFocused(false);
 }
 
 void InputDate::keyPressEvent(QKeyEvent* event)
@@ -155,7 +168,7 @@ DateWheelSheet::DateWheelSheet(QWidget* context, const std::optional<QDateTime>&
     const int firstYear = std::min(start.date().year(), thisYear) - 100;
     const int lastYear = std::max(start.date().year(), thisYear) + 100;
     m_wheel = new WheelDatePicker(start.date(), firstYear, lastYear, panel);
-    m_wheel->setFont(KitMetrics::font(KitMetrics::fontSize(context, 16)));
+    m_wheel->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 16)));
     column->addWidget(m_wheel, 1);
     // Turning the wheel only records its value; the time of day stays.
     connect(m_wheel, &WheelDatePicker::dateChanged, this,
@@ -165,7 +178,7 @@ DateWheelSheet::DateWheelSheet(QWidget* context, const std::optional<QDateTime>&
     m_select->setObjectName(QStringLiteral("dateWheelSelect"));
     m_select->setFlat(true);
     m_select->setCursor(Qt::PointingHandCursor);
-    m_select->setFont(KitMetrics::font(KitMetrics::fontSize(context, 15), QFont::DemiBold));
+    m_select->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 15), QFont::DemiBold));
     m_select->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
                                            " border-radius: 4px; padding: 0 24px; min-height: 40px; }"
                                            "QPushButton:hover { background: %2; }"

@@ -12,6 +12,10 @@ class QLabel;
 class QPushButton;
 class WheelDatePicker;
 
+namespace InputStyle {
+class Underline;
+}
+
 // The date field of the analysis form: the fixed caption, a calendar icon and
 // the date in the interface language's short form. A tap opens a sheet with a
 // wheel; its button reports the wheel's value (the date with the time of day
@@ -29,6 +33,7 @@ public:
     };
 
     explicit InputDate(Args args, QWidget* parent = nullptr);
+    InputStyle::Underline* underline() const { return m_underline; }
 
     // Shows another date (the parent's value after a change).
     void setDate(std::optional<QDateTime> date);
@@ -43,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -55,6 +62,7 @@ private:
     QLabel* m_text;
     QWidget* m_topSpace;
     QWidget* m_bottomSpace;
+    InputStyle::Underline* m_underline;
     bool m_sheetOpen = false;
 };
 

@@ -107,7 +107,7 @@ void InputField::restyle()
     const double small = KitMetrics::fontSize(this, 12);
     m_topSpace->setFixedHeight(qRound(small));
     m_bottomSpace->setFixedHeight(qRound(small));
-    const QFont text = KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::DemiBold);
+    const QFont text = KitMetrics::fontAt(KitMetrics::fontSize(this, 16), QFont::DemiBold);
     m_edit->setFont(text);
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; padding: 0; }")
                               .arg(KitMetrics::css(Style::accent)));
@@ -116,7 +116,7 @@ void InputField::restyle()
     m_edit->setPalette(pal);
     m_label->setStyleSheet(Style::textColorCss(Style::textHint));
     const int editHeight = QFontMetrics(text).height() + 6;
-    const int floatingHeight = QFontMetrics(KitMetrics::font(text.pixelSize() * kFloatingScale)).height() + 2;
+    const int floatingHeight = QFontMetrics(KitMetrics::fontAt(text.pixelSize() * kFloatingScale)).height() + 2;
     m_box->setFixedHeight(floatingHeight + editHeight);
     placeLabel();
 }
@@ -131,7 +131,7 @@ void InputField::placeLabel()
     m_edit->setGeometry(-2, top, m_box->width() + 2, editHeight);
     const bool floating = m_edit->hasFocus() || !m_edit->text().isEmpty();
     const QFont labelFont =
-        KitMetrics::font(floating ? text.pixelSize() * kFloatingScale : text.pixelSize(), QFont::DemiBold);
+        KitMetrics::fontAt(floating ? text.pixelSize() * kFloatingScale : text.pixelSize(), QFont::DemiBold);
     if (m_label->font() != labelFont)
         m_label->setFont(labelFont);
     const int labelHeight = m_label->sizeHint().height();

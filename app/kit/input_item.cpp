@@ -22,8 +22,9 @@ QToolButton* makeInputIconButton(QWidget* parent, const char* objectName)
     b->setFocusPolicy(Qt::TabFocus);
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 18px; padding: 4px; background: transparent; }"
                                     "QToolButton:hover { background: %1; }"
-                                    "QToolButton:pressed { background: %2; }")
-                         .arg(Style::cssShade(0.06), Style::cssShade(0.12)));
+                                    "QToolButton:pressed { background: %2; }"
+                                    "QToolButton:focus { background: %1; border: 2px solid %3; }")
+                         .arg(Style::cssShade(0.06), Style::cssShade(0.12), Style::css(Style::accent)));
     return b;
 }
 
@@ -75,6 +76,8 @@ InputItem::InputItem(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     });
     m_clearGap = new QWidget(m_area);
     m_arrow = makeInputIconButton(m_area, "inputItemArrow");
+    // The arrow does what the field does: one Tab stop for both.
+    m_arrow->setFocusPolicy(Qt::NoFocus);
     connect(m_arrow, &QToolButton::clicked, this, [this] {
         run(m_args.onTap);
     });
@@ -88,7 +91,8 @@ InputItem::InputItem(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     row->addWidget(m_add, 0, Qt::AlignVCenter);
     row->addSpacing(10);
     areaColumn->addLayout(row);
-    areaColumn->addWidget(new InputStyle::Underline(m_area));
+    m_underline = new InputStyle::Underline(m_area);
+    areaColumn->addWidget(m_underline);
     column->addWidget(m_area);
 
     m_bottomSpace = new QWidget(this);
@@ -134,11 +138,11 @@ void InputItem::restyle()
     m_topSpace->setFixedHeight(qRound(small));
     m_bottomSpace->setFixedHeight(qRound(small));
     const bool hasValue = m_args.value.has_value();
-    m_label->setFont(KitMetrics::font(KitMetrics::fontSize(this, hasValue ? 12 : 16), QFont::DemiBold));
+    m_label->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, hasValue ? 12 : 16), QFont::DemiBold));
     m_label->setStyleSheet(Style::textColorCss(Style::textHint));
-    m_value->setFont(KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::DemiBold));
+    m_value->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 16), QFont::DemiBold));
     m_value->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(Style::accent)));
-    m_subtitle->setFont(KitMetrics::font(KitMetrics::fontSize(this, 10), QFont::Bold));
+    m_subtitle->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 10), QFont::Bold));
     m_subtitle->setStyleSheet(Style::textColorCss(Style::textHint));
     const auto icon = [this](QToolButton* b, MaterialIcon::Code code, double size) {
         const int px = qRound(KitMetrics::fontSize(this, size));
@@ -175,6 +179,18 @@ void InputItem::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void InputItem::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_underline->setFocused(true);
+}
+
+void InputItem::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_underline->setFocused(false);
 }
 
 void InputItem::changeEvent(QEvent* event)

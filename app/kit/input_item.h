@@ -8,11 +8,16 @@
 class FormulaElidedLabel;
 class QToolButton;
 
+namespace InputStyle {
+class Underline;
+}
+
 // A read-only field showing a chosen record: the caption, and once something
 // is chosen the chosen item's text (and a smaller second line) in the
 // primary colour, over a thin line. A tap runs onTap (the caller opens a
 // picker); the clear icon (when a value and onClear are given) and the add
-// icon (onAdd) run only their own action.
+// icon (onAdd) run only their own action. Focused, its line is drawn strong;
+// Enter or Space then does what a tap does.
 class InputItem : public QWidget {
     Q_OBJECT
 public:
@@ -38,11 +43,14 @@ public:
     QToolButton* clearButton() const { return m_clear; }
     QToolButton* arrowButton() const { return m_arrow; }
     QToolButton* addButton() const { return m_add; }
+    InputStyle::Underline* underline() const { return m_underline; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -52,6 +60,7 @@ private:
 
     Args m_args;
     QWidget* m_area;
+    InputStyle::Underline* m_underline;
     FormulaElidedLabel* m_label;
     FormulaElidedLabel* m_value;
     FormulaElidedLabel* m_subtitle;

@@ -16,6 +16,7 @@ public:
     bool isError() const { return m_error; }
     // The field being edited: the line in the full primary colour.
     void setFocused(bool focused);
+    bool isFocused() const { return m_focused; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

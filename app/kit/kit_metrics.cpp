@@ -33,13 +33,17 @@ double fontSize(const QWidget* widget, double x)
     return ContextExtension::fontSize(x, windowSize(widget).width()) * TextScale::current();
 }
 
-QFont font(double pixelSize, int weight)
+QFont font(double nominalPx, int weight) { return fontAt(scaled(nominalPx), weight); }
+
+QFont fontAt(double pixelSize, int weight)
 {
     QFont f = QApplication::font();
     f.setPixelSize(std::max(1, qRound(pixelSize)));
     f.setWeight(QFont::Weight(weight));
     return f;
 }
+
+double scaled(double nominalPx) { return nominalPx * TextScale::current(); }
 
 QString css(const QColor& color)
 {

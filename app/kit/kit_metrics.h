@@ -17,8 +17,15 @@ QSize windowSize(const QWidget* widget);
 // windowWidth·x/340)), times the text scale in force.
 double fontSize(const QWidget* widget, double x);
 
-// The application font at the given pixel size and weight.
-QFont font(double pixelSize, int weight = QFont::Normal);
+// The application font at a nominal pixel size grown by the text scale in
+// force: the font of every text a page shows.
+QFont font(double nominalPx, int weight = QFont::Normal);
+// The application font at exactly this pixel size: for a size that is already
+// scaled (fontSize(), another font's pixelSize()) or a text drawn inside a
+// figure of fixed size.
+QFont fontAt(double pixelSize, int weight = QFont::Normal);
+// A nominal pixel size grown by the text scale (a style sheet's font-size).
+double scaled(double nominalPx);
 
 // A style-sheet colour text, "#RRGGBB" or "rgba(r, g, b, a)".
 QString css(const QColor& color);

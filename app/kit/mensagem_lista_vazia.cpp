@@ -90,7 +90,7 @@ void MensagemListaVazia::retranslate()
 
 void MensagemListaVazia::restyle()
 {
-    const QFont font = KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::DemiBold);
+    const QFont font = KitMetrics::fontAt(KitMetrics::fontSize(this, 16), QFont::DemiBold);
     const QString color = QStringLiteral("color: %1;").arg(KitMetrics::css(Style::accent));
     for (QLabel* label : {m_message, m_tapText, m_addText}) {
         if (!label)

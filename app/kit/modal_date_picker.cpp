@@ -52,9 +52,9 @@ DatePickerDialog::DatePickerDialog(QWidget* context, QDate initial, QDate first,
     column->addWidget(m_calendar, 1);
 
     const AppLocalizations& texts = t();
-    m_cancel = makeDialogTextButton(texts.modalBotaoCancelar(), Style::textSecondary, 15, card);
+    m_cancel = makeDialogTextButton(texts.modalBotaoCancelar(), Style::textSecondary, KitMetrics::scaled(15), card);
     m_cancel->setObjectName(u"datePickerCancel"_s);
-    m_select = makeDialogTextButton(texts.filtroDinamicoSelecionar(), Style::accent, 15, card);
+    m_select = makeDialogTextButton(texts.filtroDinamicoSelecionar(), Style::accent, KitMetrics::scaled(15), card);
     m_select->setObjectName(u"datePickerSelect"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_select, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

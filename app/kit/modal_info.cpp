@@ -69,7 +69,7 @@ QDialog* modalInfo(QWidget* context, const QString& message, const QString& titl
     titleLabel->setObjectName(QStringLiteral("infoTitle"));
     titleLabel->setWordWrap(true);
     titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setFont(KitMetrics::font(KitMetrics::fontSize(context, 16), QFont::Bold));
+    titleLabel->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 16), QFont::Bold));
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(KitMetrics::css(titleColor.value_or(Style::alert))));
     column->addWidget(titleLabel);
 
@@ -81,7 +81,7 @@ QDialog* modalInfo(QWidget* context, const QString& message, const QString& titl
     messageLabel->setText(QStringLiteral("<div align=\"justify\">%1</div>")
                               .arg(message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     messageLabel->setProperty("plainText", message);
-    messageLabel->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
+    messageLabel->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 14)));
     messageLabel->setStyleSheet(Style::textColorCss(Style::textStrong));
     messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(messageLabel);

@@ -50,7 +50,7 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
     m_title->setObjectName(u"inputNumberTitle"_s);
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 16), QFont::Black));
+    m_title->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 16), QFont::Black));
     m_title->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::emphasis)));
     column->addWidget(m_title);
 
@@ -59,7 +59,7 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
         sub->setObjectName(u"inputNumberSubtitle"_s);
         sub->setWordWrap(true);
         sub->setTextFormat(Qt::PlainText);
-        sub->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14), QFont::DemiBold));
+        sub->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 14), QFont::DemiBold));
         sub->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accent)));
         column->addWidget(sub);
     }
@@ -90,13 +90,13 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
         auto* caption = new QLabel(texts.modalInputNumberValoresAdicionados(), card);
         caption->setObjectName(u"inputNumberValuesCaption"_s);
         caption->setTextFormat(Qt::PlainText);
-        caption->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
+        caption->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 14)));
         column->addWidget(caption);
         m_values = new QLabel(valuesText(listValues), card);
         m_values->setObjectName(u"inputNumberValues"_s);
         m_values->setWordWrap(true);
         m_values->setTextFormat(Qt::PlainText);
-        m_values->setFont(KitMetrics::font(KitMetrics::fontSize(context, 12)));
+        m_values->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 12)));
         m_values->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accentDark)));
         column->addWidget(m_values);
     }

@@ -1,6 +1,7 @@
 #include "kit/picker_panel.h"
 
 #include "kit/style.h"
+#include "common/app_string.h"
 #include "common/text_scale.h"
 #include "kit/app_bar_app.h"
 #include "kit/formula_text.h"
@@ -69,29 +70,38 @@ private:
 
 } // namespace
 
-// In search mode a row shows only when its lower-cased title or subtitle
-// contains the query (a plain substring test: accents and spaces count).
+// In search mode a row shows only when its title or subtitle contains the
+// query, both compared as people read them: without case, without accents
+// ("parana" finds "Paraná") and with the formula markup as plain text.
 class PickerFilterModel : public QSortFilterProxyModel {
 public:
-    PickerFilterModel(SelectOneController* controller, QObject* parent)
+    PickerFilterModel(SelectOneController* controller, const QList<PickerRow>& rows, QObject* parent)
         : QSortFilterProxyModel(parent), m_controller(controller)
     {
+        // Folded once: a search runs over every row at each key.
+        m_keys.reserve(rows.size());
+        for (const PickerRow& row : rows)
+            m_keys.append({AppString::searchKey(row.title), AppString::searchKey(row.subtitle.value_or(QString()))});
     }
-    void refresh() { invalidateRowsFilter(); }
+    void refresh()
+    {
+        m_query = AppString::searchKey(m_controller->textSearch().value_or(QString()));
+        invalidateRowsFilter();
+    }
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
+    bool filterAcceptsRow(int sourceRow, const QModelIndex&) const override
     {
-        if (!m_controller->search())
+        if (!m_controller->search() || sourceRow < 0 || sourceRow >= m_keys.size())
             return true;
-        const QString query = m_controller->textSearch().value_or(QString());
-        const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-        return index.data(TitleRole).toString().toLower().contains(query) ||
-               index.data(SubtitleRole).toString().toLower().contains(query);
+        const auto& [title, subtitle] = m_keys.at(sourceRow);
+        return title.contains(m_query) || subtitle.contains(m_query);
     }
 
 private:
     SelectOneController* m_controller;
+    QList<std::pair<QString, QString>> m_keys;
+    QString m_query;
 };
 
 namespace {
@@ -157,7 +167,7 @@ public:
             const QRect bandRect(r.left(), r.top() + (r.height() - kWarningBand) / 2, r.width(), kWarningBand);
             p->fillRect(bandRect, band);
             p->setPen(Style::textInk);
-            p->setFont(KitMetrics::font(KitMetrics::fontSize(m_view, 14), QFont::Black));
+            p->setFont(KitMetrics::fontAt(KitMetrics::fontSize(m_view, 14), QFont::Black));
             p->drawText(bandRect.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter | Qt::TextWordWrap,
                         warning.toString());
         }
@@ -176,11 +186,11 @@ private:
         const double titleSize = KitMetrics::fontSize(m_view, 16);
         const double subtitleSize = KitMetrics::fontSize(m_view, 12);
         doc.setDocumentMargin(0);
-        doc.setDefaultFont(KitMetrics::font(titleSize));
+        doc.setDefaultFont(KitMetrics::fontAt(titleSize));
         // The several-items picker keeps each title on one line.
         const QString title = index.data(TitleRole).toString();
         const QString titleHtml = m_mark == PickerPanel::Mark::check
-                                      ? FormulaText::toHtmlElided(title, KitMetrics::font(titleSize, QFont::Bold), width)
+                                      ? FormulaText::toHtmlElided(title, KitMetrics::fontAt(titleSize, QFont::Bold), width)
                                       : FormulaText::toHtml(title);
         QString html = u"<div style=\"color:%1; font-size:%2px; font-weight:700;\">%3</div>"_s.arg(
             green, QString::number(qRound(titleSize)), titleHtml);
@@ -231,7 +241,7 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_searchField = new QLineEdit;
     m_searchField->setObjectName(u"pickerSearch"_s);
     m_searchField->setFrame(false);
-    m_searchField->setFont(KitMetrics::font(16 * TextScale::current(), QFont::Medium));
+    m_searchField->setFont(KitMetrics::font(16, QFont::Medium));
     m_searchField->setStyleSheet(u"QLineEdit { color: %2; background: transparent; border: none;"
                                  " selection-background-color: %1; }"_s.arg(Style::cssAlpha(Style::onAccent, 0.35)).arg(Style::css(Style::onAccent)));
     connect(m_searchField, &QLineEdit::textChanged, m_controller, &SelectOneController::setTextSearch);
@@ -253,7 +263,7 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
     m_list->setStyleSheet(u"QListView { background: %1; outline: 0; }"_s.arg(Style::css(Style::surface)));
     auto* model = new PickerModel(m_rows, this);
-    m_filter = new PickerFilterModel(m_controller, this);
+    m_filter = new PickerFilterModel(m_controller, m_rows, this);
     m_filter->setSourceModel(model);
     m_list->setModel(m_filter);
     m_list->setItemDelegate(new PickerDelegate(m_list, mark, std::move(marked)));
@@ -281,8 +291,8 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
         label->setStyleSheet(u"color: %1;"_s.arg(KitMetrics::css(Style::accent)));
         emptyColumn->addWidget(label);
     }
-    none->setFont(KitMetrics::font(KitMetrics::fontSize(sizeContext, 16), QFont::Black));
-    create->setFont(KitMetrics::font(KitMetrics::fontSize(sizeContext, 16)));
+    none->setFont(KitMetrics::fontAt(KitMetrics::fontSize(sizeContext, 16), QFont::Black));
+    create->setFont(KitMetrics::fontAt(KitMetrics::fontSize(sizeContext, 16)));
     emptyColumn->addStretch(1);
     m_body->addWidget(m_empty);
     m_body->setCurrentWidget(m_rows.isEmpty() ? m_empty : static_cast<QWidget*>(m_list));

@@ -36,7 +36,7 @@ private:
 
 // What the pickers share: the app bar with the title or the search field,
 // the list of rows (title and subtitle in the formula markup, a mark in front,
-// searchable by title and subtitle in lower case, plain substring), and the
+// searchable by title and subtitle without case or accents), and the
 // "none registered" message in place of an empty list.
 class PickerPanel : public QWidget {
     Q_OBJECT

@@ -4,8 +4,14 @@
 #include "common/start_flags.h"
 #include "kit/app_bar_app.h"
 #include "kit/loading_page.h"
+#include "kit/save_button.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -135,4 +141,109 @@ void ScaffoldApp::layoutChildren()
     m_loading->setGeometry(rect());
     if (m_loading->isVisible())
         m_loading->raise();
+}
+
+void ScaffoldApp::setDefaultAction(QAbstractButton* button) { m_defaultAction = button; }
+
+QAbstractButton* ScaffoldApp::defaultAction() const
+{
+    if (m_defaultAction)
+        return m_defaultAction->isVisible() ? m_defaultAction.data() : nullptr;
+    QAbstractButton* found = nullptr;
+    if (m_body)
+        for (SaveButton* save : m_body->findChildren<SaveButton*>()) {
+            if (!save->isVisible())
+                continue;
+            if (found)
+                return nullptr; // two forms on one page: Enter cannot tell which
+            found = save->button();
+        }
+    return found;
+}
+
+namespace {
+
+// A stop of the Tab order, as Qt's own order takes them.
+bool takesTab(const QWidget* w, const QWidget* window)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window) || w->focusProxy())
+        return false;
+    // A scroll area is not an input: Tab goes into it, never onto it.
+    return !qobject_cast<const QScrollArea*>(w);
+}
+
+} // namespace
+
+QList<QWidget*> ScaffoldApp::tabOrder() const
+{
+    QList<QWidget*> body, saves, fab, bar, rest;
+    const QWidget* top = window();
+    const QList<QAbstractButton*> defaults = [this] {
+        QList<QAbstractButton*> out;
+        if (m_body)
+            for (SaveButton* save : m_body->findChildren<SaveButton*>())
+                out.append(save->button());
+        if (m_defaultAction)
+            out.append(m_defaultAction);
+        return out;
+    }();
+    // The window's focus chain, in its order, kept to this page.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !takesTab(w, top) || m_loading->isAncestorOf(w))
+            continue;
+        if (m_appBar && m_appBar->isAncestorOf(w))
+            bar.append(w);
+        else if (m_fab && (w == m_fab || m_fab->isAncestorOf(w)))
+            fab.append(w);
+        else if (defaults.contains(qobject_cast<QAbstractButton*>(w)))
+            saves.append(w);
+        else if (m_bodyArea->isAncestorOf(w))
+            body.append(w);
+        else
+            rest.append(w);
+    }
+    return body + saves + fab + rest + bar;
+}
+
+bool ScaffoldApp::focusNextPrevChild(bool next)
+{
+    if (isLoading())
+        return true; // the busy layer holds the keys
+    const QList<QWidget*> order = tabOrder();
+    if (order.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    QWidget* current = QApplication::focusWidget();
+    qsizetype at = order.indexOf(current);
+    // A focus inside a stop (a line edit's own parts) counts as that stop.
+    for (qsizetype i = 0; at < 0 && current && i < order.size(); ++i)
+        if (order[i]->isAncestorOf(current))
+            at = i;
+    const qsizetype n = order.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    QWidget* target = order[to];
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Keep it in view in a scrolling body.
+    for (QWidget* p = target->parentWidget(); p && p != this; p = p->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(p); scroll && scroll->widget() && scroll->widget()->isAncestorOf(target)) {
+            scroll->ensureWidgetVisible(target);
+            break;
+        }
+    return true;
+}
+
+void ScaffoldApp::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isLoading()) {
+        QAbstractButton* action = defaultAction();
+        QWidget* focus = QApplication::focusWidget();
+        // From the page's own widgets only, never from the app bar's.
+        const bool fromBody = !focus || focus == this || (m_body && m_body->isAncestorOf(focus));
+        if (action && fromBody) {
+            event->accept();
+            if (action->isEnabled())
+                action->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

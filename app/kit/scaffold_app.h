@@ -7,6 +7,7 @@
 #include "kit/app_bar_app.h"
 
 class LoadingPage;
+class QAbstractButton;
 
 // The frame of a page: the app bar across the whole width, the body below it
 // (at most 1020 wide and centred on the desktop), an optional floating button
@@ -33,8 +34,21 @@ public:
     bool isLoading() const;
     LoadingPage* loadingLayer() const { return m_loading; }
 
+    // What Enter does on the page (a form's save, a page's confirm): the
+    // button given here, else the one SaveButton the body shows. Enter in a
+    // field that does not take it itself presses it while it is enabled.
+    void setDefaultAction(QAbstractButton* button);
+    QAbstractButton* defaultAction() const;
+
+    // The order Tab follows: the body's inputs as they come, its save action
+    // after them, then the floating button and last the app bar, so Tab never
+    // lands first on the back arrow, where Space would leave the form.
+    QList<QWidget*> tabOrder() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutChildren();
@@ -44,4 +58,5 @@ private:
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_fab;
     LoadingPage* m_loading;
+    QPointer<QAbstractButton> m_defaultAction;
 };

@@ -8,6 +8,7 @@
 #include "kit/material_icon.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -95,7 +96,9 @@ SelectDropdown::SelectDropdown(Args args, QWidget* parent) : QWidget(parent), m_
         // Shown text without the markup (keyboard search, screen readers); the markup to draw.
         m_combo->addItem(AppString::hasFormulaMarkup(item) ? AppString::cleanQuimica(item) : item, item);
     column->addWidget(m_combo);
-    column->addWidget(new InputStyle::Underline(this));
+    m_underline = new InputStyle::Underline(this);
+    column->addWidget(m_underline);
+    m_combo->installEventFilter(this);
     m_bottomSpace = new QWidget(this);
     column->addWidget(m_bottomSpace);
 
@@ -119,6 +122,13 @@ SelectDropdown::SelectDropdown(Args args, QWidget* parent) : QWidget(parent), m_
     restyle();
 }
 
+bool SelectDropdown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_combo && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_underline->setFocused(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
+}
+
 void SelectDropdown::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -127,7 +137,7 @@ void SelectDropdown::showEvent(QShowEvent* event)
 
 void SelectDropdown::restyle()
 {
-    const QFont font = KitMetrics::font(KitMetrics::fontSize(this, 14), QFont::DemiBold);
+    const QFont font = KitMetrics::fontAt(KitMetrics::fontSize(this, 14), QFont::DemiBold);
     m_combo->setFont(font);
     m_combo->view()->setFont(font);
     m_bottomSpace->setFixedHeight(qRound(KitMetrics::fontSize(this, 12)));

@@ -32,15 +32,18 @@ public:
 
     QString currentChoice() const { return m_choice; }
     QComboBox* comboBox() const { return m_combo; }
+    InputStyle::Underline* underline() const { return m_underline; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void restyle();
 
     Args m_args;
     QComboBox* m_combo;
+    InputStyle::Underline* m_underline;
     QWidget* m_bottomSpace;
     QString m_choice;
 };

@@ -29,7 +29,7 @@ SelectMultiItemDialog::SelectMultiItemDialog(QWidget* context, QList<PickerRow> 
     m_confirm->setObjectName(QStringLiteral("multiPickerConfirm"));
     m_confirm->setCursor(Qt::PointingHandCursor);
     m_confirm->setMinimumHeight(44);
-    m_confirm->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14), QFont::Medium));
+    m_confirm->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 14), QFont::Medium));
     m_confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none;"
                                             " border-radius: 4px; padding: 0 48px; min-height: 44px; min-width: 160px; }"
                                             "QPushButton:pressed { background: %2; }")

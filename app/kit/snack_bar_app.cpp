@@ -66,7 +66,7 @@ SnackMessage::SnackMessage(QWidget* host, const QString& text, int seconds, Stat
     m_text->setTextFormat(Qt::PlainText);
     // An address in a message can be copied from it.
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_text->setFont(KitMetrics::font(KitMetrics::fontSize(host, 13), look.weight));
+    m_text->setFont(KitMetrics::fontAt(KitMetrics::fontSize(host, 13), look.weight));
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(this);

@@ -27,7 +27,7 @@ QString cssAlpha(const QColor& color, double opacity)
     return u"rgba(%1,%2,%3,%4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(QString::number(opacity));
 }
 
-QFont font(const TextStyle& style) { return KitMetrics::font(style.px * TextScale::current(), style.weight); }
+QFont font(const TextStyle& style) { return KitMetrics::font(style.px, style.weight); }
 
 QString textColorCss(const QColor& color) { return u"color: %1;"_s.arg(css(color)); }
 

@@ -46,7 +46,8 @@ int WheelColumn::rowHeight() const { return std::max(28, int(std::ceil(QFontMetr
 QSize WheelColumn::sizeHint() const
 {
     int widest = 0;
-    const QFontMetrics fm(KitMetrics::font(font().pixelSize() > 0 ? font().pixelSize() : 16, QFont::DemiBold));
+    const QFontMetrics fm(font().pixelSize() > 0 ? KitMetrics::fontAt(font().pixelSize(), QFont::DemiBold)
+                                               : KitMetrics::font(16, QFont::DemiBold));
     for (const QString& item : m_items)
         widest = std::max(widest, fm.horizontalAdvance(item));
     return {widest + 32, rowHeight() * 5};

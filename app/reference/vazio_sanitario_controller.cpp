@@ -40,6 +40,36 @@ void VazioSanitarioController::recomputeEstadosComCidade()
             estadosComCidade.append(v.estado.value_or(QString()));
 }
 
+namespace {
+
+// A file without one region that starts somewhere offers nothing to find.
+bool semPeriodo(const QList<VazioSanitarioApi>& vazios)
+{
+    for (const VazioSanitarioApi& v : vazios)
+        for (const Regiao& r : v.regioes)
+            if (r.start)
+                return false;
+    return true;
+}
+
+} // namespace
+
+void VazioSanitarioController::recomputeSemPeriodos()
+{
+    semPeriodos.clear();
+    for (const DocumentoVazioSanitario& d : documentos) {
+        // The files are small; one that cannot be read is said when chosen.
+        const std::optional<QByteArray> bytes = readAsset(d.asset);
+        if (!bytes)
+            continue;
+        try {
+            if (semPeriodo(VazioSanitarioApi::fromJson(*bytes)))
+                semPeriodos.append(d);
+        } catch (const AppError&) {
+        }
+    }
+}
+
 void VazioSanitarioController::initController()
 {
     carregando = true;
@@ -63,6 +93,7 @@ void VazioSanitarioController::initController()
         const QString line = u"%1: %2"_s.arg(asset, e.message());
         erroCarregamento = erroCarregamento.isEmpty() ? line : erroCarregamento + u"; "_s + line;
     }
+    recomputeSemPeriodos();
     carregando = false;
     if (!erroCarregamento.isEmpty()) {
         qCWarning(lcExceptions).noquote() << "Vazio sanitário:" << erroCarregamento;

@@ -33,6 +33,9 @@ public:
     std::optional<Regiao> regiao;
     // Why the last load was incomplete (for the log); empty after a complete one.
     QString erroCarregamento;
+    // The documents whose file carries no period: the page says so before any
+    // search and names the ordinances to consult.
+    QList<DocumentoVazioSanitario> semPeriodos;
 
     // Reads the last document and the states list.
     void initController();
@@ -73,6 +76,7 @@ signals:
 
 private:
     void recomputeEstadosComCidade();
+    void recomputeSemPeriodos();
     std::optional<QByteArray> readAsset(const QString& asset) const;
 
     AssetReader m_reader;

@@ -241,15 +241,24 @@ TEST_F(LimeSpreaderPagesTest, TotalPageRunsTheChainAndShowsTheRecommendation)
     EXPECT_EQ(c->pesoColeta.text(), u"40"_s);
     EXPECT_TRUE(page->recommendation()->isVisible());
     EXPECT_EQ(page->recommendationSpeed()->text(), u"Para a velocidade de 7,2 km/h, faixa de aplicação de 10 m"_s);
-    EXPECT_EQ(page->recommendationMass()->text(), u"Deve se coletar 40"_s);
+    // The mass carries its unit and the run it is collected over.
+    EXPECT_EQ(page->recommendationMass()->text(), u"Deve se coletar 40 kg em 20 m"_s);
     EXPECT_EQ(page->drawing()->topLeft().value, u"7,2 km/h"_s);
     c->setPesoColeta(44);
     EXPECT_EQ(c->dosagem.text(), u"2.200"_s);
     shot(u"calcario_total_pt.png"_s);
-    // A value cleared to 0 hides the recommendation at once.
+    // A value cleared to 0 hides the recommendation at once; without the
+    // distance the mass has no run to refer to.
     c->setFaixa(0);
     EXPECT_FALSE(page->recommendation()->isVisible());
     EXPECT_TRUE(page->drawing()->bottomLeft().value.isEmpty());
+    c->setFaixa(10);
+    EXPECT_TRUE(page->recommendation()->isVisible());
+    c->setDistancia(0);
+    EXPECT_FALSE(page->recommendation()->isVisible());
+    c->setDistancia(20);
+    EXPECT_EQ(page->recommendationMass()->text(), u"Deve se coletar 40 kg em 20 m"_s);
+    c->setFaixa(0);
 
     Async::start(c->onSaveClick(page));
     pumpEvents(10);

@@ -280,20 +280,63 @@ TEST_F(SprayerCollectionsTest, Stopwatch)
     type(page->quantidadeInput(), u"120"_s);
     EXPECT_TRUE(page->saveButton()->button()->isEnabled());
 
-    page->toggleButton()->click(); // start
+    // The page names the nozzle; start and stop are one spot: two clicks
+    // there start and stop the stopwatch.
+    EXPECT_EQ(page->bicoLabel()->text(), u"BICO 1"_s);
+    const QPoint spot = page->toggleButton()->mapTo(page, page->toggleButton()->rect().center());
+    const auto clickSpot = [&] {
+        QWidget* under = page->childAt(spot);
+        ASSERT_TRUE(under == page->toggleButton() || page->toggleButton()->isAncestorOf(under));
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(page, spot));
+        pumpEvents(10);
+    };
+    clickSpot(); // start
     EXPECT_TRUE(c->isRunning());
     EXPECT_FALSE(page->saveButton()->button()->isEnabled());
     EXPECT_FALSE(page->resetButton()->isVisible());
+    EXPECT_EQ(page->toggleButton()->mapTo(page, page->toggleButton()->rect().center()), spot);
     now += 12'300;
     c->updateTime(); // the last tick
     now += 60;
-    page->toggleButton()->click(); // stop between two ticks
+    clickSpot(); // stop between two ticks
     EXPECT_FALSE(c->isRunning());
     EXPECT_EQ(page->clock()->text(), u"00:12.36"_s);
     EXPECT_EQ(c->tempo.text(), u"12,30"_s); // the last tick's time
     EXPECT_EQ(valor->tempo, 12.3);
     EXPECT_TRUE(page->saveButton()->button()->isEnabled());
     shot(u"sprayer_stopwatch_pt.png"_s);
+
+    // Enter confirms the page as Salvar does, and like it not while running.
+    page->toggleButton()->click(); // a new run from zero
+    now += 2'000;
+    c->updateTime();
+    QTest::keyClick(page->quantidadeInput()->lineEdit(), Qt::Key_Return);
+    pumpEvents(10);
+    EXPECT_FALSE(done.isReady());
+    page->toggleButton()->click();
+    EXPECT_EQ(valor->tempo, 2.0);
+    const std::optional<double> medido = valor->tempo;
+    page->tempoInput()->lineEdit()->setFocus();
+    QTest::keyClick(page->tempoInput()->lineEdit(), Qt::Key_Return);
+    pumpEvents(10);
+    ASSERT_TRUE(done.isReady());
+    const std::optional<QVariant> answered = await(std::move(done));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->value<ValorColetaPtr>(), valor);
+    EXPECT_EQ(valor->tempo, medido);
+}
+
+TEST_F(SprayerCollectionsTest, StopwatchResetAndTheTickTimerEndingWithThePage)
+{
+    qint64 now = 1'000'000;
+    auto valor = std::make_shared<ValorColeta>(1, 120.0, 12.3);
+    auto* page = new QuantidadeTempoPage(valor, [&now] { return now; });
+    auto done = open(page);
+    page->toggleButton()->click();
+    now += 5'000;
+    page->controller()->updateTime();
+    page->toggleButton()->click();
+    QuantidadeTempoController* c = page->controller();
 
     page->resetButton()->click();
     EXPECT_EQ(page->clock()->text(), u"00:00.00"_s);
@@ -344,20 +387,30 @@ TEST_F(SprayerCollectionsTest, ResultPageOpensOnEveryStoredCalibration)
         QStringList shown;
         QStringList absent;
     };
+    // A value that cannot be computed is a dash with what it lacks, never 0.
     const Case cases[] = {
         {"no flow", [](Calibracao& c) { c.coletas.append(coleta({{500.0, std::nullopt}})); },
-         {u"Sem dados disponíveis"_s, u"– psi"_s}, {u"Bico 01"_s}},
+         {u"Sem dados disponíveis"_s, u"–"_s, u"Informe uma coleta com volume e tempo"_s},
+         {u"Bico 01"_s, u"0,00 L/ha"_s, u"– psi"_s}},
         {"D = 0", [](Calibracao& c) {
              c.vazaoDesejada = 0;
              c.coletas.append(coleta({{500.0, 60.0}}));
          },
-         {u"0,00 L/ha"_s, u"– psi"_s}, {}},
+         {u"Informe a vazão desejada"_s}, {u"0,00 L/ha"_s, u"– psi"_s}},
         {"no speed, no spacing", [](Calibracao& c) {
              c.velocidade.reset();
              c.espacamento.reset();
              c.coletas.append(coleta({{500.0, 60.0}}));
          },
-         {u"– km/h"_s, u"– cm"_s}, {}},
+         {u"Informe a velocidade"_s, u"Informe o espaçamento entre bicos"_s,
+          u"Informe a velocidade, o espaçamento entre bicos"_s},
+         {u"– km/h"_s, u"– cm"_s, u"0,00 L/ha"_s}},
+        {"no pressure, no constant", [](Calibracao& c) {
+             c.pressaoAtual.reset();
+             c.coletas.append(coleta({{500.0, 60.0}}));
+         },
+         {u"Informe a pressão atual"_s, u"Informe a constante do fluxômetro"_s, u"100,00 L/ha"_s},
+         {u"0 psi"_s, u"– psi"_s}},
         {"CV above 10 and a nozzle to replace", [](Calibracao& c) {
              c.coletas.append(coleta({{899.9, 60.0}, {1100.1, 60.0}, {300.0, std::nullopt}}));
          },

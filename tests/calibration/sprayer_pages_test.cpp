@@ -244,6 +244,21 @@ TEST_F(SprayerPagesTest, TheSpeedPageEditsTheRecordItWasGiven)
     EXPECT_EQ(record->tempo, 18.0);
 }
 
+TEST_F(SprayerPagesTest, EnterConfirmsTheSpeedPageAsItsSaveButtonDoes)
+{
+    auto record = std::make_shared<Velocidade>();
+    auto* page = new ColetaVelocidadePage(record);
+    auto answer = open(page);
+    type(page->tempoInput(), u"18"_s);
+    QTest::keyClick(page->tempoInput()->lineEdit(), Qt::Key_Return);
+    pumpEvents(10);
+    ASSERT_TRUE(answer.isReady());
+    const std::optional<QVariant> value = await(std::move(answer));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->value<VelocidadePtr>(), record);
+    EXPECT_EQ(record->velocidade, 10.0);
+}
+
 TEST_F(SprayerPagesTest, KeypadAnswersTheTypedTextHoweverItCloses)
 {
     struct Case {
@@ -329,6 +344,41 @@ TEST_F(SprayerPagesTest, FromTheHistoryAnAutomaticCalibrationWithASpeedIsListedF
     EXPECT_EQ(card->titleText(), u"Automático"_s);
     EXPECT_TRUE(card->subtitleText().startsWith(u"Last change: "_s));
     shot(u"sprayer_history_pt.png"_s);
+}
+
+TEST_F(SprayerPagesTest, TheQuickModeOfTheChoiceOpensTheQuickFormForANewCalibration)
+{
+    auto* history = new CalibracaoHistoricoPage;
+    auto done = open(history);
+    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    auto* modo = top<SelecaoModoCalibracaoPage>();
+    ASSERT_NE(modo, nullptr);
+    modo->revealCards();
+    auto* rapido = modo->findChild<TapTarget*>(u"modoRapido"_s);
+    ASSERT_NE(rapido, nullptr);
+    EXPECT_TRUE(rapido->isVisible());
+    emit rapido->tapped();
+    auto* form = top<NovaCalibracaoPage>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->controller()->calibracao->id.has_value());
+    EXPECT_EQ(form->controller()->valueText(Item::vazaoDesejada, t()), u"_ L/ha"_s);
+
+    form->controller()->ask = [](QWidget*, std::optional<double>, QString, QString) -> QCoro::Task<std::optional<double>> {
+        co_return 120.0;
+    };
+    auto asked = form->controller()->setItem(form, Item::vazaoDesejada);
+    pumpEvents(10);
+    form->calcularButton()->button()->click();
+    pumpEvents(20);
+    EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
+    EXPECT_EQ(rows(), 1);
+    // Stored without a mode, as quick calibrations are, and listed as one.
+    const QVariantMap row = SqlService::select(u"SELECT tipoCalibracao, vazaoDesejada FROM calibracao"_s).first();
+    EXPECT_TRUE(row.value(u"tipoCalibracao"_s).isNull());
+    EXPECT_EQ(row.value(u"vazaoDesejada"_s).toDouble(), 120.0);
+    auto* card = history->findChild<CalibracaoCard*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->titleText(), u"Rápido"_s);
 }
 
 TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)

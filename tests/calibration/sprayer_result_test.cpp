@@ -49,7 +49,7 @@ TEST(SprayerResult, WorkedCases)
         {"one valid reading: CV 0, no warning, deviation 0, 57.6 psi",
          [] { return calibracao(EnumTipoCalibracao::manual, {{ml(500), ml(60)}}); },
          [](const SprayerResult& r) {
-             EXPECT_NEAR(r.vazaoAtual, 100, 1e-9);
+             EXPECT_NEAR(r.vazaoAtual.value_or(0), 100, 1e-9);
              ASSERT_TRUE(r.estatistica);
              EXPECT_EQ(r.estatistica->desvioPadrao, 0);
              EXPECT_EQ(r.estatistica->coeficienteVariacao, 0);
@@ -99,7 +99,7 @@ TEST(SprayerResult, WorkedCases)
              return c;
          },
          [](const SprayerResult& r) {
-             EXPECT_NEAR(r.vazaoAtual, 12, 1e-9);
+             EXPECT_NEAR(r.vazaoAtual.value_or(0), 12, 1e-9);
              ASSERT_TRUE(r.constanteRecomendada);
              EXPECT_NEAR(*r.constanteRecomendada, 120, 1e-9);
          }},
@@ -167,8 +167,10 @@ TEST(SprayerResult, WorkedCases)
              EXPECT_FALSE(r.estatistica);
              EXPECT_FALSE(r.cvAlto);
              EXPECT_TRUE(r.leiturasComVolume().isEmpty());
-             EXPECT_EQ(r.vazaoAtual, 0);
+             EXPECT_FALSE(r.vazaoAtual);
+             EXPECT_EQ(r.faltasVazaoAtual, QList<SprayerResult::Entrada>{SprayerResult::Entrada::leituras});
              EXPECT_FALSE(r.pressaoRecomendada);
+             EXPECT_EQ(r.faltasPressaoRecomendada, QList<SprayerResult::Entrada>{SprayerResult::Entrada::leituras});
          }},
         {"D = 0: no recommendation",
          [] {
@@ -178,9 +180,13 @@ TEST(SprayerResult, WorkedCases)
              return c;
          },
          [](const SprayerResult& r) {
-             EXPECT_EQ(r.vazaoDesejada, 0);
+             EXPECT_FALSE(r.vazaoDesejada);
+             EXPECT_FALSE(r.diferencaVazoes());
              EXPECT_FALSE(r.pressaoRecomendada);
              EXPECT_FALSE(r.constanteRecomendada);
+             EXPECT_TRUE(r.faltasVazaoAtual.isEmpty());
+             EXPECT_EQ(r.faltasPressaoRecomendada, QList<SprayerResult::Entrada>{SprayerResult::Entrada::vazaoDesejada});
+             EXPECT_EQ(r.faltasConstanteRecomendada, QList<SprayerResult::Entrada>{SprayerResult::Entrada::vazaoDesejada});
          }},
         {"C = 0 (no speed): no recommendation, flows still counted",
          [] {
@@ -190,7 +196,8 @@ TEST(SprayerResult, WorkedCases)
              return c;
          },
          [](const SprayerResult& r) {
-             EXPECT_EQ(r.vazaoAtual, 0);
+             EXPECT_FALSE(r.vazaoAtual);
+             EXPECT_EQ(r.faltasVazaoAtual, QList<SprayerResult::Entrada>{SprayerResult::Entrada::velocidade});
              EXPECT_FALSE(r.velocidade);
              EXPECT_FALSE(r.pressaoRecomendada);
              EXPECT_FALSE(r.constanteRecomendada);
@@ -221,7 +228,7 @@ TEST(SprayerResult, TheNewestCollectionCounts)
     nova->dataAlteracao = c->coletas.first()->dataAlteracao.addSecs(60);
     nova->valores.append(std::make_shared<ValorColeta>(1, 1000, 60));
     c->coletas.prepend(nova);
-    EXPECT_NEAR(SprayerResult::of(*c).vazaoAtual, 200, 1e-9);
+    EXPECT_NEAR(SprayerResult::of(*c).vazaoAtual.value_or(0), 200, 1e-9);
 }
 
 TEST(SprayerResult, ReportSlotWidth)

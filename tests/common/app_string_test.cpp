@@ -24,6 +24,30 @@ TEST(AppString, ToRemoveAccentsReplacesOnlyTheListedLetters)
     EXPECT_EQ(AppString::toRemoveAccents(u"Ñandú Ýÿ ABC"_s), u"Ñandu Ýÿ ABC"_s);
 }
 
+TEST(AppString, SearchKeyFoldsCaseLatinAccentsAndTheMarkup)
+{
+    struct Case {
+        QString text;
+        QString key;
+    };
+    const Case cases[] = {
+        {u"Paraná"_s, u"parana"_s},
+        {u"SÃO PAULO"_s, u"sao paulo"_s},
+        {u"Cana-de-açúcar"_s, u"cana-de-acucar"_s},
+        {u"Ñandú Ýÿ Øresund"_s, u"nandu yy øresund"_s},
+        // The markup reads as it is shown; other parentheses stay.
+        {u"Pinf(2)Oinf(5)"_s, u"p2o5"_s},
+        {u"Superfosfato (SS)"_s, u"superfosfato (ss)"_s},
+        // Cyrillic and Devanagari keep their marks: й is not и.
+        {u"Йогурт"_s, u"йогурт"_s.normalized(QString::NormalizationForm_KD)},
+        {u"कुल"_s, u"कुल"_s.normalized(QString::NormalizationForm_KD)},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppString::searchKey(c.text), c.key) << c.text.toStdString();
+    EXPECT_NE(AppString::searchKey(u"й"_s), AppString::searchKey(u"и"_s));
+}
+
 TEST(AppString, ToDoubleReplaceReadsTheLocalesNumbers)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include "kit/app_bar_app.h"
 #include "kit/confirm_dialog.h"
 #include "kit/input_number.h"
+#include "kit/input_item.h"
 #include "kit/input_nutriente.h"
 #include "kit/save_button.h"
 #include "kit/select_dropdown.h"
@@ -25,8 +26,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <functional>
@@ -247,6 +250,41 @@ TEST_F(AnaliseFormTest, PickerChainsKeepFieldPropertyAndOwnerTogether)
     ASSERT_TRUE(waitUntil([&] { return page->controller()->analise.campo.has_value(); }));
     EXPECT_EQ(page->controller()->analise.campo->id, talhao.id);
     EXPECT_EQ(page->controller()->analise.propriedade->id, sitio.id);
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+TEST_F(AnaliseFormTest, ThePageKeepsItsPlaceAfterAPicker)
+{
+    auto* page = new AnalisePage;
+    auto task = open(page);
+    pumpEvents(300);
+    auto* scroll = qobject_cast<QScrollArea*>(page->body());
+    ASSERT_NE(scroll, nullptr);
+    // Down at phosphorus, its extractor line focused: Enter opens the picker.
+    InputItem* extractor = page->findChild<QWidget*>(u"analiseFosforo"_s)->findChild<InputItem*>();
+    ASSERT_NE(extractor, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    extractor->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    const int position = scroll->verticalScrollBar()->value();
+    ASSERT_GT(position, 0);
+    QTest::keyClick(extractor, Qt::Key_Return);
+    SelectOneItemDialog* list = openDialog<SelectOneItemDialog>();
+    ASSERT_NE(list, nullptr);
+    list->choose(0);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& p = page->controller()->analise.fosforo;
+        return p && p->extrator.has_value();
+    }));
+    pumpEvents(50);
+    auto* rebuilt = qobject_cast<QScrollArea*>(page->body());
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->verticalScrollBar()->value(), position);
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(rebuilt->isAncestorOf(focus));
+    EXPECT_EQ(focus->accessibleName(), extractor->accessibleName());
     Nav::pop(page);
     (void)await(std::move(task));
 }

@@ -77,7 +77,7 @@ TEST_F(PickerTest, TappingARowAnswersThatItem)
     EXPECT_EQ(chosen->title, u"Soja"_s);
 }
 
-TEST_F(PickerTest, SearchLowerCasesBothSidesAndLooksAtTitleAndSubtitle)
+TEST_F(PickerTest, SearchIgnoresCaseAndAccentsAndLooksAtTitleAndSubtitle)
 {
     auto task = modalSelectOneItem<Cultura>(root, std::nullopt, culturas(), u"Culturas"_s);
     auto* d = openDialog<SelectOneItemDialog>();
@@ -96,8 +96,9 @@ TEST_F(PickerTest, SearchLowerCasesBothSidesAndLooksAtTitleAndSubtitle)
     };
     const Case cases[] = {
         {u"ca"_s, {0, 1}},       {u"CA"_s, {0, 1}},   {u"glycine"_s, {2}},
-        {u"cafe"_s, {}},         {u"café"_s, {0}},    {u"de-aç"_s, {1}},
-        {u"sem tabela"_s, {}},   {QString(), {0, 1, 2, 3}},
+        {u"cafe"_s, {0}},        {u"café"_s, {0}},    {u"CAFÉ"_s, {0}},
+        {u"de-aç"_s, {1}},       {u"acucar"_s, {1}},  {u"açúcar"_s, {1}},
+        {u"cafe "_s, {}},        {u"sem tabela"_s, {}}, {QString(), {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         d->searchField()->setText(c.typed);

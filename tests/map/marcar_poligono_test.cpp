@@ -1,6 +1,7 @@
 #include "farm/geodesia.h"
 #include "farm/map_marker_preferences.h"
 #include "farm/marcar_poligono_mapa_controller.h"
+#include "farm/poligono_simples.h"
 
 #include "support/fake_platform.h"
 
@@ -157,6 +158,119 @@ TEST(MarcarPoligono, StoredVerticesOpenWithoutHandlesAndUndoStopsAtThem)
     c.desfazer();
     c.desfazer(); // once too often: the stored perimeter stays
     EXPECT_EQ(c.resultado(), QList<GeoPos>({A, B, C, D}));
+}
+
+TEST(MarcarPoligono, ATapGoesWhereTheOutlineStaysSimpleOrIsRefused)
+{
+    // The square A-B-C-D (north-west, north-east, south-east, south-west)
+    // drawn by taps, then a fifth tap.
+    const GeoPos east(-24.7005, -53.498);  // beside B-C: after D it would cross B-C
+    const GeoPos west(-24.7005, -53.501);  // beside D-A: after D, as taps go
+    const GeoPos north(-24.699, -53.4995); // beside A-B
+    struct Case {
+        const char* label;
+        GeoPos tap;
+        QList<GeoPos> vertices; // empty: refused
+    } const cases[] = {
+        {"outside B-C goes into B-C", east, {A, B, east, C, D}},
+        {"outside D-A goes at the end", west, {A, B, C, D, west}},
+        {"outside A-B goes into A-B", north, {A, north, B, C, D}},
+        {"on a vertex has no simple place", C, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        MarcarPoligonoMapaController c;
+        c.initController({});
+        tapped(c, {A, B, C, D});
+        QList<MarcarPoligonoMapaController::Aviso> avisos;
+        QObject::connect(&c, &MarcarPoligonoMapaController::aviso,
+                         [&](MarcarPoligonoMapaController::Aviso a) { avisos.append(a); });
+        const QList<GeoPos> before = c.resultado();
+        c.onAddGeoPos(k.tap);
+        if (k.vertices.isEmpty()) {
+            EXPECT_EQ(avisos, QList({MarcarPoligonoMapaController::Aviso::pontoRecusado}));
+            EXPECT_EQ(c.resultado(), before);
+            EXPECT_EQ(c.historico.size(), 4);
+            continue;
+        }
+        EXPECT_TRUE(avisos.isEmpty());
+        EXPECT_EQ(c.polygons[0].vertices, k.vertices);
+        // Every edge keeps its one mid-point, and the area is the simple ring's.
+        EXPECT_EQ(kinds(c.resultado()), u"VmVmVmVmVm");
+        const QList<GeoPos> ring = c.resultado();
+        for (int i = 1; i < ring.size(); i += 2)
+            EXPECT_EQ(ring[i], MarcarPoligonoMapaController::pontoMedio(ring[i - 1], ring[(i + 1) % ring.size()]));
+        EXPECT_TRUE(c.contornoSimples());
+        EXPECT_NEAR(c.areaExibida(), funAreaPolygon(k.vertices), 1e-9);
+        EXPECT_EQ(c.historico.size(), 5);
+        c.desfazer();
+        EXPECT_EQ(c.resultado(), before);
+    }
+
+    // Stored vertices have no mid-points: the tap goes between two of them.
+    MarcarPoligonoMapaController stored;
+    stored.initController({A, B, C, D});
+    stored.onAddGeoPos(east);
+    EXPECT_EQ(stored.polygons[0].vertices, QList<GeoPos>({A, B, east, C, D}));
+    EXPECT_EQ(kinds(stored.resultado()), u"VVmVmVV");
+
+    // A third tap in line with the first two makes no outline.
+    MarcarPoligonoMapaController line;
+    line.initController({});
+    tapped(line, {A, B});
+    line.onAddGeoPos(GeoPos(-24.700, -53.498));
+    EXPECT_EQ(line.polygons[0].vertices, QList<GeoPos>({A, B}));
+}
+
+TEST(MarcarPoligono, ADragThatCrossesTheOutlineGoesBack)
+{
+    MarcarPoligonoMapaController c;
+    c.initController({});
+    tapped(c, {A, B, C, D});
+    const QList<GeoPos> before = c.resultado();
+    QList<MarcarPoligonoMapaController::Aviso> avisos;
+    QObject::connect(&c, &MarcarPoligonoMapaController::aviso,
+                     [&](MarcarPoligonoMapaController::Aviso a) { avisos.append(a); });
+    // C dragged west of D-A: B-C would cross D-A.
+    const GeoPos across(-24.7005, -53.501);
+    c.onDragGeoPos(4, across);
+    EXPECT_EQ(c.polygons[0].vertices, QList<GeoPos>({A, B, across, D}));
+    c.onDragEnd(4);
+    EXPECT_EQ(avisos, QList({MarcarPoligonoMapaController::Aviso::arrastoDesfeito}));
+    EXPECT_EQ(c.resultado(), before);
+    EXPECT_EQ(c.historico.size(), 4);
+    // A drag that keeps it simple stays.
+    const GeoPos nearby(-24.7012, -53.4988);
+    c.onDragGeoPos(4, nearby);
+    c.onDragEnd(4);
+    EXPECT_EQ(c.polygons[0].vertices, QList<GeoPos>({A, B, nearby, D}));
+    EXPECT_EQ(avisos.size(), 1);
+}
+
+TEST(MarcarPoligono, OutlinesThatCrossThemselvesAreNotSimple)
+{
+    struct Case {
+        const char* label;
+        QList<GeoPos> vertices;
+        bool simple;
+    } const cases[] = {
+        {"square", {A, B, C, D}, true},
+        {"bow tie", {A, C, B, D}, false},
+        {"fewer than three", {A, C}, true},
+        {"three in line", {A, B, GeoPos(-24.700, -53.498)}, false},
+        {"folding back", {A, B, GeoPos(-24.700, -53.4995), C}, false},
+        {"a vertex on another edge", {A, B, C, GeoPos(-24.700, -53.4995)}, false},
+        {"a straight vertex", {A, GeoPos(-24.700, -53.4995), B, C, D}, true},
+        {"not a number", {A, B, GeoPos(qQNaN(), -53.499)}, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(PoligonoSimples::eSimples(k.vertices), k.simple) << k.label;
+
+    // A stored bow tie opens as it was but is not saved.
+    MarcarPoligonoMapaController c;
+    c.initController({A, C, B, D});
+    EXPECT_TRUE(c.podeSalvar());
+    EXPECT_FALSE(c.contornoSimples());
 }
 
 TEST(MapMarkerPreferences, StoredScalesAreReadClampedAndSavedKeepingOtherKeys)

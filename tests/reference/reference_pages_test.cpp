@@ -17,6 +17,7 @@
 #include "support/test_locale.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -104,6 +105,44 @@ TEST_F(ReferencePages, APeriodWithItsCalendar)
         Nav::pop(page);
         pumpEvents(20);
     }
+}
+
+TEST_F(ReferencePages, TheShippedDocumentsSayOnThePageThatTheirPeriodsAreNotIncluded)
+{
+    // The application's own files: before any search the page names every
+    // ordinance whose periods it does not carry.
+    for (const QString& language : {u"pt"_s, u"en"_s}) {
+        locale.set(language);
+        auto* page = new VazioSanitarioPage;
+        open(page);
+        pumpEvents(50);
+        auto* aviso = page->findChild<QFrame*>(u"vazioSanitarioSemPeriodos"_s);
+        ASSERT_TRUE(aviso);
+        EXPECT_TRUE(aviso->isVisible());
+        auto* texto = page->findChild<QLabel*>(u"vazioSanitarioSemPeriodosTexto"_s);
+        ASSERT_TRUE(texto);
+        EXPECT_EQ(texto->text(), t().vazioSanitarioSemPeriodosAviso());
+        QStringList portarias;
+        for (QLabel* l : page->findChildren<QLabel*>(u"vazioSanitarioPortariaConsultar"_s))
+            portarias.append(l->text());
+        ASSERT_EQ(portarias.size(), 3);
+        EXPECT_TRUE(portarias[0].contains(u"Nº 892, DE 18 DE SETEMBRO DE 2023"_s));
+        EXPECT_TRUE(portarias[2].contains(u"Nº 1.271, DE 30 DE ABRIL DE 2025"_s));
+        EXPECT_TRUE(portarias[2].contains(u"Publicado em: 05/05/2025"_s));
+        saveShot(window, u"vazio_sanitario_sem_periodos_"_s + language + u".png"_s);
+        Nav::pop(page);
+        pumpEvents(20);
+    }
+
+    // A document with periods is not named.
+    VazioSanitarioController* c = fixtureController();
+    auto* page = new VazioSanitarioPage(c);
+    open(page);
+    QStringList titulos;
+    for (const DocumentoVazioSanitario& d : c->semPeriodos)
+        titulos.append(d.titulo);
+    EXPECT_EQ(titulos, (QStringList{u"Portaria 2023/2024"_s, u"Portaria 2024/2025"_s}));
+    EXPECT_EQ(page->findChildren<QLabel*>(u"vazioSanitarioPortariaConsultar"_s).size(), 2);
 }
 
 TEST_F(ReferencePages, VegetableListAndSheet)

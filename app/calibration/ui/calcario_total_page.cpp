@@ -123,6 +123,7 @@ void CalcarioTotalPage::refresh()
     m_recommendation->setVisible(shown);
     if (shown) {
         m_speedLine->setText(t().paraVelocidade(dois(cal.velocidade)) + faixa);
-        m_massLine->setText(t().deveSeColetar(dois(cal.pesoColeta)));
+        // The mass with its unit and the run it is collected over.
+        m_massLine->setText(t().deveSeColetarEmDistancia(dois(cal.pesoColeta), dois(cal.distancia)));
     }
 }

@@ -3,6 +3,7 @@
 #include "calibration/calibracao_repository.h"
 #include "calibration/ui/calibracao_passo_passo_page.h"
 #include "calibration/ui/calibracao_resultado_page.h"
+#include "calibration/ui/nova_calibracao_page.h"
 #include "calibration/ui/selecao_modo_calibracao_page.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
@@ -68,11 +69,18 @@ QCoro::Task<> CalibracaoHistoricoController::addCalibracao(QWidget* page)
     const std::optional<EnumTipoCalibracao> tipo = co_await Nav::push<EnumTipoCalibracao>(page, selecao);
     if (!tipo || !shown || !self)
         co_return;
-    auto calibracao = std::make_shared<Calibracao>();
-    calibracao->tipoCalibracao = *tipo;
-    QWidget* passos = new CalibracaoPassoPassoPage(calibracao);
+    QWidget* next = nullptr;
+    if (*tipo == EnumTipoCalibracao::rapido) {
+        // The quick form makes its own record, stored without a mode as
+        // quick calibrations always were.
+        next = new NovaCalibracaoPage;
+    } else {
+        auto calibracao = std::make_shared<Calibracao>();
+        calibracao->tipoCalibracao = *tipo;
+        next = new CalibracaoPassoPassoPage(calibracao);
+    }
     QWidget* context = shown.data();
-    co_await Nav::push(context, passos);
+    co_await Nav::push(context, next);
     if (!shown || !self)
         co_return;
     getCalibracoes(shown);

@@ -31,8 +31,9 @@ public:
         setIcon(MaterialIcon::icon(MaterialIcon::add, 22, Style::onAccent));
         setIconSize(QSize(22, 22));
         setMinimumHeight(48);
+        setFont(KitMetrics::font(15, QFont::DemiBold));
         setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 16px;"
-                      " padding: 0 20px; font-weight: 600; font-size: 15px; }"
+                      " padding: 0 20px; font-weight: 600; }"
                       "QPushButton:hover { background: %3; }"_s.arg(Style::css(Style::accent), Style::css(Style::onAccent),
                                                                       Style::css(Style::accentDark)));
     }

@@ -100,7 +100,7 @@ void ColetaBicosPage::render()
         circle->setFixedSize(60, 60);
         circle->setAlignment(Qt::AlignCenter);
         const QString taxa = DoubleFormat::toFormatWithFixedTwoDecimals(coleta->getVazaoAtualLHa(c));
-        circle->setFont(KitMetrics::font(taxa.size() > 6 ? 10 : 12, QFont::Bold));
+        circle->setFont(KitMetrics::fontAt(taxa.size() > 6 ? 10 : 12, QFont::Bold)); // inside a fixed circle
         circle->setText(taxa + u"\nL/ha"_s);
         circle->setStyleSheet(u"QLabel#coletaTaxa { background: %1; color: %2; border-radius: 30px; }"_s.arg(
             Style::css(Style::accent), Style::css(Style::onAccent)));

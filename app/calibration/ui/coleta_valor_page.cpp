@@ -8,6 +8,7 @@
 #include "common/date_time_format.h"
 #include "common/double_format.h"
 #include "common/ui/nav.h"
+#include "kit/kit_metrics.h"
 #include "kit/modal_info.h"
 #include "kit/popup_menu_button_app.h"
 #include "kit/style.h"
@@ -76,8 +77,9 @@ void ColetaValorPage::render()
     m_salvar->setObjectName(u"coletaValorSalvar"_s);
     m_salvar->setCursor(Qt::PointingHandCursor);
     m_salvar->setFlat(true);
+    m_salvar->setFont(KitMetrics::font(15, QFont::Bold));
     m_salvar->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: none; font-weight: 700;"
-                            " font-size: 15px; padding: 6px 12px; }"_s.arg(Style::css(Style::onAccent)));
+                            " padding: 6px 12px; }"_s.arg(Style::css(Style::onAccent)));
     connect(m_salvar, &QPushButton::clicked, this, &ColetaValorPage::salvarColeta);
     m_salvar->setText(texts->salvar().toUpper());
     appBar()->addActionWidget(m_salvar);

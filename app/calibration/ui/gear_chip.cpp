@@ -26,7 +26,7 @@ void GearChip::paintEvent(QPaintEvent*)
     p.drawPixmap(QPointF(0, 0), cog);
     // The count in a round badge at the cog's lower right.
     const QString text = QString::number(m_dentes);
-    QFont font = KitMetrics::font(m_size * 0.3, QFont::Bold);
+    QFont font = KitMetrics::fontAt(m_size * 0.3, QFont::Bold);
     p.setFont(font);
     const double side = std::max<double>(m_size * 0.55, QFontMetricsF(font).horizontalAdvance(text) + 6);
     const QRectF badge(width() - side, height() - side, side, side);

@@ -53,6 +53,13 @@ void QuantidadeTempoPage::build()
 
     const int iconSize = std::clamp(KitMetrics::windowSize(this).width() / 4, 48, 110);
     column->addWidget(SprayerWidgets::icon(SprayerIcons::timer, iconSize, Style::accent), 0, Qt::AlignHCenter);
+    // The nozzle being measured, so a reading never goes to the wrong one.
+    m_bico = SprayerWidgets::label(
+        texts->calibracaoColetasBico(QString::number(m_controller->valor ? m_controller->valor->numeroBico : 0)), 20,
+        QFont::Bold, Style::accentDark);
+    m_bico->setObjectName(u"medicaoBico"_s);
+    m_bico->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_bico);
 
     m_clock = new QLabel;
     m_clock->setObjectName(u"cronometro"_s);
@@ -79,6 +86,11 @@ void QuantidadeTempoPage::build()
     m_reset->setIconSize(QSize(45, 45));
     m_reset->setCursor(Qt::PointingHandCursor);
     m_reset->setIcon(MaterialIcon::icon(SprayerIcons::replay, 45, Style::textHint));
+    // Hidden while running, it keeps its place: start and stop stay on the
+    // same spot, so a second click there always reaches the same button.
+    QSizePolicy keep = m_reset->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_reset->setSizePolicy(keep);
     connect(m_reset, &QToolButton::clicked, m_controller, &QuantidadeTempoController::resetTimer);
     buttons->addWidget(m_reset);
     buttons->addStretch();

@@ -10,7 +10,8 @@ class QToolButton;
 class QuantidadeTempoController;
 class SaveButton;
 
-// The measurement of one nozzle with a stopwatch: edits the reading in place
+// The measurement of one nozzle, named on the page, with a stopwatch whose
+// start and stop share one spot: edits the reading in place
 // and closes with it (a ValorColetaPtr) when Salvar is pressed. The tick
 // timer stops with the page.
 class QuantidadeTempoPage : public ScaffoldApp {
@@ -20,6 +21,7 @@ public:
 
     QuantidadeTempoController* controller() const { return m_controller; }
     QLabel* clock() const { return m_clock; }
+    QLabel* bicoLabel() const { return m_bico; }
     QToolButton* toggleButton() const { return m_toggle; }
     QToolButton* resetButton() const { return m_reset; }
     InputNumber* tempoInput() const { return m_tempo; }
@@ -32,6 +34,7 @@ private:
 
     QuantidadeTempoController* m_controller;
     QLabel* m_clock = nullptr;
+    QLabel* m_bico = nullptr;
     QToolButton* m_toggle = nullptr;
     QToolButton* m_reset = nullptr;
     InputNumber* m_tempo = nullptr;

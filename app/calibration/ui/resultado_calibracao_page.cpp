@@ -15,6 +15,7 @@
 #include "l10n/localizations.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -98,33 +99,90 @@ QFrame* boxed(const QString& name, const QColor& background, const QColor& borde
     return f;
 }
 
-QWidget* paramCard(const QString& label, const QString& value)
+// The value with its unit, or the dash when there is none.
+QString withUnit(const QString& number, const QString& unit)
+{
+    return number == DoubleFormat::kNoValue || unit.isEmpty() ? number : number + u' ' + unit;
+}
+
+// "Informe a velocidade, a pressão atual": what a value that shows a dash lacks.
+QString informe(const QList<SprayerResult::Entrada>& faltas, const AppLocalizations& texts)
+{
+    if (faltas.isEmpty())
+        return {};
+    QStringList itens;
+    for (SprayerResult::Entrada e : faltas) {
+        switch (e) {
+        case SprayerResult::Entrada::velocidade:
+            itens << texts.calibracaoFaltaVelocidade();
+            break;
+        case SprayerResult::Entrada::faixaAplicacao:
+            itens << texts.calibracaoFaltaFaixaAplicacao();
+            break;
+        case SprayerResult::Entrada::espacamento:
+            itens << texts.calibracaoFaltaEspacamento();
+            break;
+        case SprayerResult::Entrada::vazaoDesejada:
+            itens << texts.calibracaoFaltaVazaoDesejada();
+            break;
+        case SprayerResult::Entrada::pressaoAtual:
+            itens << texts.calibracaoFaltaPressaoAtual();
+            break;
+        case SprayerResult::Entrada::constante:
+            itens << texts.calibracaoFaltaConstante();
+            break;
+        case SprayerResult::Entrada::leituras:
+            itens << texts.calibracaoFaltaLeituras();
+            break;
+        }
+    }
+    return texts.calibracaoResultadoInforme(itens.join(u", "_s));
+}
+
+// The line under a dash that names what is missing.
+QLabel* faltaLine(const QString& text, int px)
+{
+    QLabel* l = SprayerWidgets::label(text, px, QFont::Medium, Style::errorText);
+    l->setObjectName(u"faltaEntrada"_s);
+    return l;
+}
+
+QWidget* paramCard(const QString& label, const QString& value, const QString& falta = {})
 {
     QFrame* f = boxed(u"parametro"_s, Style::surface, Style::divider);
-    auto* row = new QHBoxLayout(f);
-    row->setContentsMargins(14, 10, 14, 10);
+    auto* column = new QVBoxLayout(f);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(2);
+    auto* row = new QHBoxLayout;
     row->addWidget(SprayerWidgets::label(label, 15, QFont::Normal, Style::textBody), 1);
     QLabel* v = SprayerWidgets::label(value, 15, QFont::Bold, Style::textStrong);
     v->setWordWrap(false);
     row->addWidget(v);
+    column->addLayout(row);
+    if (!falta.isEmpty())
+        column->addWidget(faltaLine(falta, 13));
     return f;
 }
 
-QWidget* resultRow(MaterialIcon::Code icon, const QString& label, const QString& value)
+QWidget* resultRow(MaterialIcon::Code icon, const QString& label, const QString& value, const QString& falta = {})
 {
     auto* w = new QWidget;
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(4, 4, 4, 4);
-    row->setSpacing(10);
-    row->addWidget(SprayerWidgets::icon(icon, 22, Style::accent));
-    row->addWidget(SprayerWidgets::label(label, 15, QFont::Normal, Style::textBody), 1);
+    auto* grid = new QGridLayout(w);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(SprayerWidgets::icon(icon, 22, Style::accent), 0, 0);
+    grid->addWidget(SprayerWidgets::label(label, 15, QFont::Normal, Style::textBody), 0, 1);
     QLabel* v = SprayerWidgets::label(value, 15, QFont::Bold, Style::textStrong);
     v->setWordWrap(false);
-    row->addWidget(v);
+    grid->addWidget(v, 0, 2);
+    grid->setColumnStretch(1, 1);
+    if (!falta.isEmpty())
+        grid->addWidget(faltaLine(falta, 13), 1, 1, 1, 2);
     return w;
 }
 
-QWidget* adjustCard(const QString& title, const QString& value)
+QWidget* adjustCard(const QString& title, const QString& value, const QString& falta = {})
 {
     QFrame* f = boxed(u"ajuste"_s, Style::accentTint, Style::accentTintStrong);
     auto* column = new QVBoxLayout(f);
@@ -132,6 +190,8 @@ QWidget* adjustCard(const QString& title, const QString& value)
     column->setSpacing(4);
     column->addWidget(SprayerWidgets::label(title, 14, QFont::Medium, Style::accentDark));
     column->addWidget(SprayerWidgets::label(value, 26, QFont::Bold, Style::accentDark));
+    if (!falta.isEmpty())
+        column->addWidget(faltaLine(falta, 14));
     return f;
 }
 
@@ -171,23 +231,34 @@ void ResultadoCalibracaoPage::render()
 
     // 1. Parameters.
     column->addWidget(sectionTitle(SprayerIcons::settings, texts->calibracaoResultadoSecaoParametros()));
-    column->addWidget(paramCard(texts->calibracaoResultadoVazaoDesejada(), two(r.vazaoDesejada) + u" L/ha"_s));
-    column->addWidget(paramCard(texts->calibracaoResultadoVelocidade(), two(r.velocidade) + u" km/h"_s));
-    column->addWidget(paramCard(texts->calibracaoResultadoEspacamento(), two(r.espacamento) + u" cm"_s));
+    // A value the calibration does not hold shows a dash and the step that gives it.
+    using E = SprayerResult::Entrada;
+    const auto falta = [&](bool tem, E entrada) { return tem ? QString() : informe({entrada}, *texts); };
+    column->addWidget(paramCard(texts->calibracaoResultadoVazaoDesejada(), withUnit(two(r.vazaoDesejada), u"L/ha"_s),
+                                falta(r.vazaoDesejada.has_value(), E::vazaoDesejada)));
+    column->addWidget(paramCard(texts->calibracaoResultadoVelocidade(), withUnit(two(r.velocidade), u"km/h"_s),
+                                falta(r.velocidade.has_value(), E::velocidade)));
+    column->addWidget(paramCard(texts->calibracaoResultadoEspacamento(), withUnit(two(r.espacamento), u"cm"_s),
+                                falta(r.espacamento.has_value(), E::espacamento)));
 
     // 2. Current results.
     column->addWidget(sectionTitle(SprayerIcons::analytics, texts->calibracaoResultadoSecaoResultadosAtuais()));
-    column->addWidget(resultRow(SprayerIcons::water, texts->calibracaoResultadoVazaoAtual(), two(r.vazaoAtual) + u" L/ha"_s));
-    column->addWidget(
-        resultRow(SprayerIcons::avTimer, texts->calibracaoResultadoPressaoAtual(), one(r.pressaoAtual) + u" psi"_s));
+    column->addWidget(resultRow(SprayerIcons::water, texts->calibracaoResultadoVazaoAtual(),
+                                withUnit(two(r.vazaoAtual), u"L/ha"_s), informe(r.faltasVazaoAtual, *texts)));
+    column->addWidget(resultRow(SprayerIcons::avTimer, texts->calibracaoResultadoPressaoAtual(),
+                                withUnit(one(r.pressaoAtual), u"psi"_s), falta(r.pressaoAtual.has_value(), E::pressaoAtual)));
     if (r.automatico && r.constante)
         column->addWidget(resultRow(SprayerIcons::pin, texts->calibracaoResultadoConstanteAtual(), one(r.constante)));
 
     // 3. Adjustments.
     column->addWidget(sectionTitle(SprayerIcons::tune, texts->calibracaoResultadoSecaoAjustes()));
-    column->addWidget(adjustCard(texts->calibracaoResultadoNovaPressao(), one(r.pressaoRecomendada) + u" psi"_s));
+    column->addWidget(adjustCard(texts->calibracaoResultadoNovaPressao(), withUnit(one(r.pressaoRecomendada), u"psi"_s),
+                                 informe(r.faltasPressaoRecomendada, *texts)));
     if (r.automatico && r.constanteRecomendada)
         column->addWidget(adjustCard(texts->calibracaoResultadoNovaConstante(), one(r.constanteRecomendada)));
+    else if (r.automatico)
+        column->addWidget(adjustCard(texts->calibracaoResultadoNovaConstante(), DoubleFormat::kNoValue,
+                                     informe(r.faltasConstanteRecomendada, *texts)));
 
     // 4. The CV warning.
     if (r.cvAlto) {

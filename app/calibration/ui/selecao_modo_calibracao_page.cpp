@@ -35,7 +35,9 @@ struct ModeCard {
 QWidget* makeCard(QWidget* page, const ModeCard& m, int pictureWidth)
 {
     auto* card = new TapTarget;
-    card->setObjectName(m.tipo == EnumTipoCalibracao::manual ? u"modoManual"_s : u"modoAutomatico"_s);
+    card->setObjectName(m.tipo == EnumTipoCalibracao::manual       ? u"modoManual"_s
+                        : m.tipo == EnumTipoCalibracao::automatico ? u"modoAutomatico"_s
+                                                                   : u"modoRapido"_s);
     card->setCursor(Qt::PointingHandCursor);
     card->setStyleSheet(u"TapTarget#%1 { background: %2; border-radius: 16px; border: 1px solid %3; }"_s.arg(
         card->objectName(), Style::css(m.background), Style::css(Style::divider)));
@@ -120,7 +122,7 @@ void SelecaoModoCalibracaoPage::render()
     spinnerLayout->addWidget(new ProgressSpinner, 0, Qt::AlignCenter);
     m_area->addWidget(spinnerHost);
 
-    const int pictureWidth = std::max(60, int(KitMetrics::windowSize(this).width() * 0.3 * 0.5));
+    const int pictureWidth = std::max(60, int(KitMetrics::windowSize(this).width() * 0.3 * 0.4));
     auto* cards = new QWidget;
     auto* row = new QHBoxLayout(cards);
     row->setContentsMargins(0, 0, 0, 0);
@@ -136,6 +138,13 @@ void SelecaoModoCalibracaoPage::render()
                              texts->calibracaoSelecaoModoAutomaticoTitulo(),
                              texts->calibracaoSelecaoModoAutomaticoDescricao(), u"fluxometro"_s, SprayerIcons::speed,
                              Style::infoSurface},
+                            pictureWidth),
+                   1);
+    // The quick form: six values on the keypad, no nozzle collections.
+    row->addWidget(makeCard(this,
+                            {EnumTipoCalibracao::rapido, SprayerIcons::dialpad, texts->calibracaoTipoRapido(),
+                             texts->calibracaoSelecaoModoRapidoDescricao(), u"stopwatch"_s, SprayerIcons::timer,
+                             Style::surfaceDim},
                             pictureWidth),
                    1);
     m_area->addWidget(cards);

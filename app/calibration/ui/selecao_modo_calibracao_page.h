@@ -6,8 +6,8 @@ class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
 
-// Chooses the mode of a new sprayer calibration: closes with manual or
-// automatico, or without a value by the back arrow. The two cards appear
+// Chooses the mode of a new sprayer calibration: closes with manual,
+// automatico or rapido (the quick form), or without a value by the back arrow. The two cards appear
 // after a short wait (a spinner until then).
 class SelecaoModoCalibracaoPage : public ScaffoldApp {
     Q_OBJECT

@@ -45,7 +45,7 @@ public:
     void setText(const QString& text)
     {
         m_text->setText(text);
-        m_text->setFont(KitMetrics::font(KitMetrics::fontSize(this, 14)));
+        m_text->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 14)));
     }
 
 protected:

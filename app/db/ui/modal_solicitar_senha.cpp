@@ -77,7 +77,7 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 18), QFont::Bold));
+    m_title->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 18), QFont::Bold));
     m_title->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textInk)));
     column->addWidget(m_title);
     column->addSpacing(8);
@@ -87,7 +87,7 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     m_description->setAlignment(Qt::AlignCenter);
     m_description->setWordWrap(true);
     m_description->setTextFormat(Qt::PlainText);
-    m_description->setFont(KitMetrics::font(KitMetrics::fontSize(context, 14)));
+    m_description->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 14)));
     m_description->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textInk)));
     column->addWidget(m_description);
     column->addSpacing(24);

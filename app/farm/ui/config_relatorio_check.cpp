@@ -27,7 +27,7 @@ ConfigRelatorioCheck::ConfigRelatorioCheck(const QString& label, bool value, std
     row->addWidget(box);
     m_label = new QLabel(label, this);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setFont(KitMetrics::font(KitMetrics::fontSize(this, 15)));
+    m_label->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 15)));
     row->addWidget(m_label, 1);
     for (QLabel* l : {box, m_label})
         l->setAttribute(Qt::WA_TransparentForMouseEvents);

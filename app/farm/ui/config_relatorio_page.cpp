@@ -64,7 +64,7 @@ QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
-    l->setFont(KitMetrics::font(KitMetrics::fontSize(parent, 16), QFont::Bold));
+    l->setFont(KitMetrics::fontAt(KitMetrics::fontSize(parent, 16), QFont::Bold));
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include "farm/map_marker_preferences.h"
 #include "farm/map_tile_source.h"
 #include "farm/marcar_poligono_mapa_controller.h"
+#include "kit/snack_bar_app.h"
 #include "farm/ui/icon_button_app.h"
 #include "farm/ui/img_widget.h"
 #include "farm/ui/map_marker_config_sheet.h"
@@ -74,6 +75,7 @@ MarcarPoligonoMapa::MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* sour
     setBody(body);
 
     connect(m_controller, &MarcarPoligonoMapaController::changed, this, &MarcarPoligonoMapa::render);
+    connect(m_controller, &MarcarPoligonoMapaController::aviso, this, &MarcarPoligonoMapa::mostraAviso);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &MarcarPoligonoMapa::render);
     m_controller->initController(pontos);
     // The map and its grid show at once; tiles fill in as they arrive, and
@@ -238,7 +240,27 @@ void MarcarPoligonoMapa::salvar()
 {
     if (!m_controller->podeSalvar())
         return;
+    if (!m_controller->contornoSimples()) {
+        mostraAviso(MarcarPoligonoMapaController::Aviso::contornoCruzado);
+        return;
+    }
     Nav::pop(this, m_controller->resultado());
+}
+
+void MarcarPoligonoMapa::mostraAviso(MarcarPoligonoMapaController::Aviso aviso)
+{
+    const AppLocalizations& texts = t();
+    switch (aviso) {
+    case MarcarPoligonoMapaController::Aviso::pontoRecusado:
+        SnackBarApp::show(this, texts.mapaPontoCruzaContorno(), Status::warning);
+        return;
+    case MarcarPoligonoMapaController::Aviso::arrastoDesfeito:
+        SnackBarApp::show(this, texts.mapaArrastoCruzaContorno(), Status::warning);
+        return;
+    case MarcarPoligonoMapaController::Aviso::contornoCruzado:
+        SnackBarApp::show(this, texts.mapaContornoCruzado(), Status::error);
+        return;
+    }
 }
 
 QCoro::Task<> MarcarPoligonoMapa::openSettings()

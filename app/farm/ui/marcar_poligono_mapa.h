@@ -2,6 +2,7 @@
 
 #include "farm/app_location.h"
 #include "farm/geo_pos.h"
+#include "farm/marcar_poligono_mapa_controller.h"
 #include "kit/scaffold_app.h"
 
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <qcoro/qcorotask.h>
 
 class MapTileSource;
-class MarcarPoligonoMapaController;
 class QLabel;
 class TileMapView;
 
@@ -19,6 +19,7 @@ class TileMapView;
 // edge mid-points in ring order) when the person saves; "back" gives nothing.
 // The map shows at once at the start place; the device's position, which may
 // take seconds or never come, moves the camera only if nobody has yet.
+// A change that would make the outline cross itself is refused with a message.
 class MarcarPoligonoMapa : public ScaffoldApp {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
 
     void salvar();
     QCoro::Task<> openSettings();
+    void mostraAviso(MarcarPoligonoMapaController::Aviso aviso);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -53,7 +53,7 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
     auto* title = new QLabel(texts.analiseEntradaMetodoTitulo(), panel);
     title->setObjectName(u"tipoPreenchimentoTitulo"_s);
     title->setWordWrap(true);
-    title->setFont(KitMetrics::font(KitMetrics::fontSize(context, 18), QFont::Bold));
+    title->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 18), QFont::Bold));
     title->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::accent)));
     column->addWidget(title);
     column->addSpacing(8);
@@ -80,13 +80,13 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
         auto* texts2 = new QVBoxLayout;
         texts2->setSpacing(2);
         auto* name = new QLabel(o.title, row);
-        name->setFont(KitMetrics::font(body, QFont::DemiBold));
+        name->setFont(KitMetrics::fontAt(body, QFont::DemiBold));
         name->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::textDark)));
         texts2->addWidget(name);
         if (o.experimental) {
             auto* badge = new QLabel(u"Experimental"_s, row); // the same word in every language
             badge->setObjectName(u"tipoPreenchimentoBadge"_s);
-            badge->setFont(KitMetrics::font(body * 0.75));
+            badge->setFont(KitMetrics::fontAt(body * 0.75));
             badge->setStyleSheet(u"color: %1;"_s.arg(Style::css(Style::emphasis)));
             texts2->addWidget(badge);
         }

@@ -60,10 +60,10 @@ QFont AbasAdubacaoCompleta::labelFont(const QString& text, int width) const
 {
     // Scaled down, never up, until the label fits its tab.
     double px = KitMetrics::fontSize(this, 14);
-    QFont font = KitMetrics::font(px, QFont::ExtraBold);
+    QFont font = KitMetrics::fontAt(px, QFont::ExtraBold);
     while (px > 7 && QFontMetricsF(font).horizontalAdvance(text) > width - 8) {
         px -= 0.5;
-        font = KitMetrics::font(px, QFont::ExtraBold);
+        font = KitMetrics::fontAt(px, QFont::ExtraBold);
     }
     return font;
 }

@@ -61,6 +61,6 @@ void CardCulturaTab::changeEvent(QEvent* event)
 
 void CardCulturaTab::restyle()
 {
-    m_name->setFont(KitMetrics::font(KitMetrics::fontSize(this, 16), QFont::Bold));
+    m_name->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 16), QFont::Bold));
     m_name->setStyleSheet(Style::textColorCss(Style::textStrong));
 }

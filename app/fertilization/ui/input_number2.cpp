@@ -84,10 +84,10 @@ void InputNumber2::changeEvent(QEvent* event)
 void InputNumber2::restyle()
 {
     if (m_label) {
-        m_label->setFont(KitMetrics::font(KitMetrics::fontSize(this, 12)));
+        m_label->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 12)));
         m_label->setStyleSheet(Style::textColorCss(Style::textInk));
     }
-    m_edit->setFont(KitMetrics::font(KitMetrics::fontSize(this, 15)));
+    m_edit->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 15)));
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
                               .arg(Style::css(Style::textStrong)));
 }

@@ -1,5 +1,6 @@
 #include "fertilization/ui/modal_select_metodo_adubacao.h"
 
+#include "kit/kit_metrics.h"
 #include "kit/overlay_dialog.h"
 #include "kit/plain_label.h"
 #include "kit/style.h"
@@ -39,8 +40,9 @@ QCoro::Task<std::optional<EnMetodoAdubacao>> modalSelectMetodoAdubacao(QWidget* 
         row->setObjectName(u"metodoAdubacao_"_s + EnMetodoAdubacaoOps::name(kMetodos[i]));
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(56);
+        row->setFont(KitMetrics::font(16));
         row->setStyleSheet(u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
-                           " padding: 0 16px; text-align: left; font-size: 16px; }"
+                           " padding: 0 16px; text-align: left; }"
                            "QPushButton:hover { background: %4; }"
                            "QPushButton:pressed { background: %5; }"_s.arg(
                                Style::css(Style::surface), Style::css(Style::textStrong), Style::css(Style::border),

@@ -34,7 +34,7 @@ void BotaoCalagem::showEvent(QShowEvent* event)
 
 void BotaoCalagem::restyle()
 {
-    setFont(KitMetrics::font(KitMetrics::fontSize(this, 13), QFont::Medium));
+    setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 13), QFont::Medium));
     setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %1; border-radius: 10px; padding: 8px 12px; }"
                   "QPushButton:hover { background: %3; }"
                   "QPushButton:pressed { background: %4; }"_s

@@ -1,5 +1,6 @@
 #include "reference/ui/chip_app.h"
 
+#include "kit/kit_metrics.h"
 #include "kit/style.h"
 
 #include <algorithm>
@@ -13,9 +14,7 @@ constexpr int kMargin = 3;
 ChipApp::ChipApp(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setObjectName(u"chipApp"_s);
-    QFont f = font();
-    f.setPixelSize(13);
-    setFont(f);
+    setFont(KitMetrics::font(13));
     // Fully rounded: the radius is half the fixed height (a larger one is ignored).
     const int height = fontMetrics().height() + 8;
     setFixedHeight(height);

@@ -1,14 +1,12 @@
 #include "reference/ui/elided_text.h"
 
+#include "kit/kit_metrics.h"
 #include "kit/style.h"
 
 ElidedText::ElidedText(const QString& text, double px, int weight, const QColor& color, QWidget* parent)
     : QLabel(parent), m_text(text)
 {
-    QFont f = font();
-    f.setPixelSize(int(px));
-    f.setWeight(QFont::Weight(weight));
-    setFont(f);
+    setFont(KitMetrics::font(px, weight));
     setStyleSheet(Style::textColorCss(color));
     setToolTip(text);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

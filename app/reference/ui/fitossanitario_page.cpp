@@ -244,11 +244,12 @@ void FitossanitarioPage::build()
         baixar->setMinimumHeight(48);
         baixar->setStyleSheet(
             u"QPushButton { background: transparent; color: %1; border: 3px solid %1; border-radius: 24px; "
-            "font-weight: bold; font-size: 15px; padding: 8px 28px; }"
+            "font-weight: bold; padding: 8px 28px; }"
             "QPushButton:hover { background: %2; }"
             "QPushButton:disabled { color: %3; border-color: %3; }"_s.arg(Style::css(Style::accent),
                                                                           Style::css(Style::accentWash),
                                                                           Style::css(Style::textDisabled)));
+        baixar->setFont(KitMetrics::font(15, QFont::Bold));
         baixar->setEnabled(!c.atualizando());
         connect(baixar, &QPushButton::clicked, this, [this] { m_controller->baixarDados(); });
         inner->addWidget(baixar, 0, Qt::AlignHCenter);

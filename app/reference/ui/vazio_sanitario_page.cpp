@@ -7,6 +7,7 @@
 #include "kit/app_bar_app.h"
 #include "kit/input_item.h"
 #include "kit/kit_metrics.h"
+#include "kit/material_icon.h"
 #include "kit/plain_label.h"
 #include "kit/progress_spinner.h"
 #include "kit/raised_card.h"
@@ -16,6 +17,8 @@
 #include "reference/ui/calendario_vazio_sanitario_widget.h"
 #include "reference/vazio_sanitario_controller.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -110,6 +113,37 @@ void VazioSanitarioPage::render()
     column->addWidget(PlainLabel::make(c.documento ? c.documento->publicacao : texts->vazioSanitarioPublicacao(), 12,
                             QFont::Normal, Style::textFaint));
     column->addSpacing(8);
+
+    // Documents whose periods the application does not carry: said before any
+    // search, with the ordinances that hold them.
+    if (!c.semPeriodos.isEmpty()) {
+        auto* aviso = new QFrame;
+        aviso->setObjectName(u"vazioSanitarioSemPeriodos"_s);
+        aviso->setStyleSheet(u"QFrame#vazioSanitarioSemPeriodos { background: %1; border: 1px solid %2;"
+                             " border-radius: 10px; }"_s.arg(Style::css(Style::infoSurface), Style::css(Style::infoBorder)));
+        auto* row = new QHBoxLayout(aviso);
+        row->setContentsMargins(14, 12, 14, 12);
+        row->setSpacing(12);
+        auto* icon = new QLabel;
+        icon->setPixmap(MaterialIcon::pixmap(MaterialIcon::infoOutline, 24, Style::infoStrong));
+        icon->setStyleSheet(u"background: transparent;"_s);
+        row->addWidget(icon, 0, Qt::AlignTop);
+        auto* textos = new QVBoxLayout;
+        textos->setSpacing(6);
+        QLabel* titulo = PlainLabel::make(texts->vazioSanitarioSemPeriodosAviso(), 14, QFont::DemiBold, Style::infoText);
+        titulo->setObjectName(u"vazioSanitarioSemPeriodosTexto"_s);
+        textos->addWidget(titulo);
+        for (const DocumentoVazioSanitario& d : c.semPeriodos) {
+            QLabel* linha = PlainLabel::make(u"• "_s + d.portaria + u" ("_s + d.publicacao + u")"_s, 12, QFont::Normal,
+                                             Style::infoText);
+            linha->setObjectName(u"vazioSanitarioPortariaConsultar"_s);
+            linha->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            textos->addWidget(linha);
+        }
+        row->addLayout(textos, 1);
+        column->addWidget(aviso);
+        column->addSpacing(8);
+    }
 
     // The state and, for a state of several regions, the city.
     auto* selecao = new RaisedCard;

@@ -113,9 +113,9 @@ int FeatureCard::neededHeight(int width) const
     const qreal inner = cardWidth - 2 * pad;
     if (inner <= 0)
         return 0;
-    const QFont titleFont = KitMetrics::font(KitMetrics::fontSize(this, 15), QFont::Bold);
-    const QFont descriptionFont = KitMetrics::font(KitMetrics::fontSize(this, 12));
-    const QFont linkFont = KitMetrics::font(KitMetrics::fontSize(this, 12.5), QFont::DemiBold);
+    const QFont titleFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 15), QFont::Bold);
+    const QFont descriptionFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 12));
+    const QFont linkFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 12.5), QFont::DemiBold);
     const qreal title = lineCount(shownTitle(), titleFont, inner) * QFontMetricsF(titleFont).lineSpacing();
     const int descriptionLines = shownDescription().isEmpty() ? 0 : lineCount(shownDescription(), descriptionFont, inner);
     const qreal description = descriptionLines * QFontMetricsF(descriptionFont).lineSpacing();
@@ -173,7 +173,7 @@ void FeatureCard::paintEvent(QPaintEvent*)
                  MaterialIcon::pixmap(m_item.icon, iconSize, accent, devicePixelRatioF()));
 
     // The access link at the foot.
-    const QFont linkFont = KitMetrics::font(KitMetrics::fontSize(this, 12.5), QFont::DemiBold);
+    const QFont linkFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 12.5), QFont::DemiBold);
     const QFontMetricsF linkMetrics(linkFont);
     const qreal linkTop = inner.bottom() - linkMetrics.height();
     p.setFont(linkFont);
@@ -184,8 +184,8 @@ void FeatureCard::paintEvent(QPaintEvent*)
                  MaterialIcon::pixmap(kArrowForward, arrow, accent, devicePixelRatioF()));
 
     // Title and description between the icon and the link.
-    const QFont titleFont = KitMetrics::font(KitMetrics::fontSize(this, 15), QFont::Bold);
-    const QFont descriptionFont = KitMetrics::font(KitMetrics::fontSize(this, 12));
+    const QFont titleFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 15), QFont::Bold);
+    const QFont descriptionFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 12));
     // The grid gives the card room for every line; should it ever be short,
     // the last line that fits is cut with an ellipsis, never drawn over the link.
     qreal y = inner.top() + disc + kDiscGap;

@@ -117,8 +117,8 @@ void SplashPage::retranslate()
 
 void SplashPage::updateFonts()
 {
-    m_title->setFont(KitMetrics::font(KitMetrics::fontSize(this, 28), QFont::Black));
-    m_credit->setFont(KitMetrics::font(KitMetrics::fontSize(this, 12)));
+    m_title->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 28), QFont::Black));
+    m_credit->setFont(KitMetrics::fontAt(KitMetrics::fontSize(this, 12)));
 }
 
 void SplashPage::resizeEvent(QResizeEvent* event)

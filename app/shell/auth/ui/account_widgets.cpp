@@ -77,7 +77,7 @@ QWidget* makeAccountHeader(QLabel*& title, QWidget* parent)
     title = new QLabel(header);
     title->setObjectName(u"accountTitle"_s);
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(KitMetrics::font(24 * TextScale::current(), QFont::Medium));
+    title->setFont(KitMetrics::font(24, QFont::Medium));
     title->setStyleSheet(Style::textColorCss(Style::textInk));
     column->addWidget(title);
     return header;
@@ -158,7 +158,7 @@ InputLogin::InputLogin(MaterialIcon::Code icon, Keyboard keyboard, const QString
     m_field->setFrame(false);
     m_field->setPlaceholderText(hint);
     m_field->setTextMargins(0, 0, kFieldRightSpace, 0);
-    m_field->setFont(KitMetrics::font(16 * TextScale::current()));
+    m_field->setFont(KitMetrics::font(16));
     m_field->setMinimumHeight(qRound(48 * TextScale::current()));
     m_field->setStyleSheet(u"QLineEdit { background: transparent; color: %1; lineedit-password-character: 8226; }"_s.arg(
         Style::css(Style::textInk)));
@@ -253,7 +253,7 @@ LinkTab::LinkTab(const QString& text, QWidget* parent) : QAbstractButton(parent)
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);
-    setFont(KitMetrics::font(14 * TextScale::current(), QFont::DemiBold));
+    setFont(KitMetrics::font(14, QFont::DemiBold));
     addShadow(this, 6, 2, 50);
 }
 

@@ -38,7 +38,7 @@ RegisterPage::RegisterPage(QWidget* parent) : AccountFrame(parent), m_controller
     m_voltar->setObjectName(u"registerVoltar"_s);
     m_voltar->setCursor(Qt::PointingHandCursor);
     m_voltar->setFlat(true);
-    m_voltar->setFont(KitMetrics::font(14 * TextScale::current(), QFont::DemiBold));
+    m_voltar->setFont(KitMetrics::font(14, QFont::DemiBold));
     m_voltar->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 4px; padding: 8px 16px; }"
                             "QPushButton:pressed { background: %3; }"_s.arg(Style::css(Style::accent),
                                                                             Style::css(AccountFrame::kBackground),

@@ -50,13 +50,8 @@ QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVar
         rows, u"idAnaliseSolo"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     static const QStringList colunasFontes{u"idPlantioFonteN"_s, u"idPlantioFonteP"_s, u"idPlantioFonteK"_s,
                                            u"idLancoFonteN"_s,   u"idLancoFonteP"_s,   u"idLancoFonteK"_s};
-    QList<qint64> idsFontes;
-    for (const QString& coluna : colunasFontes)
-        for (qint64 id : RecordRows::idsIn(rows, coluna))
-            if (!idsFontes.contains(id))
-                idsFontes.append(id);
     const RelatedRecords<AduboSimplesApi> fontes(
-        idsFontes, [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
+        RecordRows::idsIn(rows, colunasFontes), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     const auto fonte = [&](const QVariantMap& row, const QString& coluna) {
         return fontes.of(RecordValues::readInt(row, coluna));
     };

@@ -45,13 +45,8 @@ QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QL
 {
     const RelatedRecords<AnaliseApi> analises(
         rows, u"id_analise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
-    QList<qint64> idsFontes;
-    for (const QString& coluna : {u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s})
-        for (const qint64 id : RecordRows::idsIn(rows, coluna))
-            if (!idsFontes.contains(id))
-                idsFontes.append(id);
     const RelatedRecords<AduboSimplesApi> fontes(
-        idsFontes, [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
+        RecordRows::idsIn(rows, QStringList{u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s}), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         AdubacaoPastagemAcreApi a = AdubacaoPastagemAcreApi::fromColumns(row);
         a.analise = analises.of(a.idAnalise);

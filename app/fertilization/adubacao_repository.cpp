@@ -66,13 +66,8 @@ QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) 
         rows, u"id_formulado"_s, [](const QList<qint64>& ids) { return FormulacaoAduboRepository().selectByIds(ids); });
     // The three sources of every row in one batch.
     static const QStringList colunasFontes{u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s};
-    QList<qint64> idsFontes;
-    for (const QString& coluna : colunasFontes)
-        for (const qint64 id : RecordRows::idsIn(rows, coluna))
-            if (!idsFontes.contains(id))
-                idsFontes.append(id);
     const RelatedRecords<AduboSimplesApi> fontes(
-        idsFontes, [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
+        RecordRows::idsIn(rows, colunasFontes), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     const auto fonte = [&](const QVariantMap& row, const QString& coluna) {
         return fontes.of(RecordValues::readInt(row, coluna));
     };

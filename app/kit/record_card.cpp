@@ -70,6 +70,18 @@ RecordCard::Span RecordCard::drawing(QSize size, std::function<void(QPainter&, c
     return s;
 }
 
+RecordCard::Span RecordCard::roundPicture(const QPixmap& picture, int diameter, const QColor& ground)
+{
+    return drawing(QSize(diameter, diameter), [picture, ground](QPainter& p, const QRectF& r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground);
+        p.drawEllipse(r);
+        const QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
+        p.drawPixmap(QRectF(r.center() - QPointF(size.width() / 2, size.height() / 2), size), picture,
+                     QRectF(picture.rect()));
+    });
+}
+
 RecordCard::Span RecordCard::space(int width)
 {
     Span s;

@@ -111,6 +111,8 @@ struct RecordCard {
     static Span icon(MaterialIcon::Code icon, int size, const QColor& color);
     static Span picture(const QPixmap& picture, QSize size);
     static Span drawing(QSize size, std::function<void(QPainter&, const QRectF&)> draw);
+    // A picture centred on a round ground of this diameter (an avatar).
+    static Span roundPicture(const QPixmap& picture, int diameter, const QColor& ground);
     static Span space(int width);
     static Span fill();
     // Nothing, as tall as a line of text in the style: keeps a line's height

@@ -38,12 +38,8 @@ QList<Calagem> CalagemRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<AnaliseApi> analises(
         rows, u"idAnalise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
-    QList<qint64> idsCalcario = RecordRows::idsIn(rows, u"idCalcitico"_s);
-    for (const qint64 id : RecordRows::idsIn(rows, u"idDolomitico"_s))
-        if (!idsCalcario.contains(id))
-            idsCalcario.append(id);
     const RelatedRecords<CalcarioApi> calcarios(
-        idsCalcario, [](const QList<qint64>& ids) { return CalcarioRepository().selectByIds(ids); });
+        RecordRows::idsIn(rows, QStringList{u"idCalcitico"_s, u"idDolomitico"_s}), [](const QList<qint64>& ids) { return CalcarioRepository().selectByIds(ids); });
     const RelatedRecords<AduboSimplesApi> adubos(
         rows, u"idAduboPotassio"_s, [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {

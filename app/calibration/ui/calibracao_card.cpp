@@ -6,7 +6,6 @@
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
-#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -41,14 +40,7 @@ RecordCard card(const Calibracao& calibracao, std::function<void()> onOpen, std:
     c.hover = Style::accentWash;
     c.onTap = std::move(onOpen);
     const QPixmap picture = AssetPicture::pixmap(u"measuring-cup"_s, kPicture, SprayerIcons::science, Style::accent);
-    c.leading << RecordCard::drawing(QSize(kBadge, kBadge), [picture](QPainter& p, const QRectF& r) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Style::accentTint);
-        p.drawEllipse(r);
-        const QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
-        p.drawPixmap(QRectF(r.center() - QPointF(size.width() / 2, size.height() / 2), size), picture,
-                     QRectF(picture.rect()));
-    });
+    c.leading << RecordCard::roundPicture(picture, kBadge, Style::accentTint);
     c.lines << RecordCard::spans({RecordCard::text(title(calibracao), {16, QFont::Bold, Style::textStrong}, 1)});
     c.lines << RecordCard::spans({RecordCard::text(subtitle(calibracao), {13, QFont::Normal, Style::textMuted}, 1)});
     RecordCard::Button menu;

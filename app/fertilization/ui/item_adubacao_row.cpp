@@ -8,7 +8,6 @@
 #include "l10n/localizations.h"
 
 #include <QFileInfo>
-#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -43,14 +42,7 @@ RecordCard card(const ItemAdubcao& item)
     c.onTap = item.onTap;
     const QPixmap picture =
         AssetPicture::pixmap(QFileInfo(item.imagem).completeBaseName(), kPicture, standIn(item.imagem), Style::accent);
-    c.leading << RecordCard::drawing(QSize(kAvatar, kAvatar), [picture](QPainter& p, const QRectF& r) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Style::accentTint);
-        p.drawEllipse(r);
-        const QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
-        p.drawPixmap(QRectF(r.center() - QPointF(size.width() / 2, size.height() / 2), size), picture,
-                     QRectF(picture.rect()));
-    });
+    c.leading << RecordCard::roundPicture(picture, kAvatar, Style::accentTint);
     c.lines << RecordCard::spans({RecordCard::text(item.nomeCultura.value_or(texts.adubacaoHistoricoItemSemCultura()),
                                                    {Style::Text::body.px + 1, QFont::Medium, Style::textStrong}, 1)});
     c.lines << RecordCard::spans(

@@ -50,6 +50,12 @@ std::optional<AduboSimplesApi> AduboSimplesRepository::selectById(qint64 id) con
                                 [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
 }
 
+QList<AduboSimplesApi> AduboSimplesRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler adubos simples"_s, QList<AduboSimplesApi>(),
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
+}
+
 QList<AduboSimplesApi> AduboSimplesRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<TipoAduboApi> tipos(rows, u"id_tipo_adubo"_s,

@@ -17,6 +17,8 @@ public:
     // empty list), so no outside text ever becomes SQL.
     QList<AduboSimplesApi> select(const QStringList& fontes = {}, std::optional<qint64> idTipo = std::nullopt) const;
     std::optional<AduboSimplesApi> selectById(qint64 id) const;
+    // The fertilizers with these ids, with their types, in a fixed number of statements.
+    QList<AduboSimplesApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(AduboSimplesApi& adubo) const;
 
     // Reads the rows and loads their fertilizer types in one batch.

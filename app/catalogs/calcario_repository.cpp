@@ -1,6 +1,7 @@
 #include "catalogs/calcario_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -21,6 +22,13 @@ std::optional<CalcarioApi> CalcarioRepository::selectApiById(qint64 id) const
     return RepositoryGuard::run(u"Erro ao ler calcário"_s, std::optional<CalcarioApi>(), [&] {
         const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
         return rows.isEmpty() ? std::optional<CalcarioApi>() : CalcarioApi::fromMap(rows.first());
+    });
+}
+
+QList<CalcarioApi> CalcarioRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler calcários"_s, QList<CalcarioApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &CalcarioApi::fromMap);
     });
 }
 

@@ -11,6 +11,8 @@ public:
 
     QList<CalcarioApi> selectApi() const;
     std::optional<CalcarioApi> selectApiById(qint64 id) const;
+    // The limes with these ids, in one statement.
+    QList<CalcarioApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(CalcarioApi& calcario) const;
 
 private:

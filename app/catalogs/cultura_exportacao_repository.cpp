@@ -28,6 +28,12 @@ std::optional<CulturaExportacaoApi> CulturaExportacaoRepository::selectApiById(q
                                 [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
 }
 
+QList<CulturaExportacaoApi> CulturaExportacaoRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler exportações de culturas"_s, QList<CulturaExportacaoApi>(),
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
+}
+
 QList<CulturaExportacaoApi> CulturaExportacaoRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<CulturaApi> culturas(rows, u"id_cultura"_s,

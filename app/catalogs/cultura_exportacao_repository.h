@@ -15,6 +15,8 @@ public:
     // Every export row, or only the crop's; in the order the query returns them.
     QList<CulturaExportacaoApi> select(std::optional<qint64> idCultura = std::nullopt) const;
     std::optional<CulturaExportacaoApi> selectApiById(qint64 id) const;
+    // The export rows with these ids, with their crops, in a fixed number of statements.
+    QList<CulturaExportacaoApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(CulturaExportacaoApi& exportacao) const;
     // True when a row went.
     bool deleteApi(const CulturaExportacaoApi& exportacao) const;

@@ -1,6 +1,7 @@
 #include "catalogs/formulacao_adubo_repository.h"
 
 #include "common/repository_guard.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
@@ -21,6 +22,13 @@ std::optional<FormulacaoAduboApi> FormulacaoAduboRepository::selectApiById(qint6
     return RepositoryGuard::run(u"Erro ao ler formulação"_s, std::optional<FormulacaoAduboApi>(), [&] {
         const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
         return rows.isEmpty() ? std::optional<FormulacaoAduboApi>() : FormulacaoAduboApi::fromMap(rows.first());
+    });
+}
+
+QList<FormulacaoAduboApi> FormulacaoAduboRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler formulações"_s, QList<FormulacaoAduboApi>(), [&] {
+        return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &FormulacaoAduboApi::fromMap);
     });
 }
 

@@ -14,6 +14,8 @@ public:
 
     QList<FormulacaoAduboApi> select() const;
     std::optional<FormulacaoAduboApi> selectApiById(qint64 id) const;
+    // The rows with these ids, in one statement.
+    QList<FormulacaoAduboApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(FormulacaoAduboApi& formulacao) const;
     // True when a row went.
     bool deleteApi(const FormulacaoAduboApi& formulacao) const;

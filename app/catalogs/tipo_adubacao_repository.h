@@ -11,6 +11,8 @@ public:
 
     QList<TipoAdubacaoApi> select() const;
     std::optional<TipoAdubacaoApi> selectApiById(qint64 id) const;
+    // The rows with these ids, in one statement.
+    QList<TipoAdubacaoApi> selectByIds(const QList<qint64>& ids) const;
 
 private:
     QString m_table;

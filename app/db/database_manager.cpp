@@ -4,6 +4,7 @@
 #include "common/platform.h"
 #include "common/platform_channels.h"
 #include "db/backup_service.h"
+#include "db/database_indexes.h"
 #include "db/migration_runner.h"
 #include "db/schema_image.h"
 
@@ -217,6 +218,7 @@ std::unique_ptr<Database> DatabaseManager::open(const QString& file)
     // On failure the half-done work is rolled back and the connection closed
     // (db goes out of scope), so the next use tries again.
     MigrationRunner::bringToVersion(*db, kVersion);
+    DatabaseIndexes::ensure(*db);
     return db;
 }
 

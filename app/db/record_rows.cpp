@@ -36,17 +36,20 @@ QVariant idSet(const QList<qint64>& ids)
     return QVariant(u"["_s + numbers.join(u',') + u"]"_s);
 }
 
-QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column)
+QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column) { return idsIn(rows, QStringList{column}); }
+
+QList<qint64> idsIn(const QList<QVariantMap>& rows, const QStringList& columns)
 {
     QList<qint64> ids;
     QSet<qint64> seen;
-    for (const QVariantMap& row : rows) {
-        const auto id = RecordValues::readInt(row, column);
-        if (id && !seen.contains(*id)) {
-            seen.insert(*id);
-            ids.append(*id);
+    for (const QString& column : columns)
+        for (const QVariantMap& row : rows) {
+            const auto id = RecordValues::readInt(row, column);
+            if (id && !seen.contains(*id)) {
+                seen.insert(*id);
+                ids.append(*id);
+            }
         }
-    }
     return ids;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -28,6 +29,8 @@ QVariant idSet(const QList<qint64>& ids);
 // The distinct ids the column holds in the rows, in order of first
 // appearance; nulls are left out, a value that is not a whole number throws.
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column);
+// The same over several columns of one kind (a record's three sources).
+QList<qint64> idsIn(const QList<QVariantMap>& rows, const QStringList& columns);
 
 // The first record of a list, or nothing.
 template<typename T>

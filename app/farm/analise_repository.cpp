@@ -53,6 +53,12 @@ std::optional<AnaliseApi> AnaliseRepository::selectApiById(qint64 id) const
                                 [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
 }
 
+QList<AnaliseApi> AnaliseRepository::selectByIds(const QList<qint64>& ids) const
+{
+    return RepositoryGuard::run(u"Erro ao ler análises"_s, QList<AnaliseApi>(),
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
+}
+
 QList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<SolicitanteApi> solicitantes(

@@ -28,6 +28,8 @@ public:
     QList<AnaliseApi> select(std::optional<qint64> idCampo = std::nullopt) const;
     QList<AnaliseApi> selectParaAdubacao() const;
     std::optional<AnaliseApi> selectApiById(qint64 id) const;
+    // The analyses with these ids, with their links, in a fixed number of statements.
+    QList<AnaliseApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(AnaliseApi& analise) const;
     // The analysis row only; true when it went.
     bool deleteApi(const AnaliseApi& analise) const;

@@ -57,15 +57,46 @@ QStringList textosPesquisa(const AnaliseApi& a)
     return list;
 }
 
-bool correspondePesquisa(const AnaliseApi& a, const QString& pesquisa)
+namespace {
+
+bool contemNormalizada(const AnaliseApi& a, const QString& q)
 {
-    const QString q = pesquisa.trimmed().toLower();
-    if (q.isEmpty())
-        return true;
     for (const QString& text : textosPesquisa(a))
         if (text.toLower().contains(q))
             return true;
     return false;
+}
+
+// Between two texts of one analysis: nobody types it, so no search finds a
+// match that runs from one text into the next.
+constexpr QChar kSeparador(0x1F);
+
+} // namespace
+
+bool correspondePesquisa(const AnaliseApi& a, const QString& pesquisa)
+{
+    const QString q = Pesquisa::normaliza(pesquisa);
+    return q.isEmpty() || contemNormalizada(a, q);
+}
+
+Pesquisa::Pesquisa(QList<AnaliseApi> analises) : m_analises(std::move(analises)) {}
+
+QString Pesquisa::normaliza(const QString& pesquisa) { return pesquisa.trimmed().toLower(); }
+
+bool Pesquisa::corresponde(int posicao, const QString& q) const
+{
+    if (q.isEmpty())
+        return true;
+    if (posicao < 0 || posicao >= m_analises.size())
+        return false;
+    if (q.contains(kSeparador))
+        return contemNormalizada(m_analises.at(posicao), q);
+    if (m_textos.isEmpty()) {
+        m_textos.reserve(m_analises.size());
+        for (const AnaliseApi& a : m_analises)
+            m_textos.append(textosPesquisa(a).join(kSeparador).toLower());
+    }
+    return m_textos.at(posicao).contains(q);
 }
 
 bool noPeriodo(const AnaliseApi& a, const ResultadoFiltroDinamico& f)

@@ -1,15 +1,8 @@
 #include "fertilization/adubacao_api.h"
 
-#include "catalogs/adubo_simples_repository.h"
-#include "catalogs/cultura_exportacao_repository.h"
-#include "catalogs/cultura_tabela_interpretacao_repository.h"
-#include "catalogs/formulacao_adubo_repository.h"
-#include "catalogs/grupo_tabela_interpretacao_repository.h"
-#include "catalogs/tipo_adubacao_repository.h"
-#include "catalogs/tipo_adubo_repository.h"
 #include "common/iso_date.h"
 #include "common/record_values.h"
-#include "farm/analise_repository.h"
+#include "fertilization/adubacao_repository.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -20,13 +13,6 @@ template<typename R>
 QVariant idOf(const std::optional<R>& record)
 {
     return record ? intValue(record->id) : QVariant();
-}
-
-template<typename R, typename Load>
-std::optional<R> load(const QVariantMap& row, const QString& column, Load loader)
-{
-    const std::optional<qint64> id = readInt(row, column);
-    return id ? loader(*id) : std::nullopt;
 }
 
 QDateTime dateOrNone(const QVariantMap& row, const QString& column)
@@ -71,30 +57,17 @@ QVariantMap AdubacaoApi::toMap() const
     return m;
 }
 
-AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row)
+AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row) { return AdubacaoRepository().fromRows({row}).first(); }
+
+AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)
 {
     AdubacaoApi a;
     a.id = readInt(row, u"id"_s);
     a.uuid = readText(row, u"uuid"_s);
-    a.grupoTabelaInterpretacao = load<GrupoTabelaInterpretacaoApi>(
-        row, u"id_interpretacao"_s, [](qint64 id) { return GrupoTabelaInterpretacaoRepository().selectById(id); });
-    a.culturaTabelaInterpretacao = load<CulturaTabelaInterpretacaoApi>(
-        row, u"id_tabela_interpretacao"_s, [](qint64 id) { return CulturaTabelaInterpretacaoRepository().selectById(id); });
-    a.culturaExportacao = load<CulturaExportacaoApi>(
-        row, u"id_cultura_exportacao"_s, [](qint64 id) { return CulturaExportacaoRepository().selectApiById(id); });
-    a.analise = load<AnaliseApi>(row, u"id_analise"_s, [](qint64 id) { return AnaliseRepository().selectApiById(id); });
     a.desejadoP = readReal(row, u"desejado_p"_s);
     a.desejadoK = readReal(row, u"desejado_k"_s);
-    a.tipoAdubacao = load<TipoAdubacaoApi>(row, u"id_tipo_adubacao"_s,
-                                           [](qint64 id) { return TipoAdubacaoRepository().selectApiById(id); });
-    a.tipoAdubo =
-        load<TipoAduboApi>(row, u"id_tipo_adubo"_s, [](qint64 id) { return TipoAduboRepository().selectApiById(id); });
-    const auto fonte = [](qint64 id) { return AduboSimplesRepository().selectById(id); };
-    a.aduboFonteN = load<AduboSimplesApi>(row, u"id_adubo_fonte_n"_s, fonte);
     a.qtdAduboFonteN = readReal(row, u"qtd_adubo_fonte_n"_s);
-    a.aduboFonteP = load<AduboSimplesApi>(row, u"id_adubo_fonte_p"_s, fonte);
     a.qtdAduboFonteP = readReal(row, u"qtd_adubo_fonte_p"_s);
-    a.aduboFonteK = load<AduboSimplesApi>(row, u"id_adubo_fonte_k"_s, fonte);
     a.qtdAduboFonteK = readReal(row, u"qtd_adubo_fonte_k"_s);
     a.n = readReal(row, u"n"_s);
     a.p = readReal(row, u"p"_s);
@@ -102,8 +75,6 @@ AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row)
     a.complementacaoN = readReal(row, u"complementacao_n"_s);
     a.complementacaoP = readReal(row, u"complementacao_p"_s);
     a.complementacaoK = readReal(row, u"complementacao_k"_s);
-    a.formulado = load<FormulacaoAduboApi>(row, u"id_formulado"_s,
-                                           [](qint64 id) { return FormulacaoAduboRepository().selectApiById(id); });
     a.qtdFormulado = readReal(row, u"qtd_formulado"_s);
     a.producaoEstimada = readReal(row, u"producao_estimada"_s);
     a.dataCriacao = dateOrNone(row, u"data_criacao"_s);

@@ -57,9 +57,12 @@ public:
     // written): the creation time is now when the record has none, the change
     // time always now.
     QVariantMap toMap() const;
-    // Reads a row, loading each referenced record by id; a row that is gone
-    // leaves its field empty. A date that is not ISO-8601 text reads as none.
+    // Reads a row with each record it refers to (AdubacaoRepository::fromRows);
+    // a row that is gone leaves its field empty. A date that is not ISO-8601
+    // text reads as none.
     static AdubacaoApi fromMap(const QVariantMap& row);
+    // The row's own columns; the records it refers to are left to the repository.
+    static AdubacaoApi fromColumns(const QVariantMap& row);
 
     static QString tabela() { return QStringLiteral("tb_adubacao"); }
 };

@@ -1,11 +1,9 @@
 #include "fertilization/adubacao_completa_api.h"
 
-#include "catalogs/adubo_simples_repository.h"
-#include "catalogs/cultura_repository.h"
 #include "common/app_error.h"
 #include "common/iso_date.h"
 #include "common/record_values.h"
-#include "farm/analise_repository.h"
+#include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/fertilization_log.h"
 
 #include <algorithm>
@@ -57,13 +55,6 @@ QDateTime dateOrNone(const QVariantMap& row, const QString& column)
 {
     const QString text = readText(row, column);
     return text.isNull() ? QDateTime() : IsoDate::parse(text);
-}
-
-template<typename R, typename Load>
-std::optional<R> load(const QVariantMap& row, const QString& column, Load loader)
-{
-    const std::optional<qint64> id = readInt(row, column);
-    return id ? loader(*id) : std::nullopt;
 }
 
 } // namespace
@@ -222,17 +213,7 @@ AdubacaoCompletaApi AdubacaoCompletaApi::fromColumns(const QVariantMap& row)
 
 AdubacaoCompletaApi AdubacaoCompletaApi::fromMap(const QVariantMap& row)
 {
-    AdubacaoCompletaApi a = fromColumns(row);
-    a.cultura = load<CulturaApi>(row, u"idCultura"_s, [](qint64 i) { return CulturaRepository().selectApiById(i); });
-    a.analiseSolo = load<AnaliseApi>(row, u"idAnaliseSolo"_s, [](qint64 i) { return AnaliseRepository().selectApiById(i); });
-    const auto fonte = [](qint64 i) { return AduboSimplesRepository().selectById(i); };
-    a.plantioFonteN = load<AduboSimplesApi>(row, u"idPlantioFonteN"_s, fonte);
-    a.plantioFonteP = load<AduboSimplesApi>(row, u"idPlantioFonteP"_s, fonte);
-    a.plantioFonteK = load<AduboSimplesApi>(row, u"idPlantioFonteK"_s, fonte);
-    a.lancoFonteN = load<AduboSimplesApi>(row, u"idLancoFonteN"_s, fonte);
-    a.lancoFonteP = load<AduboSimplesApi>(row, u"idLancoFonteP"_s, fonte);
-    a.lancoFonteK = load<AduboSimplesApi>(row, u"idLancoFonteK"_s, fonte);
-    return a;
+    return AdubacaoCompletaRepository().fromRows({row}).first();
 }
 
 double AdubacaoCompletaApi::getProducaoEstimada() const

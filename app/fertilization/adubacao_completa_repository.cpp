@@ -38,22 +38,20 @@ QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::select(std::optional<qint
     else
         rows = SqlService::select(
             u"SELECT * FROM tb_adubacao_completa AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
-    // The crops, analyses and sources of the whole list, one statement each.
+    return fromRows(rows);
+}
+
+QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    // The crops, analyses and sources of the whole list, one batch each.
     const RelatedRecords<CulturaApi> culturas(
         rows, u"idCultura"_s, [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });
-    const RelatedRecords<AnaliseApi> analises(rows, u"idAnaliseSolo"_s, [](const QList<qint64>& ids) {
-        return AnaliseRepository().fromRows(RecordRows::whereIn(u"tb_analise"_s, u"id"_s, ids));
-    });
+    const RelatedRecords<AnaliseApi> analises(
+        rows, u"idAnaliseSolo"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     static const QStringList colunasFontes{u"idPlantioFonteN"_s, u"idPlantioFonteP"_s, u"idPlantioFonteK"_s,
                                            u"idLancoFonteN"_s,   u"idLancoFonteP"_s,   u"idLancoFonteK"_s};
-    QList<qint64> idsFontes;
-    for (const QString& coluna : colunasFontes)
-        for (qint64 id : RecordRows::idsIn(rows, coluna))
-            if (!idsFontes.contains(id))
-                idsFontes.append(id);
-    const RelatedRecords<AduboSimplesApi> fontes(idsFontes, [](const QList<qint64>& ids) {
-        return AduboSimplesRepository().fromRows(RecordRows::whereIn(u"tb_adubo_simples"_s, u"id"_s, ids));
-    });
+    const RelatedRecords<AduboSimplesApi> fontes(
+        RecordRows::idsIn(rows, colunasFontes), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     const auto fonte = [&](const QVariantMap& row, const QString& coluna) {
         return fontes.of(RecordValues::readInt(row, coluna));
     };

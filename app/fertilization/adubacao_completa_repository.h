@@ -19,4 +19,6 @@ public:
     // of that field (a record without analysis never). The crops, analyses
     // and sources are read for the whole list at once.
     QList<AdubacaoCompletaApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+    // Reads the rows with their crops, analyses and sources, one batch each.
+    QList<AdubacaoCompletaApi> fromRows(const QList<QVariantMap>& rows) const;
 };

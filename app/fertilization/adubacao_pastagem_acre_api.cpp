@@ -1,10 +1,9 @@
 #include "fertilization/adubacao_pastagem_acre_api.h"
 
-#include "catalogs/adubo_simples_repository.h"
 #include "common/iso_date.h"
 #include "common/record_values.h"
-#include "farm/analise_repository.h"
 #include "fertilization/adubacao_pastagem_acre_orientacao.h"
+#include "fertilization/adubacao_pastagem_acre_repository.h"
 
 #include <cmath>
 
@@ -34,11 +33,6 @@ QDateTime dateOrNone(const QVariantMap& row, const QString& column)
     // Must be text when present; text that does not parse is no date.
     const QString text = readText(row, column);
     return text.isNull() ? QDateTime() : IsoDate::parse(text);
-}
-
-std::optional<AduboSimplesApi> fonte(const std::optional<qint64>& id)
-{
-    return id ? AduboSimplesRepository().selectById(*id) : std::nullopt;
 }
 
 } // namespace
@@ -72,6 +66,11 @@ QVariantMap AdubacaoPastagemAcreApi::toMap() const
 
 AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromMap(const QVariantMap& row)
 {
+    return AdubacaoPastagemAcreRepository().fromRows({row}).first();
+}
+
+AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromColumns(const QVariantMap& row)
+{
     AdubacaoPastagemAcreApi a;
     a.id = readInt(row, u"id"_s);
     a.idAnalise = readInt(row, u"id_analise"_s);
@@ -94,11 +93,6 @@ AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromMap(const QVariantMap& row)
     a.doseFonteK = numero(row, u"dose_fonte_k"_s);
     a.dataCriacao = dateOrNone(row, u"data_criacao"_s);
     a.dataAlteracao = dateOrNone(row, u"data_alteracao"_s);
-    if (a.idAnalise)
-        a.analise = AnaliseRepository().selectApiById(*a.idAnalise);
-    a.fonteN = fonte(a.idAduboFonteN);
-    a.fonteP = fonte(a.idAduboFonteP);
-    a.fonteK = fonte(a.idAduboFonteK);
     return a;
 }
 

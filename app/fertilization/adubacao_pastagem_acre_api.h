@@ -46,10 +46,14 @@ public:
     // The 21 columns in the table's order: the creation time is now when the
     // record has none, the change time always now.
     QVariantMap toMap() const;
-    // Reads a row and loads the analysis and the three sources it names. A
-    // null flag reads as its column's default (renewal, grasses, clay); a
-    // value of the wrong kind throws.
+    // Reads a row with the analysis and the three sources it names
+    // (AdubacaoPastagemAcreRepository::fromRows). A null flag reads as its
+    // column's default (renewal, grasses, clay); a value of the wrong kind
+    // throws.
     static AdubacaoPastagemAcreApi fromMap(const QVariantMap& row);
+    // The row's own columns (the ids it names included); the analysis and
+    // the sources are left to the repository.
+    static AdubacaoPastagemAcreApi fromColumns(const QVariantMap& row);
 
     // The stored numbers as a result, with the guidance texts derived again
     // from the phase, the N dose and the analysis. Nothing when a stored dose

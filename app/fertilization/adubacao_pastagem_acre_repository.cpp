@@ -1,8 +1,12 @@
 #include "fertilization/adubacao_pastagem_acre_repository.h"
 
+#include "catalogs/adubo_simples_repository.h"
 #include "common/iso_date.h"
 #include "common/write_transaction.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
+#include "farm/analise_repository.h"
 
 #include <QStringList>
 
@@ -34,13 +38,23 @@ void guardarCriacao(AdubacaoPastagemAcreApi& adubacao, const QVariantMap& row)
 
 QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::select() const
 {
-    const QList<QVariantMap> rows = SqlService::select(
-        u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s);
-    QList<AdubacaoPastagemAcreApi> lista;
-    lista.reserve(rows.size());
-    for (const QVariantMap& row : rows)
-        lista.append(AdubacaoPastagemAcreApi::fromMap(row));
-    return lista;
+    return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s));
+}
+
+QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<AnaliseApi> analises(
+        rows, u"id_analise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+    const RelatedRecords<AduboSimplesApi> fontes(
+        RecordRows::idsIn(rows, QStringList{u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s}), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        AdubacaoPastagemAcreApi a = AdubacaoPastagemAcreApi::fromColumns(row);
+        a.analise = analises.of(a.idAnalise);
+        a.fonteN = fontes.of(a.idAduboFonteN);
+        a.fonteP = fontes.of(a.idAduboFonteP);
+        a.fonteK = fontes.of(a.idAduboFonteK);
+        return a;
+    });
 }
 
 std::optional<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectApiById(qint64 id) const
@@ -48,7 +62,7 @@ std::optional<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectApi
     const QList<QVariantMap> rows = SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {id});
     if (rows.isEmpty())
         return std::nullopt;
-    return AdubacaoPastagemAcreApi::fromMap(rows.first());
+    return fromRows(rows).first();
 }
 
 AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::insertApi(AdubacaoPastagemAcreApi& adubacao) const

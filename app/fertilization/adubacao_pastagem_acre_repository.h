@@ -13,6 +13,8 @@ public:
     // Newest change first.
     QList<AdubacaoPastagemAcreApi> select() const;
     std::optional<AdubacaoPastagemAcreApi> selectApiById(qint64 id) const;
+    // Reads the rows with their analyses and sources, one batch each.
+    QList<AdubacaoPastagemAcreApi> fromRows(const QList<QVariantMap>& rows) const;
     // Inserts (replacing a row of the same id) and keeps the row id and the
     // creation time written in the record.
     AdubacaoPastagemAcreApi& insertApi(AdubacaoPastagemAcreApi& adubacao) const;

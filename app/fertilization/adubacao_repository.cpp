@@ -1,8 +1,21 @@
 #include "fertilization/adubacao_repository.h"
 
+#include "catalogs/adubo_simples_repository.h"
+#include "catalogs/cultura_exportacao_repository.h"
+#include "catalogs/cultura_tabela_interpretacao_repository.h"
+#include "catalogs/formulacao_adubo_repository.h"
+#include "catalogs/grupo_tabela_interpretacao_repository.h"
+#include "catalogs/tipo_adubacao_repository.h"
+#include "catalogs/tipo_adubo_repository.h"
 #include "common/iso_date.h"
+#include "common/record_values.h"
 #include "common/uuid_generate.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
+#include "farm/analise_repository.h"
+
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +42,47 @@ QList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) con
                                   {*idCampo});
     else
         rows = SqlService::select(u"SELECT * FROM tb_adubacao AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
-    QList<AdubacaoApi> lista;
-    lista.reserve(rows.size());
-    for (const QVariantMap& row : rows)
-        lista.append(AdubacaoApi::fromMap(row));
-    return lista;
+    return fromRows(rows);
+}
+
+QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<GrupoTabelaInterpretacaoApi> grupos(rows, u"id_interpretacao"_s, [](const QList<qint64>& ids) {
+        return GrupoTabelaInterpretacaoRepository().selectByIds(ids);
+    });
+    const RelatedRecords<CulturaTabelaInterpretacaoApi> tabelas(
+        rows, u"id_tabela_interpretacao"_s,
+        [](const QList<qint64>& ids) { return CulturaTabelaInterpretacaoRepository().selectByIdsSimplificado(ids); });
+    const RelatedRecords<CulturaExportacaoApi> exportacoes(rows, u"id_cultura_exportacao"_s, [](const QList<qint64>& ids) {
+        return CulturaExportacaoRepository().selectByIds(ids);
+    });
+    const RelatedRecords<AnaliseApi> analises(
+        rows, u"id_analise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+    const RelatedRecords<TipoAdubacaoApi> tiposAdubacao(
+        rows, u"id_tipo_adubacao"_s, [](const QList<qint64>& ids) { return TipoAdubacaoRepository().selectByIds(ids); });
+    const RelatedRecords<TipoAduboApi> tiposAdubo(
+        rows, u"id_tipo_adubo"_s, [](const QList<qint64>& ids) { return TipoAduboRepository().selectByIds(ids); });
+    const RelatedRecords<FormulacaoAduboApi> formulados(
+        rows, u"id_formulado"_s, [](const QList<qint64>& ids) { return FormulacaoAduboRepository().selectByIds(ids); });
+    // The three sources of every row in one batch.
+    static const QStringList colunasFontes{u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s};
+    const RelatedRecords<AduboSimplesApi> fontes(
+        RecordRows::idsIn(rows, colunasFontes), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
+    const auto fonte = [&](const QVariantMap& row, const QString& coluna) {
+        return fontes.of(RecordValues::readInt(row, coluna));
+    };
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        AdubacaoApi a = AdubacaoApi::fromColumns(row);
+        a.grupoTabelaInterpretacao = grupos.of(row);
+        a.culturaTabelaInterpretacao = tabelas.of(row);
+        a.culturaExportacao = exportacoes.of(row);
+        a.analise = analises.of(row);
+        a.tipoAdubacao = tiposAdubacao.of(row);
+        a.tipoAdubo = tiposAdubo.of(row);
+        a.aduboFonteN = fonte(row, u"id_adubo_fonte_n"_s);
+        a.aduboFonteP = fonte(row, u"id_adubo_fonte_p"_s);
+        a.aduboFonteK = fonte(row, u"id_adubo_fonte_k"_s);
+        a.formulado = formulados.of(row);
+        return a;
+    });
 }

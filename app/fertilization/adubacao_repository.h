@@ -18,4 +18,6 @@ public:
     // Newest change first; with a field, only the records whose analysis is
     // of that field (a maintenance, without analysis, never).
     QList<AdubacaoApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+    // Reads the rows and loads the records they refer to, one batch per kind.
+    QList<AdubacaoApi> fromRows(const QList<QVariantMap>& rows) const;
 };

@@ -1,7 +1,9 @@
 #include "kit/floating_action_button_app.h"
 
+#include "kit/kit_metrics.h"
 #include "kit/style.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
@@ -9,7 +11,7 @@ FloatingActionButtonApp::FloatingActionButtonApp(MaterialIcon::Code icon, QWidge
     : QAbstractButton(parent), m_icon(icon)
 {
     setObjectName(QStringLiteral("floatingActionButton"));
-    setFixedSize(56, 56);
+    setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -19,7 +21,40 @@ FloatingActionButtonApp::FloatingActionButtonApp(MaterialIcon::Code icon, QWidge
     setGraphicsEffect(shadow);
 }
 
-QSize FloatingActionButtonApp::sizeHint() const { return {56, 56}; }
+FloatingActionButtonApp::FloatingActionButtonApp(MaterialIcon::Code icon, const QString& label, QWidget* parent)
+    : FloatingActionButtonApp(icon, parent)
+{
+    setLabel(label);
+}
+
+void FloatingActionButtonApp::setLabel(const QString& label)
+{
+    setText(label);
+    setAccessibleName(label);
+    const QRect before = geometry();
+    setFixedSize(sizeHint());
+    if (before.isValid() && isVisible())
+        move(before.right() + 1 - width(), before.bottom() + 1 - height());
+}
+
+namespace {
+
+constexpr int kExtendedHeight = 48;
+constexpr int kExtendedPadding = 20;
+constexpr int kExtendedIcon = 22;
+constexpr int kExtendedGap = 8;
+
+QFont labelFont() { return KitMetrics::font(15, QFont::DemiBold); }
+
+} // namespace
+
+QSize FloatingActionButtonApp::sizeHint() const
+{
+    if (!isExtended())
+        return {56, 56};
+    const int textWidth = QFontMetrics(labelFont()).horizontalAdvance(text());
+    return {kExtendedPadding + kExtendedIcon + kExtendedGap + textWidth + kExtendedPadding, kExtendedHeight};
+}
 
 void FloatingActionButtonApp::enterEvent(QEnterEvent* event)
 {
@@ -41,9 +76,25 @@ void FloatingActionButtonApp::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     QColor fill = Style::accent;
-    if (isDown())
+    if (isDown() || (isExtended() && m_hover))
         fill = Style::accentDark;
     p.setBrush(fill);
+    if (isExtended()) {
+        const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.drawRoundedRect(pill, 16, 16);
+        if (hasFocus()) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Style::withAlpha(Style::onAccent, 160), 2));
+            p.drawRoundedRect(pill.adjusted(3, 3, -3, -3), 13, 13);
+        }
+        const QPixmap icon = MaterialIcon::pixmap(m_icon, kExtendedIcon, Style::onAccent, devicePixelRatioF());
+        p.drawPixmap(kExtendedPadding, (height() - kExtendedIcon) / 2, icon);
+        p.setFont(labelFont());
+        p.setPen(Style::onAccent);
+        const int x = kExtendedPadding + kExtendedIcon + kExtendedGap;
+        p.drawText(QRect(x, 0, width() - x - kExtendedPadding + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        return;
+    }
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);

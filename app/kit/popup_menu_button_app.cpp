@@ -23,24 +23,32 @@ PopupMenuButtonApp::PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent, 
         setIconSize(QSize(m_size, m_size));
     }
 
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("popupMenu"));
-    m_menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; padding: 8px 0; }"
-                                         "QMenu::item { min-height: 48px; padding: 0 24px 0 16px; color: %3; }"
-                                         "QMenu::item:selected { background: %4; }"
-                                         "QMenu::icon { padding-left: 16px; }")
-                              .arg(Style::css(Style::surface), Style::css(Style::divider), Style::css(Style::textStrong),
-                                   Style::css(Style::surfacePressed)));
-    for (const PopupItem& item : m_items) {
-        QAction* action = item.icon ? m_menu->addAction(MaterialIcon::icon(*item.icon, 20, Style::iconQuiet), item.title)
-                                    : m_menu->addAction(item.title);
+    m_menu = makeMenu(m_items, this);
+    setMenu(m_menu);
+}
+
+QMenu* PopupMenuButtonApp::makeMenu(const QList<PopupItem>& items, QWidget* owner)
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("popupMenu"));
+    menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; padding: 8px 0; }"
+                                       "QMenu::item { min-height: 48px; padding: 0 24px 0 16px; color: %3; }"
+                                       "QMenu::item:disabled { color: %5; }"
+                                       "QMenu::item:selected { background: %4; }"
+                                       "QMenu::icon { padding-left: 16px; }")
+                            .arg(Style::css(Style::surface), Style::css(Style::divider), Style::css(Style::textStrong),
+                                 Style::css(Style::surfacePressed), Style::css(Style::textDisabled)));
+    for (const PopupItem& item : items) {
+        QAction* action = item.icon ? menu->addAction(MaterialIcon::icon(*item.icon, 20, Style::iconQuiet), item.title)
+                                    : menu->addAction(item.title);
+        action->setEnabled(item.enabled);
         const std::function<void()> onTap = item.onTap;
         // The entry runs once the menu has closed.
-        connect(action, &QAction::triggered, this, [this, onTap] {
+        QObject::connect(action, &QAction::triggered, owner, [owner, onTap] {
             if (onTap)
-                QTimer::singleShot(0, this, onTap);
+                QTimer::singleShot(0, owner, onTap);
         });
     }
-    setMenu(m_menu);
-    InsideWindow::keep(m_menu, this);
+    InsideWindow::keep(menu, owner);
+    return menu;
 }

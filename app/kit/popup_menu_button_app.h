@@ -11,11 +11,13 @@
 
 class QMenu;
 
-// One entry of a popup menu: its title, what it does and an optional icon.
+// One entry of a popup menu: its title, what it does, an optional icon, and
+// whether it can be chosen now.
 struct PopupItem {
     QString title;
     std::function<void()> onTap;
     std::optional<MaterialIcon::Code> icon;
+    bool enabled = true;
 };
 
 // The three-dot menu of cards and headers. Choosing an entry closes the menu
@@ -30,6 +32,10 @@ public:
                                 double size = 25);
 
     QMenu* popupMenu() const { return m_menu; }
+
+    // The menu of these entries, in the kit's look: an entry runs once the
+    // menu has closed, in the context of `owner` (nothing when it is gone).
+    static QMenu* makeMenu(const QList<PopupItem>& items, QWidget* owner);
     QColor iconColor() const { return m_color; }
     int iconExtent() const { return m_size; }
 

@@ -1,26 +1,84 @@
 #pragma once
 
-#include <QScrollArea>
+#include "kit/record_card.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QVBoxLayout;
+class MensagemListaVazia;
+class QListView;
+class QMenu;
+class QStackedLayout;
 
-// The body of a list page: the records' cards one under the other, each
-// followed by a one-pixel divider; an empty list shows the empty-list
-// message (with its "tap + to add" line when the page can add), or nothing.
-class RecordListView : public QScrollArea {
+namespace RecordListDetail {
+class Model;
+class Filter;
+class View;
+} // namespace RecordListDetail
+
+// The body of a list page: one card per record, painted by a model/view list
+// (Qt's QListView with a delegate that draws RecordCard), so only the cards
+// on screen are ever described and drawn, whatever the list's length. An
+// empty list shows the empty-list message (with its "tap + to add" line when
+// the page can add), or nothing. Filtering is a proxy over the records: no
+// card is described again.
+//
+// Mouse: a click on a card runs its tap, a click on one of its buttons that
+// button. Keyboard: the arrows move between cards, Enter or Space runs the
+// tap, the menu key (or Shift+F10) opens the card's menu.
+class RecordListView : public QWidget {
     Q_OBJECT
 public:
-    explicit RecordListView(QWidget* parent = nullptr);
+    // The card of the record at this position of the page's list.
+    using CardOf = std::function<RecordCard(int record)>;
 
-    // Replaces what the list shows. The view takes the cards.
-    void setCards(const QList<QWidget*>& cards, std::optional<QString> emptyMessage = std::nullopt,
-                  std::function<void()> onAdd = {});
-    int cardCount() const { return m_count; }
+    explicit RecordListView(QWidget* parent = nullptr);
+    ~RecordListView() override;
+
+    // Shows `count` records; `cardOf` is asked only for the cards on screen,
+    // and what it answered is kept until the next call. The scroll position
+    // stays where it was.
+    void setRecords(int count, CardOf cardOf);
+    // The message shown when no card is shown (none: nothing is shown).
+    void setEmptyMessage(std::optional<QString> message, std::function<void()> onAdd = {});
+    // Only the records `keep` accepts are shown (none: every record).
+    void setFilter(std::function<bool(int record)> keep);
+    // Cards of different heights (by default every card of a list has the
+    // height of the first, which keeps long lists instant).
+    void setUniformHeights(bool uniform);
+    // Room above the first card, which stays while the cards scroll under it.
+    void setTopRoom(int pixels);
+
+    // Cards shown now.
+    int cardCount() const;
+    // The record of the card shown at this position.
+    int recordAt(int shown) const;
+    // The card shown at this position.
+    RecordCard card(int shown) const;
+    // What a click on the card does.
+    void tap(int shown);
+    // Opens the card's menu under its button (the first button that has one,
+    // or a menu of its buttons); null when the card has no button.
+    QMenu* openMenu(int shown);
+    // Runs the card's button with this name (as a click on it).
+    void press(int shown, const QString& button);
+
+    QListView* view() const;
+    MensagemListaVazia* emptyMessage() const { return m_empty; }
 
 private:
-    QWidget* m_content = nullptr;
-    int m_count = 0;
+    void refresh();
+
+    RecordListDetail::Model* m_model;
+    RecordListDetail::Filter* m_filter;
+    RecordListDetail::View* m_view;
+    QStackedLayout* m_stack;
+    MensagemListaVazia* m_empty = nullptr;
+    QWidget* m_blank;
+    std::optional<QString> m_emptyText;
+    std::function<void()> m_onAdd;
 };

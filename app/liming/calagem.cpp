@@ -1,23 +1,19 @@
 #include "liming/calagem.h"
 
-#include "catalogs/adubo_simples_repository.h"
-#include "catalogs/calcario_repository.h"
 #include "common/record_values.h"
-#include "farm/analise_repository.h"
+#include "liming/calagem_repository.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
 
 namespace {
 
-// The lime slot of a row: only when the row names a lime (the lime itself may
-// be gone from the catalogue; the dose stays).
+// The lime slot of a row, with its dose: only when the row names a lime.
 std::optional<CalcarioElement> calcarioSlot(const QVariantMap& row, const QString& idColumn, const QString& qtdColumn)
 {
-    const std::optional<qint64> id = readInt(row, idColumn);
-    if (!id)
+    if (!readInt(row, idColumn))
         return std::nullopt;
-    return CalcarioElement{CalcarioRepository().selectApiById(*id), readReal(row, qtdColumn)};
+    return CalcarioElement{std::nullopt, readReal(row, qtdColumn)};
 }
 
 QVariant calcarioId(const std::optional<CalcarioElement>& slot)
@@ -60,19 +56,19 @@ QVariantMap Calagem::toMap() const
     return m;
 }
 
-Calagem Calagem::fromMap(const QVariantMap& row)
+Calagem Calagem::fromMap(const QVariantMap& row) { return CalagemRepository().fromRows({row}).first(); }
+
+Calagem Calagem::fromColumns(const QVariantMap& row)
 {
     Calagem c;
     c.id = readInt(row, u"id"_s);
     c.uuid = readText(row, u"uuid"_s);
     c.ativo = readFlag(row, u"ativo"_s);
     c.tipo = EnumMetodoCalagemOps::fromName(readText(row, u"tipo"_s));
-    if (const std::optional<qint64> idAnalise = readInt(row, u"idAnalise"_s))
-        c.analise = AnaliseRepository().selectApiById(*idAnalise);
     c.calcitico = calcarioSlot(row, u"idCalcitico"_s, u"qtdCalcitico"_s);
     c.dolomitico = calcarioSlot(row, u"idDolomitico"_s, u"qtdDolomitico"_s);
-    if (const std::optional<qint64> idAdubo = readInt(row, u"idAduboPotassio"_s))
-        c.aduboPotassio = AduboElement{AduboSimplesRepository().selectById(*idAdubo), readReal(row, u"qtdAduboPotassio"_s)};
+    if (readInt(row, u"idAduboPotassio"_s))
+        c.aduboPotassio = AduboElement{std::nullopt, readReal(row, u"qtdAduboPotassio"_s)};
     c.ca = readReal(row, u"ca"_s);
     c.mg = readReal(row, u"mg"_s);
     c.k = readReal(row, u"k"_s);

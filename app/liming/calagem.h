@@ -42,10 +42,14 @@ public:
     // The column map in the table's order; the creation time is now when the
     // record has none, the change time always now.
     QVariantMap toMap() const;
-    // Reads a row, loading the analysis, limes and source by id. A lime,
-    // source or analysis that is gone leaves its slot without it (a slot
-    // keeps its dose); a method name that is not known leaves no method.
+    // Reads a row with its analysis, limes and source
+    // (CalagemRepository::fromRows). A lime, source or analysis that is gone
+    // leaves its slot without it (a slot keeps its dose); a method name that
+    // is not known leaves no method.
     static Calagem fromMap(const QVariantMap& row);
+    // The row's own columns: the slots the row names hold their doses, the
+    // analysis, limes and source are left to the repository.
+    static Calagem fromColumns(const QVariantMap& row);
 
     // The slot a single-lime method fills: the calcitic one unless the lime
     // is dolomitic, the dolomitic one unless it is calcitic, so a lime of

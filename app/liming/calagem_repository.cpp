@@ -1,8 +1,14 @@
 #include "liming/calagem_repository.h"
 
+#include "catalogs/adubo_simples_repository.h"
+#include "catalogs/calcario_repository.h"
 #include "common/iso_date.h"
+#include "common/record_values.h"
 #include "common/uuid_generate.h"
+#include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
+#include "farm/analise_repository.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,10 +31,28 @@ Calagem& CalagemRepository::insert(Calagem& calagem) const
 
 QList<Calagem> CalagemRepository::select() const
 {
-    QList<Calagem> lista;
-    for (const QVariantMap& row : SqlService::select(u"SELECT * FROM calagem ORDER BY id DESC"_s))
-        lista.append(Calagem::fromMap(row));
-    return lista;
+    return fromRows(SqlService::select(u"SELECT * FROM calagem ORDER BY id DESC"_s));
+}
+
+QList<Calagem> CalagemRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    const RelatedRecords<AnaliseApi> analises(
+        rows, u"idAnalise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+    const RelatedRecords<CalcarioApi> calcarios(
+        RecordRows::idsIn(rows, QStringList{u"idCalcitico"_s, u"idDolomitico"_s}), [](const QList<qint64>& ids) { return CalcarioRepository().selectByIds(ids); });
+    const RelatedRecords<AduboSimplesApi> adubos(
+        rows, u"idAduboPotassio"_s, [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        Calagem c = Calagem::fromColumns(row);
+        c.analise = analises.of(row);
+        if (c.calcitico)
+            c.calcitico->calcario = calcarios.of(RecordValues::readInt(row, u"idCalcitico"_s));
+        if (c.dolomitico)
+            c.dolomitico->calcario = calcarios.of(RecordValues::readInt(row, u"idDolomitico"_s));
+        if (c.aduboPotassio)
+            c.aduboPotassio->adubo = adubos.of(row);
+        return c;
+    });
 }
 
 bool CalagemRepository::deleteApi(const Calagem& calagem) const

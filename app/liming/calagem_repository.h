@@ -13,8 +13,11 @@ public:
     // record so every later save writes the same. On success the row id and
     // the times are written back; on failure the record is left as it was.
     Calagem& insert(Calagem& calagem) const;
-    // Every row, newest id first.
+    // Every row, newest id first, with the analyses, limes and sources of
+    // the whole list read in one batch each.
     QList<Calagem> select() const;
+    // Reads the rows and loads what they name, one batch per kind.
+    QList<Calagem> fromRows(const QList<QVariantMap>& rows) const;
     // True when a row went; a record never saved removes nothing.
     bool deleteApi(const Calagem& calagem) const;
 };

@@ -28,8 +28,10 @@ bool magnesiano(const Calagem& c)
 QList<Texto> textos(const Calagem& c, const AppLocalizations& texts)
 {
     const QString locale = texts.localeName();
+    // Doses per hectare: "4.200 kg/ha Calcítico".
+    const QString unidade = texts.adubacaoResultadoUnidadeKgHa();
     const auto linha = [&](std::optional<double> kgHa, const QString& rotulo) {
-        return dose(kgHa, locale) + u" kg "_s + rotulo;
+        return dose(kgHa, locale) + u" "_s + unidade + u" "_s + rotulo;
     };
     QList<Texto> out;
     if (magnesiano(c)) {

@@ -7,7 +7,7 @@
 
 class AppLocalizations;
 
-// The dose texts of a saved liming's history card: "<dose> kg <label>" for
+// The dose texts of a saved liming's history card: "<dose> kg/ha <label>" for
 // each slot that still holds its lime or source, whole kilograms with
 // thousands grouping, a dose of 0 or below (or none) as 0.
 namespace HistoricoCalagemDoses {

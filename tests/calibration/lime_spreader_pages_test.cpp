@@ -22,6 +22,7 @@
 #include "kit/input_number.h"
 #include "kit/modal_input_number.h"
 #include "kit/record_list_view.h"
+#include "kit/tap_target.h"
 #include "kit/save_button.h"
 #include "kit/snack_bar_app.h"
 #include "shell/ui/feature_destinations.h"
@@ -291,15 +292,15 @@ TEST_F(LimeSpreaderPagesTest, HistoriesAddSayTheSaveAndReopenWithTheStoredValues
     pumpEvents(10);
     EXPECT_EQ(snack(), u"Salvo com sucesso"_s);
     ASSERT_EQ(history->list()->cardCount(), 1);
-    auto* card = history->findChild<LimeSpreaderHistoryCard*>();
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->equipamento(), u"Primeiro"_s);
-    EXPECT_TRUE(card->values().contains(u"  3.200 kg/ha"_s)) << card->values().join(u'|').toStdString();
-    EXPECT_TRUE(card->values().contains(u"  -800 kg/ha"_s));
+    const QStringList card = history->list()->card(0).texts();
+    EXPECT_EQ(card.value(0), u"Primeiro"_s);
+    EXPECT_TRUE(card.contains(u"  3.200 kg/ha"_s)) << card.join(u'|').toStdString();
+    EXPECT_TRUE(card.contains(u"  -800 kg/ha"_s));
+    EXPECT_TRUE(card.contains(u"  80,00"_s)) << "the masses as chips";
     shot(u"historico_bandeja_pt.png"_s);
 
     // Reopened: results and "Salvar" at once, no "Calcular"; saving keeps the row.
-    emit card->tapped();
+    history->list()->tap(0);
     pumpEvents(10);
     page = qobject_cast<CalcarioBandejaPage*>(nav->top());
     ASSERT_NE(page, nullptr);
@@ -324,10 +325,10 @@ TEST_F(LimeSpreaderPagesTest, HistoriesAddSayTheSaveAndReopenWithTheStoredValues
     CalibracaoCalcarioTotalRepository().insertApi(total);
     totals->controller()->getItens(totals);
     pumpEvents(10);
-    auto* totalCard = totals->findChild<LimeSpreaderHistoryCard*>();
-    ASSERT_NE(totalCard, nullptr);
-    EXPECT_TRUE(totalCard->values().contains(u"  2.200,00 kg/ha"_s)) << totalCard->values().join(u'|').toStdString();
-    EXPECT_TRUE(totalCard->values().contains(u"  -"_s)) << "an empty value shows a dash";
+    ASSERT_EQ(totals->list()->cardCount(), 1);
+    const QStringList totalCard = totals->list()->card(0).texts();
+    EXPECT_TRUE(totalCard.contains(u"  2.200,00 kg/ha"_s)) << totalCard.join(u'|').toStdString();
+    EXPECT_TRUE(totalCard.contains(u"  -"_s)) << "an empty value shows a dash";
     shot(u"historico_total_pt.png"_s);
 }
 

@@ -128,6 +128,7 @@ TEST_F(SprayerCollectionsTest, CollectionsListAndSlots)
     EXPECT_EQ(ColetaBicosController::coletados(*c->coletas.first()), 3);
     EXPECT_EQ(page->controller()->resumo(*c->coletas.first()), u"3 bicos coletados de 36"_s);
     ASSERT_EQ(page->list()->cardCount(), 1);
+    EXPECT_EQ(page->list()->card(0).texts(), QStringList{u"3 bicos coletados de 36"_s});
     shot(u"sprayer_collections_pt.png"_s);
 }
 

@@ -300,7 +300,7 @@ TEST_F(SprayerPagesTest, FromTheHistoryAnAutomaticCalibrationWithASpeedIsListedF
     EXPECT_EQ(history->list()->cardCount(), 0);
 
     // Leaving a new calibration before any value adds nothing.
-    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    qobject_cast<QAbstractButton*>(history->floatingActionButton())->click();
     auto* modo = top<SelecaoModoCalibracaoPage>();
     ASSERT_NE(modo, nullptr);
     EXPECT_FALSE(modo->cardsShown());
@@ -314,14 +314,14 @@ TEST_F(SprayerPagesTest, FromTheHistoryAnAutomaticCalibrationWithASpeedIsListedF
     EXPECT_EQ(rows(), 0);
 
     // Back from the mode choice: nothing.
-    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    qobject_cast<QAbstractButton*>(history->floatingActionButton())->click();
     modo = top<SelecaoModoCalibracaoPage>();
     ASSERT_NE(modo, nullptr);
     Nav::pop(modo);
     EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
 
     // Automatic, then a speed.
-    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    qobject_cast<QAbstractButton*>(history->floatingActionButton())->click();
     modo = top<SelecaoModoCalibracaoPage>();
     ASSERT_NE(modo, nullptr);
     modo->revealCards();
@@ -339,10 +339,10 @@ TEST_F(SprayerPagesTest, FromTheHistoryAnAutomaticCalibrationWithASpeedIsListedF
     pumpEvents(20);
 
     ASSERT_EQ(history->list()->cardCount(), 1);
-    auto* card = history->findChild<CalibracaoCard*>();
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->titleText(), u"Automático"_s);
-    EXPECT_TRUE(card->subtitleText().startsWith(u"Last change: "_s));
+    const QStringList card = history->list()->card(0).texts();
+    ASSERT_EQ(card.size(), 2);
+    EXPECT_EQ(card[0], u"Automático"_s);
+    EXPECT_TRUE(card[1].startsWith(u"Last change: "_s));
     shot(u"sprayer_history_pt.png"_s);
 }
 
@@ -387,11 +387,9 @@ TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)
                        "('6c3bbf62-1a0e-4f7e-9b8e-3f1b2c3d4e5f', '2025-03-14T09:26:53.589', '2025-03-14T09:26:53.589')"_s);
     auto* history = new CalibracaoHistoricoPage;
     auto done = open(history);
-    auto* card = history->findChild<CalibracaoCard*>();
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->titleText(), u"Rápido"_s);
-    EXPECT_EQ(card->subtitleText(), u"Last change: 14/03/2025 09:26"_s);
-    emit card->tapped();
+    ASSERT_EQ(history->list()->cardCount(), 1);
+    EXPECT_EQ(history->list()->card(0).texts(), (QStringList{u"Rápido"_s, u"Last change: 14/03/2025 09:26"_s}));
+    history->list()->tap(0);
     auto* quick = top<CalibracaoResultadoPage>();
     ASSERT_NE(quick, nullptr);
     quick->deleteButton()->click();

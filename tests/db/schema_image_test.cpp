@@ -1,3 +1,4 @@
+#include "db/database_indexes.h"
 #include "db/database_manager.h"
 #include "db/migration_runner.h"
 #include "db/objetc_migration1.h"
@@ -65,6 +66,8 @@ TEST(SchemaImage, AFreshStartHoldsExactlyWhatTheVersionListsBuild)
     {
         Database db(replayed);
         MigrationRunner::bringToVersion(db, DatabaseManager::kVersion);
+        // What every open adds to them.
+        DatabaseIndexes::ensure(db);
     }
     TempDatabase temp;
     Database& fresh = temp.open();

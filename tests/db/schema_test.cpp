@@ -1,3 +1,4 @@
+#include "db/database_indexes.h"
 #include "db/database_manager.h"
 #include "db/factory_db.h"
 #include "db/migration.h"
@@ -310,7 +311,17 @@ TEST_F(SchemaTest, ANewFileHoldsTheFortyTwoTablesWithTheirColumnsAsDeclared)
     ASSERT_EQ(expected.size(), 42);
     EXPECT_EQ(tableNames(db), expected);
     EXPECT_EQ(db.query(u"SELECT name FROM sqlite_master WHERE type IN ('view', 'trigger')"_s).size(), 0);
-    EXPECT_EQ(db.query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex_%'"_s).size(), 0);
+    // No index but the lists' own, made at every open.
+    QStringList indexes;
+    for (const QVariantMap& row :
+         db.query(u"SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex_%'"_s))
+        indexes << row.value(u"name"_s).toString();
+    QStringList listIndexes;
+    for (const DatabaseIndexes::Index& index : DatabaseIndexes::all())
+        listIndexes << index.name();
+    indexes.sort();
+    listIndexes.sort();
+    EXPECT_EQ(indexes, listIndexes);
 
     // What SQLite makes of the declarations themselves, table by table.
     Database reference(u":memory:"_s);

@@ -14,6 +14,7 @@
 #include "farm/ui/analises_controller.h"
 #include "farm/ui/analises_page.h"
 #include "farm/ui/card_analise.h"
+#include "kit/record_list_view.h"
 #include "farm/ui/modal_tipo_preenchimento_analise.h"
 #include "kit/confirm_dialog.h"
 #include "kit/floating_action_button_app.h"
@@ -148,10 +149,20 @@ TEST_F(AnalisesListTest, TheSearchLooksIntoNineTextsIgnoringCase)
         {u"05/01/2025 09:30"_s, {12}},
         {u""_s, {12, 7, 8, 9, 120, 3}},
         {u"nada"_s, {}},
+        // A match never runs from one text into the next ("Maria" then "Talhão A").
+        {u"mariatalhão"_s, {}},
+        {u"maria\u001ftalhão"_s, {}},
     };
+    // The page's search reads the texts once and must answer the same.
+    const AnalisesFiltro::Pesquisa pesquisa(list);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.q.toStdString());
         EXPECT_EQ(ids(AnalisesFiltro::filtra(list, c.q, {})), c.found);
+        QList<qint64> found;
+        for (int i = 0; i < list.size(); ++i)
+            if (pesquisa.corresponde(i, AnalisesFiltro::Pesquisa::normaliza(c.q)))
+                found << *list[i].id;
+        EXPECT_EQ(found, c.found) << "the page's search";
     }
 }
 
@@ -242,7 +253,7 @@ TEST_F(AnalisesListTest, TheTwoEmptyMessagesAndWhatTheyDo)
     pumpEvents();
     EXPECT_FALSE(page->pesquisando());
     EXPECT_TRUE(page->pesquisaField()->text().isEmpty());
-    EXPECT_EQ(page->findChildren<CardAnalise*>().size(), 1);
+    EXPECT_EQ(page->list()->cardCount(), 1);
     Nav::pop(page);
     (void)await(std::move(task));
 }
@@ -255,19 +266,21 @@ TEST_F(AnalisesListTest, DeletingFromTheCardSaysSoAndTheCardGoes)
     auto* page = new AnalisesPage;
     auto task = Nav::push(root, page);
     pumpEvents();
-    CardAnalise* card = nullptr;
-    for (CardAnalise* c : page->findChildren<CardAnalise*>())
-        if (c->analise().id == id)
-            card = c;
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(CardAnalise::numero(card->analise()), u"#"_s + QString::number(id).rightJustified(4, u'0'));
-    ASSERT_EQ(card->menu()->popupMenu()->actions().size(), 5);
-    EXPECT_FALSE(card->menu()->popupMenu()->actions().at(2)->isEnabled()) << "liming not installed here";
-    card->menu()->popupMenu()->actions().at(4)->trigger();
+    const QString numero = u"#"_s + QString::number(id).rightJustified(4, u'0');
+    int card = -1;
+    for (int i = 0; i < page->list()->cardCount(); ++i)
+        if (page->list()->card(i).texts().value(0) == numero)
+            card = i;
+    ASSERT_NE(card, -1) << "the card shows the number " << numero.toStdString();
+    QMenu* menu = page->list()->openMenu(card);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 5);
+    EXPECT_FALSE(menu->actions().at(2)->isEnabled()) << "liming not installed here";
+    menu->actions().at(4)->trigger();
     ConfirmDialog* dialog = openDialog<ConfirmDialog>();
     ASSERT_NE(dialog, nullptr);
     dialog->actionButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return page->findChildren<CardAnalise*>().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return page->list()->cardCount() == 1; }));
     EXPECT_EQ(snack(), t().cardAnaliseExcluidaSucesso());
     EXPECT_FALSE(AnaliseRepository().selectApiById(id));
     Nav::pop(page);
@@ -367,13 +380,13 @@ TEST_F(AnalisesListTest, ListPictures)
         f.dataReferencia = at("2025-03-10 00:00");
         page->setFiltro(f);
         shot(en ? u"analises_filtro_en.png"_s : u"analises_filtro_pt.png"_s);
-        CardAnalise* card = page->findChild<CardAnalise*>();
-        ASSERT_NE(card, nullptr);
-        card->menu()->popupMenu()->popup(card->menu()->mapToGlobal(QPoint(0, card->menu()->height())));
+        ASSERT_GT(page->list()->cardCount(), 0);
+        QMenu* menu = page->list()->openMenu(0);
+        ASSERT_NE(menu, nullptr);
         pumpEvents(50);
         if (!shotsDir().isEmpty())
-            saveShot(card->menu()->popupMenu(), en ? u"analises_menu_en.png"_s : u"analises_menu_pt.png"_s);
-        card->menu()->popupMenu()->close();
+            saveShot(menu, en ? u"analises_menu_en.png"_s : u"analises_menu_pt.png"_s);
+        menu->close();
         Nav::pop(page);
         (void)await(std::move(task));
     }

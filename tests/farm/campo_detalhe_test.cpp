@@ -8,6 +8,7 @@
 #include "farm/ui/campo_detalhe_controller.h"
 #include "farm/ui/campo_detalhe_page.h"
 #include "farm/ui/card_analise.h"
+#include "kit/record_list_view.h"
 #include "farm/ui/chart_evolucao.h"
 #include "farm/ui/evolucao_page.h"
 #include "kit/floating_action_button_app.h"
@@ -124,7 +125,9 @@ TEST_F(CampoDetalheTest, WithoutAnalysesOnlyThePlusWorksAndASaveRaisesTheCount)
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<CampoAnalisesPage*>(nav->top()) != nullptr; }));
     auto* list = static_cast<CampoAnalisesPage*>(nav->top());
     pumpEvents(10);
-    EXPECT_EQ(list->findChildren<CardAnalise*>().size(), 1);
+    EXPECT_EQ(list->list()->cardCount(), 1);
+    EXPECT_EQ(list->list()->card(0).texts().value(1), CardAnalise::dataTexto(list->analises().first(), false))
+        << "a field's analyses show the time only";
     static_cast<QAbstractButton*>(list->floatingActionButton())->click();
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<AnalisePage*>(nav->top()) != nullptr; }));
     EXPECT_FALSE(static_cast<AnalisePage*>(nav->top())->controller()->analise.area);

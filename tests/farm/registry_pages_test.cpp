@@ -375,10 +375,16 @@ TEST_F(RegistryPagesTest, TheFieldListSortsByCodeUnitsAndShowsTheArea)
         {1234.5, u"1.234,50 ha"_s}, {0.456, u"0,46 ha"_s}, {std::nullopt, u"- ha"_s}};
     for (const auto& [area, text] : areas)
         EXPECT_EQ(CardCampo::areaText(area), text);
-    // A card shows a thumbnail for any perimeter with points, even three.
-    for (CardCampo* card : page->findChildren<CardCampo*>())
-        if (card->campo().nome == u"abacate"_s)
-            EXPECT_NE(card->findChild<CustomPolygon*>(), nullptr);
+    // A card shows a thumbnail for any perimeter with points, even three; the
+    // others the landscape box; every one its area under it.
+    for (int i = 0; i < page->list()->cardCount(); ++i) {
+        const CampoApi& campo = page->controller()->campos.at(page->list()->recordAt(i));
+        EXPECT_EQ(CardCampo::desenhaPerimetro(campo), campo.nome == u"abacate"_s || campo.nome == u"Zucchini"_s)
+            << campo.nome.toStdString();
+        const RecordCard card = page->list()->card(i);
+        EXPECT_EQ(card.texts().value(0), CardCampo::areaText(campo.area));
+        EXPECT_TRUE(card.texts().contains(campo.nome)) << campo.nome.toStdString();
+    }
 
     shot(u"campos_pt.png"_s);
     english();

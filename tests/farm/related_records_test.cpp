@@ -3,6 +3,9 @@
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
 #include "farm/campo_repository.h"
+#include "fertilization/adubacao_pastagem_acre_repository.h"
+#include "fertilization/adubacao_repository.h"
+#include "liming/calagem_repository.h"
 
 #include "support/temp_database.h"
 #include "support/test_locale.h"
@@ -142,4 +145,92 @@ TEST_F(RelatedRecordsTest, IdSetsAreReadOnceAndBoundAsOneValue)
     EXPECT_EQ(statementsOf([&] { found = RecordRows::whereIn(u"tb_extrator"_s, u"id"_s, many); }), 1)
         << "more ids than SQLite takes parameters";
     EXPECT_EQ(found.size(), 3);
+}
+
+TEST_F(RelatedRecordsTest, HistoriesCostTheSameStatementsWhateverTheirLengthAndEachRowGetsItsOwn)
+{
+    struct Cost {
+        qint64 limings = 0;
+        qint64 fertilizations = 0;
+        qint64 pastures = 0;
+    };
+    QList<Cost> costs;
+    for (const int n : {2, 30}) {
+        for (const QString& table : {u"calagem"_s, u"tb_adubacao"_s, u"tb_adubacao_pastagem_acre"_s, u"tb_analise"_s})
+            SqlService::execute(u"DELETE FROM "_s + table);
+        SqlService::execute(u"DELETE FROM tb_campo WHERE id >= 100"_s);
+        SqlService::execute(u"DELETE FROM tb_ponto_perimetro"_s);
+        SqlService::execute(u"DELETE FROM tb_perimetro"_s);
+        SqlService::execute(u"DELETE FROM tb_propriedade WHERE id >= 100"_s);
+        SqlService::execute(u"DELETE FROM tb_proprietario WHERE id >= 100"_s);
+        addFields(n);
+        const QList<QVariantMap> analyses = SqlService::select(u"SELECT id FROM tb_analise ORDER BY id"_s);
+        ASSERT_EQ(analyses.size(), n);
+        for (int k = 0; k < n; ++k) {
+            const qint64 analysis = analyses[k].value(u"id"_s).toLongLong();
+            // Odd rows: a lime that is gone (99) in the dolomitic slot, no source.
+            SqlService::execute(u"INSERT INTO calagem (uuid, ativo, tipo, idAnalise, idCalcitico, qtdCalcitico, "
+                                "idDolomitico, qtdDolomitico, idAduboPotassio, qtdAduboPotassio, dataCriacao) "
+                                "VALUES (?, 1, 'SMP', ?, 1, ?, ?, 300, ?, 80, ?)"_s,
+                                {u"liming-%1"_s.arg(k), analysis, 1000.0 + k, k % 2 ? qint64(99) : qint64(2),
+                                 k % 2 ? QVariant() : QVariant(qint64(10)), kStamp});
+            SqlService::execute(u"INSERT INTO tb_adubacao (uuid, id_tipo_adubacao, id_interpretacao, "
+                                "id_tabela_interpretacao, id_cultura_exportacao, id_analise, id_tipo_adubo, "
+                                "id_adubo_fonte_n, id_adubo_fonte_p, id_adubo_fonte_k, data_criacao) "
+                                "VALUES (?, ?, 1, 1, 1, ?, 1, 2, 6, 10, ?)"_s,
+                                {u"fertilization-%1"_s.arg(k), qint64(1 + k % 2), analysis, kStamp});
+            SqlService::execute(u"INSERT INTO tb_adubacao_pastagem_acre (id_analise, id_adubo_fonte_n, "
+                                "id_adubo_fonte_p, id_adubo_fonte_k, data_criacao) VALUES (?, 2, 6, ?, ?)"_s,
+                                {analysis, k % 2 ? qint64(999) : qint64(10), kStamp});
+        }
+
+        QList<Calagem> limings;
+        QList<AdubacaoApi> fertilizations;
+        QList<AdubacaoPastagemAcreApi> pastures;
+        Cost cost;
+        cost.limings = statementsOf([&] { limings = CalagemRepository().select(); });
+        cost.fertilizations = statementsOf([&] { fertilizations = AdubacaoRepository().select(); });
+        cost.pastures = statementsOf([&] { pastures = AdubacaoPastagemAcreRepository().select(); });
+        costs.append(cost);
+
+        ASSERT_EQ(limings.size(), n);
+        for (const Calagem& c : limings) {
+            const int k = c.uuid.mid(7).toInt();
+            ASSERT_TRUE(c.analise && c.calcitico && c.dolomitico) << k;
+            EXPECT_EQ(c.analise->id, analyses[k].value(u"id"_s).toLongLong()) << k;
+            ASSERT_TRUE(c.analise->campo) << "the analysis comes with its links";
+            EXPECT_EQ(c.calcitico->calcario ? c.calcitico->calcario->id : std::nullopt, 1);
+            EXPECT_EQ(c.calcitico->quantidade, 1000.0 + k);
+            EXPECT_EQ(c.dolomitico->calcario.has_value(), k % 2 == 0) << "a gone lime leaves the slot without it";
+            EXPECT_EQ(c.dolomitico->quantidade, 300.0) << "and keeps its dose";
+            EXPECT_EQ(c.aduboPotassio.has_value(), k % 2 == 0);
+            if (c.aduboPotassio)
+                EXPECT_EQ(c.aduboPotassio->adubo->id, 10);
+        }
+        ASSERT_EQ(fertilizations.size(), n);
+        for (const AdubacaoApi& a : fertilizations) {
+            const int k = a.uuid.mid(14).toInt();
+            ASSERT_TRUE(a.analise && a.tipoAdubacao && a.grupoTabelaInterpretacao && a.culturaTabelaInterpretacao &&
+                        a.culturaExportacao && a.tipoAdubo && a.aduboFonteN && a.aduboFonteP && a.aduboFonteK)
+                << k;
+            EXPECT_EQ(a.analise->id, analyses[k].value(u"id"_s).toLongLong());
+            EXPECT_EQ(a.tipoAdubacao->id, 1 + k % 2);
+            EXPECT_EQ(a.aduboFonteN->id, 2);
+            EXPECT_EQ(a.aduboFonteP->id, 6);
+            EXPECT_EQ(a.aduboFonteK->id, 10);
+            EXPECT_TRUE(a.culturaTabelaInterpretacao->cultura) << "the crop table comes with its crop";
+            EXPECT_FALSE(a.formulado);
+        }
+        ASSERT_EQ(pastures.size(), n);
+        for (const AdubacaoPastagemAcreApi& a : pastures) {
+            ASSERT_TRUE(a.analise && a.fonteN && a.fonteP);
+            EXPECT_EQ(a.analise->id, a.idAnalise);
+            EXPECT_EQ(a.fonteN->id, 2);
+            EXPECT_EQ(a.fonteK.has_value(), a.idAduboFonteK == 10) << "a gone source stays empty";
+            EXPECT_TRUE(a.idAduboFonteK) << "and its id is kept";
+        }
+    }
+    EXPECT_EQ(costs[0].limings, costs[1].limings) << "2 and 30 limings";
+    EXPECT_EQ(costs[0].fertilizations, costs[1].fertilizations) << "2 and 30 fertilizations";
+    EXPECT_EQ(costs[0].pastures, costs[1].pastures) << "2 and 30 pasture fertilizations";
 }

@@ -7,7 +7,7 @@
 #include "kit/floating_action_button_app.h"
 #include "kit/tap_target.h"
 #include "liming/ui/calagem_select_page.h"
-#include "liming/ui/card_historico_calagem.h"
+#include "kit/record_list_view.h"
 #include "liming/ui/historico_calagem_controller.h"
 #include "liming/ui/historico_calagem_page.h"
 #include "liming/ui/nova_calagem_controller.h"
@@ -60,8 +60,8 @@ TEST_F(CalagemFluxoTest, FromTheHomeCardToASavedLimingReopenedAndDeleted)
     historico->findChild<FloatingActionButtonApp*>(u"adicionarCalagem"_s)->click();
     auto* nova = topo<NovaCalagemPage>();
     ASSERT_TRUE(nova);
-    ASSERT_TRUE(waitUntil([&] { return nova->findChild<TapTarget*>(u"novaCalagemAnalise"_s); }));
-    emit nova->findChild<TapTarget*>(u"novaCalagemAnalise"_s)->tapped();
+    ASSERT_TRUE(waitUntil([&] { return nova->list() && nova->list()->cardCount() > 0; }));
+    nova->list()->tap(0);
 
     auto* picker = topo<CalagemSelectPage>();
     ASSERT_TRUE(picker);
@@ -82,8 +82,8 @@ TEST_F(CalagemFluxoTest, FromTheHomeCardToASavedLimingReopenedAndDeleted)
     EXPECT_EQ(snack(), u"Calagem salva com sucesso!"_s);
 
     historico = topo<HistoricoCalagemPage>();
-    ASSERT_TRUE(waitUntil([&] { return historico->findChildren<CardHistoricoCalagem*>().size() == 1; }));
-    emit historico->findChildren<CardHistoricoCalagem*>().first()->tapped();
+    ASSERT_TRUE(waitUntil([&] { return historico->list() && historico->list()->cardCount() == 1; }));
+    historico->list()->tap(0);
     smp = topo<SmpPage>();
     ASSERT_TRUE(smp);
     EXPECT_TRUE(textos(smp).contains(u"4.625 Kg/ha"_s));
@@ -100,8 +100,7 @@ TEST_F(CalagemFluxoTest, FromTheHomeCardToASavedLimingReopenedAndDeleted)
 
 TEST_F(CalagemFluxoTest, AnAnalysisCardsLimingActionOpensTheMethodPicker)
 {
-    auto* card = new CardAnalise({analise, true, true, {}}, root);
-    card->calagem();
+    CardAnalise::calagem(root, analise);
     auto* picker = topo<CalagemSelectPage>();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->analise().id, analise.id);

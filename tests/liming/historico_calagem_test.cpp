@@ -2,7 +2,10 @@
 
 #include "farm/ui/analise_page.h"
 #include "kit/confirm_dialog.h"
+#include "kit/floating_action_button_app.h"
 #include "kit/popup_menu_button_app.h"
+#include "kit/record_list_view.h"
+#include "kit/tap_target.h"
 #include "liming/historico_calagem_doses.h"
 #include "liming/ui/calagem_select_page.h"
 #include "liming/ui/card_historico_calagem.h"
@@ -68,20 +71,20 @@ TEST_F(HistoricoCalagemTest, CardDoseTexts)
     const QList<Caso> casos = {
         {"calcitic, grouped, no decimals",
          [&](Calagem& c) { c.calcitico = CalcarioElement{calcitico, 12345.6}; },
-         {u"12.346 kg Calcítico"_s}},
+         {u"12.346 kg/ha Calcítico"_s}},
         {"both limes of base balance and the source",
          [&](Calagem& c) {
              c.calcitico = CalcarioElement{calcitico, 1000};
              c.dolomitico = CalcarioElement{dolomitico, 500.4};
              c.aduboPotassio = AduboElement{potassio, 80};
          },
-         {u"1.000 kg Calcítico"_s, u"500 kg Dolomítico"_s, u"80 kg Cloreto de potássio"_s}},
+         {u"1.000 kg/ha Calcítico"_s, u"500 kg/ha Dolomítico"_s, u"80 kg/ha Cloreto de potássio"_s}},
         {"a dose of 0, below 0 or none is 0",
          [&](Calagem& c) {
              c.calcitico = CalcarioElement{calcitico, -20};
              c.dolomitico = CalcarioElement{dolomitico, std::nullopt};
          },
-         {u"0 kg Calcítico"_s, u"0 kg Dolomítico"_s}},
+         {u"0 kg/ha Calcítico"_s, u"0 kg/ha Dolomítico"_s}},
         {"a slot whose lime is gone shows nothing",
          [&](Calagem& c) { c.dolomitico = CalcarioElement{std::nullopt, 700}; },
          {}},
@@ -91,10 +94,10 @@ TEST_F(HistoricoCalagemTest, CardDoseTexts)
              semNome.nome.clear();
              c.aduboPotassio = AduboElement{semNome, 0};
          },
-         {u"0 kg Fonte K"_s}},
+         {u"0 kg/ha Fonte K"_s}},
         {"a magnesian lime once, under its own label",
          [&](Calagem& c) { c.preencherCalcario(magnesiano, 2500); },
-         {u"2.500 kg "_s + t().catalogCalcarioMagnesiano()}},
+         {u"2.500 kg/ha "_s + t().catalogCalcarioMagnesiano()}},
     };
     for (const Caso& k : casos) {
         Calagem c;
@@ -110,15 +113,24 @@ TEST_F(HistoricoCalagemTest, TimelineLinesAndCardLines)
         bool acima, abaixo;
     };
     for (const Caso& k : {Caso{0, 1, false, false}, Caso{0, 3, false, true}, Caso{1, 3, true, true}, Caso{2, 3, true, false}}) {
-        Calagem c;
-        CardHistoricoCalagem card(c, k.index, k.length, {}, {});
-        EXPECT_EQ(card.linhaAcima(), k.acima) << k.index << "/" << k.length;
-        EXPECT_EQ(card.linhaAbaixo(), k.abaixo) << k.index << "/" << k.length;
+        const CardHistoricoCalagem::Linhas linhas = CardHistoricoCalagem::linhas(k.index, k.length);
+        EXPECT_EQ(linhas.acima, k.acima) << k.index << "/" << k.length;
+        EXPECT_EQ(linhas.abaixo, k.abaixo) << k.index << "/" << k.length;
     }
     Calagem semMetodo;
     semMetodo.dataAlteracao = QDateTime(QDate(2024, 3, 7), QTime(14, 5));
-    CardHistoricoCalagem card(semMetodo, 0, 1, {}, {});
-    EXPECT_EQ(card.textos(), (QStringList{u"07/03/2024 14:05"_s, QString()}));
+    const RecordCard card = CardHistoricoCalagem::card(semMetodo, 0, 1, {}, {});
+    EXPECT_EQ(card.texts(), (QStringList{u"07/03/2024 14:05"_s, QString()}));
+    ASSERT_EQ(card.lines.size(), 3);
+    const RecordCard magnesio = CardHistoricoCalagem::card(
+        [&] {
+            Calagem c;
+            c.preencherCalcario(calcitico, 1200);
+            return c;
+        }(),
+        0, 1, {}, {});
+    EXPECT_EQ(RecordCardPainter::height(card), RecordCardPainter::height(magnesio))
+        << "a card without doses is as tall as one with them: the list gives every card the first one's height";
 }
 
 TEST_F(HistoricoCalagemTest, ListsNewestFirstDeletesOnlyOnYesAndReopensByMethod)
@@ -130,9 +142,13 @@ TEST_F(HistoricoCalagemTest, ListsNewestFirstDeletesOnlyOnYesAndReopensByMethod)
     });
     grava(EnumMetodoCalagem::SMP, [&](Calagem& c) { c.preencherCalcario(dolomitico, 300); });
     HistoricoCalagemPage* page = abrirHistorico();
-    QList<CardHistoricoCalagem*> cards = page->findChildren<CardHistoricoCalagem*>();
-    ASSERT_EQ(cards.size(), 2);
-    EXPECT_TRUE(textos(page).indexOf(u"300 kg Dolomítico"_s) < textos(page).indexOf(u"4.625 kg Calcítico"_s));
+    ASSERT_EQ(page->list()->cardCount(), 2);
+    EXPECT_TRUE(textos(page).indexOf(u"300 kg/ha Dolomítico"_s) < textos(page).indexOf(u"4.625 kg/ha Calcítico"_s));
+    // Adding is the extended button, labelled.
+    auto* add = page->findChild<FloatingActionButtonApp*>(u"adicionarCalagem"_s);
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isExtended());
+    EXPECT_EQ(add->text(), u"Adicionar Calagem"_s);
 
     // No, then yes.
     for (bool sim : {false, true}) {
@@ -143,10 +159,10 @@ TEST_F(HistoricoCalagemTest, ListsNewestFirstDeletesOnlyOnYesAndReopensByMethod)
         EXPECT_EQ(CalagemRepository().select().size(), sim ? 1 : 2);
     }
     pumpEvents(10);
-    EXPECT_EQ(page->findChildren<CardHistoricoCalagem*>().size(), 1);
+    EXPECT_EQ(page->list()->cardCount(), 1);
 
     // The remaining card opens the SMP page with the record, recalculated.
-    page->findChildren<CardHistoricoCalagem*>().first()->tapped();
+    page->list()->tap(0);
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<SmpPage*>(nav->top()); }));
     auto* smpPage = qobject_cast<SmpPage*>(nav->top());
     EXPECT_EQ(smpPage->metodoController()->calagem()->id, smp.id);

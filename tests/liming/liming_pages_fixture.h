@@ -16,6 +16,7 @@
 #include "liming/ui/calagem_navegacao.h"
 
 #include "kit/kit_fixture.h"
+#include "support/record_lists.h"
 #include "support/fake_platform.h"
 #include "support/temp_database.h"
 
@@ -113,13 +114,14 @@ protected:
     }
     void clearSnack() const { SnackBarApp::hideCurrent(window); }
 
-    // Every text the widget shows, in order.
+    // Every text the widget shows, in order: its labels, then its lists' cards.
     static QString textos(QWidget* page)
     {
         QStringList all;
         for (QLabel* l : page->findChildren<QLabel*>())
             if (l->isVisibleTo(page) && !l->text().isEmpty())
                 all << l->text();
+        all << recordListTexts(page);
         return all.join(u" | "_s);
     }
 

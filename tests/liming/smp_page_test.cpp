@@ -153,7 +153,7 @@ TEST_F(SmpPageTest, SavingANewLimingLeavesHomeAndTheHistory)
     EXPECT_FALSE(s.dolomitico);
     auto* historico = qobject_cast<HistoricoCalagemPage*>(nav->top());
     ASSERT_TRUE(historico);
-    ASSERT_TRUE(waitUntil([&] { return textos(historico).contains(u"4.625 kg Calcítico"_s); })) << textos(historico).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return textos(historico).contains(u"4.625 kg/ha Calcítico"_s); })) << textos(historico).toStdString();
 }
 
 TEST_F(SmpPageTest, AReopenedLimingRecomputesAndSavesOverItsOwnRow)

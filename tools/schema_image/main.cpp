@@ -1,9 +1,11 @@
 // Writes the C++ source of the image a fresh database starts from: the file
-// the base schema, every version list and the São Paulo seed build, compacted.
+// the base schema, every version list and the São Paulo seed build, with the
+// indexes every open makes, compacted.
 // Run by the build, so the image always follows the version lists.
 //
 //   schema_image <output.cpp>
 
+#include "db/database_indexes.h"
 #include "db/database_manager.h"
 #include "db/migration_runner.h"
 #include "db/sqlite_database.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     try {
         Database db(path);
         MigrationRunner::bringToVersion(db, DatabaseManager::kVersion);
+        // The indexes every open makes, so a fresh file already holds them.
+        DatabaseIndexes::ensure(db);
         db.exec(QStringLiteral("VACUUM"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "schema_image: %s\n", e.what());

@@ -1,29 +1,18 @@
 #pragma once
 
 #include "calibration/calibracao.h"
-#include "kit/tap_target.h"
+#include "kit/record_card.h"
 
 #include <functional>
 
-class QLabel;
-
 // One calibration of the history: the measuring-cup badge, the mode as title,
 // the last change below it and the menu with "Excluir" (no question asked).
-class CalibracaoCard : public TapTarget {
-    Q_OBJECT
-public:
-    CalibracaoCard(CalibracaoPtr calibracao, std::function<void()> onOpen, std::function<void()> onDelete,
-                   QWidget* parent = nullptr);
+namespace CalibracaoCard {
 
-    // The texts the card shows for the calibration, in the interface language.
-    static QString title(const Calibracao& calibracao);
-    static QString subtitle(const Calibracao& calibracao);
+// The texts the card shows for the calibration, in the interface language.
+QString title(const Calibracao& calibracao);
+QString subtitle(const Calibracao& calibracao);
 
-    QString titleText() const;
-    QString subtitleText() const;
+RecordCard card(const Calibracao& calibracao, std::function<void()> onOpen, std::function<void()> onDelete);
 
-private:
-    CalibracaoPtr m_calibracao;
-    QLabel* m_title;
-    QLabel* m_subtitle;
-};
+} // namespace CalibracaoCard

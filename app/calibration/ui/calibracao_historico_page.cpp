@@ -3,43 +3,18 @@
 #include "calibration/ui/calibracao_card.h"
 #include "calibration/ui/calibracao_historico_controller.h"
 #include "common/async.h"
-#include "kit/kit_metrics.h"
+#include "kit/floating_action_button_app.h"
 #include "kit/material_icon.h"
 #include "kit/progress_spinner.h"
 #include "kit/record_list_view.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The extended floating button: a plus and the word "Add".
-class AddButton : public QPushButton {
-public:
-    AddButton()
-    {
-        setObjectName(u"calibracaoHistoricoAdicionar"_s);
-        setCursor(Qt::PointingHandCursor);
-        setIcon(MaterialIcon::icon(MaterialIcon::add, 22, Style::onAccent));
-        setIconSize(QSize(22, 22));
-        setMinimumHeight(48);
-        setFont(KitMetrics::font(15, QFont::DemiBold));
-        setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 16px;"
-                      " padding: 0 20px; font-weight: 600; }"
-                      "QPushButton:hover { background: %3; }"_s.arg(Style::css(Style::accent), Style::css(Style::onAccent),
-                                                                      Style::css(Style::accentDark)));
-    }
-};
-
-} // namespace
 
 CalibracaoHistoricoPage::CalibracaoHistoricoPage(QWidget* parent)
     : ScaffoldApp(parent), m_controller(new CalibracaoHistoricoController(this)), m_stack(new QStackedWidget),
@@ -59,8 +34,10 @@ CalibracaoHistoricoPage::CalibracaoHistoricoPage(QWidget* parent)
     m_stack->addWidget(m_list);
     setBody(m_stack);
 
-    auto* add = new AddButton;
-    connect(add, &QPushButton::clicked, this, [this] { Async::start(m_controller->addCalibracao(this)); });
+    // The extended floating button: a plus and the word "Add".
+    auto* add = new FloatingActionButtonApp(MaterialIcon::add);
+    add->setObjectName(u"calibracaoHistoricoAdicionar"_s);
+    connect(add, &QAbstractButton::clicked, this, [this] { Async::start(m_controller->addCalibracao(this)); });
     setFloatingActionButton(add);
 
     connect(m_controller, &CalibracaoHistoricoController::changed, this, &CalibracaoHistoricoPage::render);
@@ -75,25 +52,19 @@ void CalibracaoHistoricoPage::render()
     if (!texts)
         return;
     appBar()->setTitle(texts->calibracaoHistoricoTitulo());
-    if (auto* add = qobject_cast<QPushButton*>(floatingActionButton())) {
-        add->setText(texts->calibracaoHistoricoBotaoAdicionar());
-        add->adjustSize();
-    }
+    if (auto* add = qobject_cast<FloatingActionButtonApp*>(floatingActionButton()))
+        add->setLabel(texts->calibracaoHistoricoBotaoAdicionar());
     m_empty->setText(texts->calibracaoHistoricoListaVazia());
     if (m_controller->loading) {
         m_stack->setCurrentIndex(0);
         return;
     }
-    if (m_controller->calibracoes.isEmpty()) {
-        m_list->setCards({});
-        m_stack->setCurrentIndex(1);
-        return;
-    }
-    QList<QWidget*> cards;
-    for (const CalibracaoPtr& c : m_controller->calibracoes)
-        cards.append(new CalibracaoCard(
-            c, [this, c] { Async::start(m_controller->openCalibracao(this, c)); },
-            [this, id = c->id] { Async::start(m_controller->onTapDelete(this, id)); }));
-    m_list->setCards(cards);
-    m_stack->setCurrentIndex(2);
+    const QList<CalibracaoPtr> calibracoes = m_controller->calibracoes;
+    m_list->setRecords(int(calibracoes.size()), [this, calibracoes](int i) {
+        const CalibracaoPtr c = calibracoes.at(i);
+        return CalibracaoCard::card(
+            *c, [this, c] { Async::start(m_controller->openCalibracao(this, c)); },
+            [this, id = c->id] { Async::start(m_controller->onTapDelete(this, id)); });
+    });
+    m_stack->setCurrentIndex(calibracoes.isEmpty() ? 1 : 2);
 }

@@ -6,17 +6,11 @@
 #include "common/double_format.h"
 #include "kit/floating_action_button_app.h"
 #include "kit/kit_metrics.h"
-#include "kit/popup_menu_button_app.h"
 #include "kit/record_list_view.h"
 #include "kit/style.h"
-#include "kit/tap_target.h"
 #include "l10n/localizations.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -24,37 +18,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One small bar per reading: a grey track 40 high, a blue bar of 35 × rate /
-// the highest rate.
-class RateBars : public QWidget {
-public:
-    explicit RateBars(QList<std::optional<double>> rates) : m_rates(std::move(rates))
-    {
-        setObjectName(u"coletaBarras"_s);
-        setFixedSize(std::max(1, int(m_rates.size()) * 6), 40);
-        for (const auto& r : m_rates)
-            if (r)
-                m_max = std::max(m_max, *r);
-    }
+constexpr int kTaxa = 60;
+constexpr double kTrilha = 40;
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        for (int i = 0; i < m_rates.size(); ++i) {
-            const QRectF track(i * 6 + 1.5, 0, 3, 40);
-            p.fillRect(track, Style::divider);
-            if (m_rates[i] && m_max > 0) {
-                const double h = 35 * *m_rates[i] / m_max;
-                p.fillRect(QRectF(track.x(), 40 - h, 3, h), Style::info);
-            }
+// One small bar per reading: a grey track 40 high, a blue bar of 35 × rate /
+// the highest rate; six pixels apart, closer when the card is narrower.
+void desenhaBarras(QPainter& p, const QRectF& r, const QList<std::optional<double>>& rates)
+{
+    double max = 0;
+    for (const auto& rate : rates)
+        if (rate)
+            max = std::max(max, *rate);
+    const double passo = rates.isEmpty() ? 6 : std::min(6.0, r.width() / double(rates.size()));
+    const double largura = std::max(1.0, passo / 2);
+    for (int i = 0; i < rates.size(); ++i) {
+        const QRectF track(r.left() + i * passo + passo / 4, r.top(), largura, kTrilha);
+        p.fillRect(track, Style::divider);
+        if (rates[i] && max > 0) {
+            const double h = 35 * *rates[i] / max;
+            p.fillRect(QRectF(track.x(), track.bottom() - h, largura, h), Style::info);
         }
     }
-
-private:
-    QList<std::optional<double>> m_rates;
-    double m_max = 0;
-};
+}
 
 } // namespace
 
@@ -81,59 +66,51 @@ void ColetaBicosPage::render()
         return;
     appBar()->setTitle(texts->calibracaoColetaBicosTitulo());
     const Calibracao& c = *m_controller->calibracao;
-    QList<QWidget*> cards;
-    for (int i = 0; i < c.coletas.size(); ++i) {
-        const ColetaPtr coleta = c.coletas[i];
-        if (!coleta)
-            continue;
-        auto* card = new TapTarget;
-        card->setObjectName(u"coletaCard"_s);
-        card->setCursor(Qt::PointingHandCursor);
-        card->setStyleSheet(u"TapTarget#coletaCard:hover { background: %1; }"_s.arg(Style::css(Style::accentWash)));
-        connect(card, &TapTarget::tapped, this, [this, i] { Async::start(m_controller->addEditColeta(this, i)); });
-        auto* row = new QHBoxLayout(card);
-        row->setContentsMargins(16, 10, 8, 10);
-        row->setSpacing(14);
-
-        auto* circle = new QLabel;
-        circle->setObjectName(u"coletaTaxa"_s);
-        circle->setFixedSize(60, 60);
-        circle->setAlignment(Qt::AlignCenter);
-        const QString taxa = DoubleFormat::toFormatWithFixedTwoDecimals(coleta->getVazaoAtualLHa(c));
-        circle->setFont(KitMetrics::fontAt(taxa.size() > 6 ? 10 : 12, QFont::Bold)); // inside a fixed circle
-        circle->setText(taxa + u"\nL/ha"_s);
-        circle->setStyleSheet(u"QLabel#coletaTaxa { background: %1; color: %2; border-radius: 30px; }"_s.arg(
-            Style::css(Style::accent), Style::css(Style::onAccent)));
-        row->addWidget(circle);
-
-        auto* middle = new QVBoxLayout;
-        middle->setSpacing(6);
-        QLabel* resumo = SprayerWidgets::label(m_controller->resumo(*coleta), 15, QFont::Medium, Style::textStrong);
-        resumo->setObjectName(u"coletaResumo"_s);
-        middle->addWidget(resumo);
+    m_list->setEmptyMessage(texts->calibracaoColetaBicosVazia());
+    // The collections shown, with their places in the calibration's list.
+    QList<std::pair<int, ColetaPtr>> coletas;
+    for (int i = 0; i < c.coletas.size(); ++i)
+        if (c.coletas[i])
+            coletas.append({i, c.coletas[i]});
+    const CalibracaoPtr calibracao = m_controller->calibracao;
+    m_list->setRecords(int(coletas.size()), [this, coletas, calibracao](int k) {
+        const auto& [i, coleta] = coletas.at(k);
+        RecordCard card;
+        card.padding = {16, 10, 8, 10};
+        card.gap = 14;
+        card.lineSpacing = 6;
+        card.hover = Style::accentWash;
+        const int posicao = i;
+        card.onTap = [this, posicao] { Async::start(m_controller->addEditColeta(this, posicao)); };
+        const QString taxa = DoubleFormat::toFormatWithFixedTwoDecimals(coleta->getVazaoAtualLHa(*calibracao));
+        card.leading << RecordCard::drawing(QSize(kTaxa, kTaxa), [taxa](QPainter& p, const QRectF& r) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Style::accent);
+            p.drawEllipse(r);
+            p.setFont(KitMetrics::fontAt(taxa.size() > 6 ? 10 : 12, QFont::Bold));
+            p.setPen(Style::onAccent);
+            p.drawText(r, Qt::AlignCenter, taxa + u"\nL/ha"_s);
+        });
+        card.lines << RecordCard::spans(
+            {RecordCard::text(m_controller->resumo(*coleta), {15, QFont::Medium, Style::textStrong}, 1)});
         QList<std::optional<double>> rates;
         bool anyRate = false;
         for (const ValorColetaPtr& v : coleta->valores) {
-            rates.append(v ? v->getVazaoLitrosHectare(c) : std::nullopt);
+            rates.append(v ? v->getVazaoLitrosHectare(*calibracao) : std::nullopt);
             anyRate = anyRate || rates.last().has_value();
         }
         if (anyRate) {
-            auto* scroll = new QScrollArea;
-            scroll->setFrameShape(QFrame::NoFrame);
-            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            scroll->setFixedHeight(48);
-            scroll->setStyleSheet(u"background: transparent;"_s);
-            scroll->setWidget(new RateBars(rates));
-            middle->addWidget(scroll);
+            RecordCard::Span barras = RecordCard::drawing(
+                QSize(0, int(kTrilha)), [rates](QPainter& p, const QRectF& r) { desenhaBarras(p, r, rates); });
+            barras.stretch = 1;
+            card.lines << RecordCard::spans({barras});
         }
-        row->addLayout(middle, 1);
-
-        QList<PopupItem> items;
-        items.append({texts->excluir(), [this, i] { Async::start(m_controller->deleteColeta(this, i)); }, MaterialIcon::deleteIcon});
-        row->addWidget(new PopupMenuButtonApp(items), 0, Qt::AlignVCenter);
-        for (QLabel* l : card->findChildren<QLabel*>())
-            l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        cards.append(card);
-    }
-    m_list->setCards(cards, texts->calibracaoColetaBicosVazia());
+        RecordCard::Button menu;
+        menu.name = u"coletaCardMenu"_s;
+        menu.menu = {{t().excluir(), [this, posicao] { Async::start(m_controller->deleteColeta(this, posicao)); }, MaterialIcon::deleteIcon}};
+        card.buttons << menu;
+        return card;
+    });
+    // A collection without readings has no bars.
+    m_list->setUniformHeights(false);
 }

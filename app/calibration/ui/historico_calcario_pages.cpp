@@ -41,6 +41,8 @@ HistoricoCalcarioBandejaPage::HistoricoCalcarioBandejaPage(QWidget* parent)
     : ScaffoldApp(parent), m_controller(new HistoricoCalcarioBandejaController(this)), m_list(new RecordListView)
 {
     montar(this, m_controller, m_list, u"historicoCalcarioBandejaPage"_s);
+    // A card has as many lines of masses as its weighing needs.
+    m_list->setUniformHeights(false);
     connect(m_controller, &HistoricoCalcarioBandejaController::changed, this, &HistoricoCalcarioBandejaPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &HistoricoCalcarioBandejaPage::render);
     render();
@@ -60,8 +62,10 @@ void HistoricoCalcarioBandejaPage::render()
     if (!LocalizationScope::instance().catalogue())
         return;
     appBar()->setTitle(t().historicoBandejaTitulo());
-    QList<QWidget*> cards;
-    for (const CalibracaoCalcarioBandejaApi& c : m_controller->itens) {
+    m_list->setEmptyMessage(t().calcarioTotalHistoricoListaVazia(), [this] { Async::start(m_controller->addCalibracao(this)); });
+    const QList<CalibracaoCalcarioBandejaApi> itens = m_controller->itens;
+    m_list->setRecords(int(itens.size()), [this, itens](int i) {
+        const CalibracaoCalcarioBandejaApi& c = itens.at(i);
         const QString kgHa = u" kg/ha"_s;
         const QString diferenca = c.diferenca ? (*c.diferenca > 0 ? u"+"_s : QString()) +
                                                     numero(c.diferenca, "#,##0", kgHa)
@@ -76,17 +80,15 @@ void HistoricoCalcarioBandejaPage::render()
               {t().comprimentoCm(), numero(c.comprimento, "#,##0.00", u" cm"_s)},
               {t().velocidade(), numero(c.velocidade, "#,##0.00", u" Km/h"_s)}}},
         };
-        auto* card = new LimeSpreaderHistoryCard(c.equipamento, rows, [this, c] {
+        RecordCard card = LimeSpreaderHistoryCard::card(c.equipamento, rows, [this, c] {
             Async::start(m_controller->navToCalibracao(this, c));
         });
         QStringList chips;
         for (double peso : c.pesos)
             chips.append(numero(peso, "#,##0.00", QString()));
-        card->addChips(t().historicoBandejaPesosColetados(), chips);
-        cards.append(card);
-    }
-    m_list->setCards(cards, t().calcarioTotalHistoricoListaVazia(),
-                     [this] { Async::start(m_controller->addCalibracao(this)); });
+        LimeSpreaderHistoryCard::addChips(card, t().historicoBandejaPesosColetados(), chips);
+        return card;
+    });
 }
 
 HistoricoCalcarioTotalPage::HistoricoCalcarioTotalPage(QWidget* parent)
@@ -112,8 +114,10 @@ void HistoricoCalcarioTotalPage::render()
     if (!LocalizationScope::instance().catalogue())
         return;
     appBar()->setTitle(t().calcarioTotalHistoricoTitulo());
-    QList<QWidget*> cards;
-    for (const CalibracaoCalcarioTotalApi& c : m_controller->itens) {
+    m_list->setEmptyMessage(t().calcarioTotalHistoricoListaVazia(), [this] { Async::start(m_controller->addCalibracao(this)); });
+    const QList<CalibracaoCalcarioTotalApi> itens = m_controller->itens;
+    m_list->setRecords(int(itens.size()), [this, itens](int i) {
+        const CalibracaoCalcarioTotalApi& c = itens.at(i);
         // The dose is a dose per hectare: "kg/ha", where the first version said "Kg".
         const QList<LimeSpreaderHistoryCard::Row> rows = {
             {std::nullopt,
@@ -126,10 +130,8 @@ void HistoricoCalcarioTotalPage::render()
               {t().tempo(), numero(c.tempo, "#,##0.00", u" s"_s)},
               {t().velocidade(), numero(c.velocidade, "#,##0.00", u" "_s + t().calcarioTotalHistoricoUnidadeKmH())}}},
         };
-        cards.append(new LimeSpreaderHistoryCard(
+        return LimeSpreaderHistoryCard::card(
             c.equipamento, rows, [this, c] { Async::start(m_controller->navToCalibracao(this, c)); },
-            MaterialIcon::calculate));
-    }
-    m_list->setCards(cards, t().calcarioTotalHistoricoListaVazia(),
-                     [this] { Async::start(m_controller->addCalibracao(this)); });
+            MaterialIcon::calculate);
+    });
 }

@@ -2,85 +2,60 @@
 
 #include "kit/style.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 using namespace Qt::StringLiterals;
+
+namespace LimeSpreaderHistoryCard {
 
 namespace {
 
-QLabel* texto(const QString& text, const Style::TextStyle& style)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Style::apply(label, style);
-    return label;
-}
+constexpr int kChipsPerLine = 8;
+const Style::TextStyle kCaption{12, QFont::Normal, Style::textMuted};
 
 } // namespace
 
-LimeSpreaderHistoryCard::LimeSpreaderHistoryCard(const QString& equipamento, const QList<Row>& rows,
-                                                 std::function<void()> onTap, std::optional<MaterialIcon::Code> icon,
-                                                 QWidget* parent)
-    : TapTarget(parent), m_equipamento(equipamento.isEmpty() ? u"-"_s : equipamento)
+RecordCard card(const QString& equipamento, const QList<Row>& rows, std::function<void()> onTap,
+                std::optional<MaterialIcon::Code> icon)
 {
-    setObjectName(u"limeSpreaderHistoryCard"_s);
-    setCursor(Qt::PointingHandCursor);
-    setStyleSheet(u"LimeSpreaderHistoryCard { background: transparent; }"
-                  "LimeSpreaderHistoryCard:hover { background: %1; }"_s.arg(Style::css(Style::accentWash)));
-    connect(this, &TapTarget::tapped, this, [onTap] {
-        if (onTap)
-            onTap();
-    });
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(16, 12, 16, 12);
-    outer->setSpacing(14);
+    RecordCard c;
+    c.padding = {16, 12, 16, 12};
+    c.gap = 14;
+    c.lineSpacing = 6;
+    c.hover = Style::accentWash;
+    c.divider = RecordCard::Divider::full;
+    c.onTap = std::move(onTap);
     if (icon) {
-        auto* mark = new QLabel;
-        mark->setPixmap(MaterialIcon::pixmap(*icon, 30, Style::accent));
-        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        outer->addWidget(mark, 0, Qt::AlignTop);
+        c.leading << RecordCard::icon(*icon, 30, Style::accent);
+        c.leadingAlign = Qt::AlignTop;
     }
-    m_column = new QVBoxLayout;
-    m_column->setSpacing(6);
-    outer->addLayout(m_column, 1);
-    m_column->addWidget(texto(m_equipamento, {16, QFont::Bold, Style::textStrong}));
+    c.lines << RecordCard::spans(
+        {RecordCard::text(equipamento.isEmpty() ? u"-"_s : equipamento, {16, QFont::Bold, Style::textStrong}, 1)});
     for (const Row& row : rows) {
         if (row.heading)
-            m_column->addWidget(texto(*row.heading, {13, QFont::Bold, Style::accentDark}));
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(16);
-        grid->setVerticalSpacing(0);
-        for (qsizetype i = 0; i < row.values.size(); ++i) {
-            const Value& v = row.values[i];
-            const QString shown = u"  "_s + (v.value.isEmpty() ? u"-"_s : v.value);
-            m_values.append(shown);
-            grid->addWidget(texto(v.caption, {12, QFont::Normal, Style::textMuted}), 0, int(i));
-            grid->addWidget(texto(shown, {14, QFont::Medium, Style::textBody}), 1, int(i));
-            grid->setColumnStretch(int(i), 1);
+            c.lines << RecordCard::spans({RecordCard::text(*row.heading, {13, QFont::Bold, Style::accentDark}, 1)});
+        QList<RecordCard::Field> fields;
+        for (const Value& v : row.values) {
+            RecordCard::Field f;
+            f.caption = v.caption;
+            f.value = u"  "_s + (v.value.isEmpty() ? u"-"_s : v.value);
+            f.captionStyle = kCaption;
+            f.valueStyle = {14, QFont::Medium, Style::textBody};
+            fields << f;
         }
-        m_column->addLayout(grid);
+        c.lines << RecordCard::fields(fields, 16);
+    }
+    return c;
+}
+
+void addChips(RecordCard& card, const QString& caption, const QStringList& chips)
+{
+    card.lines << RecordCard::spans({RecordCard::text(caption, kCaption, 1)});
+    // Eight to a line, so a long weighing does not widen the card.
+    for (qsizetype start = 0; start < chips.size(); start += kChipsPerLine) {
+        QList<RecordCard::Span> line;
+        for (qsizetype i = start; i < std::min(chips.size(), start + kChipsPerLine); ++i)
+            line << RecordCard::chip(u"  "_s + chips[i], {12, QFont::Normal, Style::textBody}, Style::accentTint);
+        card.lines << RecordCard::spans(line, 6);
     }
 }
 
-void LimeSpreaderHistoryCard::addChips(const QString& caption, const QStringList& chips)
-{
-    m_column->addWidget(texto(caption, {12, QFont::Normal, Style::textMuted}));
-    // Eight to a line, so a long weighing does not widen the card.
-    auto* grid = new QGridLayout;
-    grid->setSpacing(6);
-    int index = 0;
-    for (const QString& chip : chips) {
-        QLabel* label = texto(u"  "_s + chip, {12, QFont::Normal, Style::textBody});
-        label->setStyleSheet(label->styleSheet() + u"background: %1; border-radius: 10px; padding: 2px 8px;"_s.arg(
-                                                       Style::css(Style::accentTint)));
-        m_values.append(label->text());
-        grid->addWidget(label, index / 8, index % 8);
-        ++index;
-    }
-    grid->setColumnStretch(8, 1);
-    m_column->addLayout(grid);
-}
+} // namespace LimeSpreaderHistoryCard

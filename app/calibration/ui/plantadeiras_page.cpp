@@ -35,12 +35,13 @@ void PlantadeirasPage::render()
     if (!texts)
         return;
     appBar()->setTitle(texts->plantadeirasTitulo());
-    QList<QWidget*> cards;
-    for (const PlantadeiraApi& p : m_controller->plantadeiras)
-        cards.append(new CardPlantadeira(
+    m_list->setEmptyMessage(texts->plantadeirasListaVazia(), [this] { Async::start(m_controller->addPlantadeira(this)); });
+    const QList<PlantadeiraApi> plantadeiras = m_controller->plantadeiras;
+    m_list->setRecords(int(plantadeiras.size()), [this, plantadeiras](int i) {
+        const PlantadeiraApi p = plantadeiras.at(i);
+        return CardPlantadeira::card(
             p, [this, p] { Async::start(m_controller->onSelectPlantadeira(this, p)); },
             [this, p] { Async::start(m_controller->onEditClick(this, p)); },
-            [this, p] { Async::start(m_controller->onDeleteClick(this, p)); }));
-    m_list->setCards(cards, texts->plantadeirasListaVazia(),
-                     [this] { Async::start(m_controller->addPlantadeira(this)); });
+            [this, p] { Async::start(m_controller->onDeleteClick(this, p)); });
+    });
 }

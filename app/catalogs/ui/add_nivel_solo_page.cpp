@@ -6,13 +6,16 @@
 #include "kit/floating_action_button_app.h"
 #include "kit/input_text.h"
 #include "kit/material_icon.h"
-#include "kit/record_list_view.h"
+#include "kit/mensagem_lista_vazia.h"
+#include "kit/style.h"
 #include "kit/tap_target.h"
 #include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
 
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,7 +55,19 @@ void AddNivelSoloPage::render()
         InterpretacaoWidgets::addTextAction(appBar(), texts->salvar().toUpper(),
                                             [this] { Async::start(m_controller->salvar(this)); });
 
-    QList<QWidget*> cards;
+    // An editor of a few rows, each with its inputs: a column of widgets
+    // (the record lists paint read-only cards).
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"addNivelSoloScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea#addNivelSoloScroll, QWidget#addNivelSoloContent { background: transparent; }"_s);
+    auto* content = new QWidget;
+    content->setObjectName(u"addNivelSoloContent"_s);
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 88); // room under the last row for the floating button
+    rows->setSpacing(0);
     InputText* focus = nullptr;
     for (qsizetype i = 0; i < c->niveis.size(); ++i) {
         const NivelSoloInput& row = c->niveis[i];
@@ -69,13 +84,19 @@ void AddNivelSoloPage::render()
         column->addLayout(line);
         column->addWidget(InterpretacaoWidgets::radioLine(row.critico, texts->interpretacaoNivelCritico(),
                                                           [c, i] { c->setNivelCritico(i); }));
-        cards << card;
+        rows->addWidget(card);
+        auto* divider = new QFrame(content);
+        divider->setFixedHeight(1);
+        divider->setStyleSheet(u"background: %1; border: none;"_s.arg(Style::css(Style::dividerFaint)));
+        rows->addWidget(divider);
         if (c->focoEm == i)
             focus = nome;
     }
-    auto* list = new RecordListView;
-    list->setCards(cards, texts->interpretacaoSemClassesTabela(), [c] { c->addNivel(); });
-    setBody(list);
+    if (c->niveis.isEmpty())
+        rows->addWidget(new MensagemListaVazia(texts->interpretacaoSemClassesTabela(), [c] { c->addNivel(); }, false, content));
+    rows->addStretch(1);
+    scroll->setWidget(content);
+    setBody(scroll);
     if (focus) {
         c->focoEm.reset();
         QPointer<InputText> field(focus);

@@ -13,13 +13,13 @@
 #include "kit/material_icon.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/progress_spinner.h"
+#include "kit/record_list_view.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
 #include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -41,6 +41,10 @@ AnalisesPage::AnalisesPage(QWidget* parent) : ScaffoldApp(parent), m_controller(
     m_listHost = new QWidget;
     m_stack = new QStackedLayout(m_listHost);
     m_stack->setStackingMode(QStackedLayout::StackAll);
+    m_list = new RecordListView;
+    m_list->setObjectName(u"analisesLista"_s);
+    m_list->setTopRoom(11); // 16 above the first card, which keeps 5 of its own
+    m_stack->addWidget(m_list);
     setBody(m_listHost);
 
     auto* fab = new FloatingActionButtonApp(MaterialIcon::add);
@@ -50,12 +54,13 @@ AnalisesPage::AnalisesPage(QWidget* parent) : ScaffoldApp(parent), m_controller(
     setFloatingActionButton(fab);
 
     connect(m_controller, &AnalisesController::changed, this, [this] {
-        renderList();
+        renderRecords();
         renderOverlay();
     });
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, [this] {
         renderAppBar();
-        renderList();
+        // The cards' texts and the message are in the new language.
+        renderRecords();
     });
     renderAppBar();
     m_controller->getAnalises();
@@ -136,54 +141,53 @@ void AnalisesPage::renderAppBar()
                         texts->filtroDinamicoTituloAnalises(), [this] { Async::start(abrePaginaFiltro()); });
 }
 
+void AnalisesPage::renderRecords()
+{
+    const QList<AnaliseApi> analises = m_controller->analises;
+    m_analises = analises;
+    m_pesquisaIndice = std::make_shared<const AnalisesFiltro::Pesquisa>(analises);
+    QPointer<AnalisesController> controller(m_controller);
+    m_list->setRecords(int(analises.size()), [this, analises, controller](int i) {
+        CardAnalise::Args args;
+        args.analise = analises.at(i);
+        args.onAtualizar = [controller] {
+            if (controller)
+                controller->getAnalises();
+        };
+        return CardAnalise::card(args, this);
+    });
+    renderList();
+}
+
 void AnalisesPage::renderList()
 {
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts)
         return;
-    const QString pesquisa = m_pesquisa->text();
-    const QList<AnaliseApi> shown = AnalisesFiltro::filtra(m_controller->analises, pesquisa, m_filtro);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"analisesLista"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 10);
-    column->setSpacing(10);
-    if (shown.isEmpty()) {
-        const bool procurando = !pesquisa.trimmed().isEmpty() || m_filtro.possuiFiltrosAtivos();
-        MensagemListaVazia* vazia =
-            procurando ? new MensagemListaVazia(texts->filtroDinamicoNenhumResultado(),
-                                                [this] { limpaPesquisaEFiltro(); })
-                       : new MensagemListaVazia(texts->analisesMensagemListaVazia(),
-                                                [this] { Async::start(m_controller->navAddAnalise(this)); });
-        vazia->setObjectName(u"analisesVazia"_s);
-        column->addWidget(vazia);
-    } else {
-        QPointer<AnalisesController> controller(m_controller);
-        for (const AnaliseApi& a : shown) {
-            CardAnalise::Args args;
-            args.analise = a;
-            args.onAtualizar = [controller] {
-                if (controller)
-                    controller->getAnalises();
-            };
-            column->addWidget(new CardAnalise(std::move(args)));
-        }
+    const QString q = AnalisesFiltro::Pesquisa::normaliza(m_pesquisa->text());
+    const bool procurando = !q.isEmpty() || m_filtro.possuiFiltrosAtivos();
+    // The message changes only when the search starts or ends (or the language does).
+    if (m_mensagemProcurando != std::optional<bool>(procurando) || m_mensagemIdioma != texts->localeName()) {
+        m_mensagemProcurando = procurando;
+        m_mensagemIdioma = texts->localeName();
+        if (procurando)
+            m_list->setEmptyMessage(texts->filtroDinamicoNenhumResultado(), [this] { limpaPesquisaEFiltro(); });
+        else
+            m_list->setEmptyMessage(texts->analisesMensagemListaVazia(),
+                                    [this] { Async::start(m_controller->navAddAnalise(this)); });
+        m_list->emptyMessage()->setObjectName(u"analisesVazia"_s);
     }
-    column->addStretch(1);
-    scroll->setWidget(content);
-    if (m_list) {
-        m_stack->removeWidget(m_list);
-        m_list->hide();
-        m_list->deleteLater();
+    if (!procurando) {
+        m_list->setFilter({});
+        return;
     }
-    m_list = scroll;
-    m_stack->insertWidget(0, scroll);
-    if (m_overlay)
-        m_overlay->raise();
+    const std::shared_ptr<const AnalisesFiltro::Pesquisa> pesquisa = m_pesquisaIndice;
+    const QList<AnaliseApi> analises = m_analises;
+    const ResultadoFiltroDinamico filtro = m_filtro;
+    m_list->setFilter([pesquisa, analises, filtro, q](int i) {
+        return pesquisa->corresponde(i, q) && AnalisesFiltro::noPeriodo(analises.at(i), filtro) &&
+               AnalisesFiltro::correspondeValores(analises.at(i), filtro);
+    });
 }
 
 void AnalisesPage::renderOverlay()
@@ -205,8 +209,7 @@ void AnalisesPage::renderOverlay()
     overlay->setObjectName(u"analisesLeitura"_s);
     // The list blurred under white at 85 %.
     auto* under = new QLabel(overlay);
-    if (m_list)
-        under->setPixmap(m_list->grab());
+    under->setPixmap(m_list->grab());
     auto* blur = new QGraphicsBlurEffect(under);
     blur->setBlurRadius(3);
     under->setGraphicsEffect(blur);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "common/filtro_dinamico_modelos.h"
+#include "farm/analise_api.h"
 #include "kit/scaffold_app.h"
 
 #include <QPointer>
 
+#include <memory>
+#include <optional>
+
+namespace AnalisesFiltro {
+class Pesquisa;
+}
 class AnalisesController;
+class RecordListView;
 class QLineEdit;
 class QStackedLayout;
 class QWidget;
@@ -30,9 +38,12 @@ public:
     QCoro::Task<> abrePaginaFiltro();
     // The reading overlay (null while hidden).
     QWidget* overlay() const { return m_overlay; }
+    // The cards: the loaded analyses, the search and the filter a proxy over them.
+    RecordListView* list() const { return m_list; }
 
 private:
     void renderAppBar();
+    void renderRecords();
     void renderList();
     void renderOverlay();
 
@@ -42,7 +53,13 @@ private:
     QLineEdit* m_pesquisa;
     QWidget* m_listHost;
     QStackedLayout* m_stack;
-    QPointer<QWidget> m_list;
+    RecordListView* m_list;
     QPointer<QWidget> m_overlay;
     QWidget* m_fab;
+    // The analyses the cards show, and their search.
+    QList<AnaliseApi> m_analises;
+    std::shared_ptr<const AnalisesFiltro::Pesquisa> m_pesquisaIndice;
+    // What the empty-list message says now: searching or not, in which language.
+    std::optional<bool> m_mensagemProcurando;
+    QString m_mensagemIdioma;
 };

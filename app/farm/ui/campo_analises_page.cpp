@@ -7,18 +7,20 @@
 #include "farm/ui/card_analise.h"
 #include "kit/app_bar_app.h"
 #include "kit/floating_action_button_app.h"
+#include "kit/record_list_view.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-CampoAnalisesPage::CampoAnalisesPage(CampoApi campo, QWidget* parent) : ScaffoldApp(parent), m_campo(std::move(campo))
+CampoAnalisesPage::CampoAnalisesPage(CampoApi campo, QWidget* parent)
+    : ScaffoldApp(parent), m_campo(std::move(campo)), m_list(new RecordListView)
 {
     setObjectName(u"campoAnalisesPage"_s);
     setAppBar(new AppBarApp);
+    m_list->setTopRoom(11); // 16 above the first card, which keeps 5 of its own
+    setBody(m_list);
     auto* fab = new FloatingActionButtonApp(MaterialIcon::add);
     fab->setObjectName(u"campoAnalisesAdicionar"_s);
     connect(fab, &QAbstractButton::clicked, this, [this] { Async::start(onTapAddAnalise()); });
@@ -49,26 +51,17 @@ void CampoAnalisesPage::render()
     if (!texts)
         return;
     appBar()->setTitle(texts->campoAnalisesTitulo(m_campo.nome));
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 10);
-    column->setSpacing(10);
     QPointer<CampoAnalisesPage> self(this);
-    for (const AnaliseApi& a : m_analises) {
+    const QList<AnaliseApi> analises = m_analises;
+    m_list->setRecords(int(analises.size()), [this, self, analises](int i) {
         CardAnalise::Args args;
-        args.analise = a;
+        args.analise = analises.at(i);
         args.dataCompleta = false;
         // A deleted or edited analysis shows at once.
         args.onAtualizar = [self] {
             if (self)
                 self->getAnalises();
         };
-        column->addWidget(new CardAnalise(std::move(args)));
-    }
-    column->addStretch(1);
-    scroll->setWidget(content);
-    setBody(scroll);
+        return CardAnalise::card(args, this);
+    });
 }

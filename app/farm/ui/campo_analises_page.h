@@ -7,6 +7,8 @@
 #include <QList>
 #include <qcoro/qcorotask.h>
 
+class RecordListView;
+
 // A field's soil analyses as cards, newest first, and the "+" that adds one
 // prefilled with the field.
 class CampoAnalisesPage : public ScaffoldApp {
@@ -15,6 +17,7 @@ public:
     explicit CampoAnalisesPage(CampoApi campo, QWidget* parent = nullptr);
 
     const QList<AnaliseApi>& analises() const { return m_analises; }
+    RecordListView* list() const { return m_list; }
     void getAnalises();
     QCoro::Task<> onTapAddAnalise();
 
@@ -22,4 +25,5 @@ private:
     void render();
     CampoApi m_campo;
     QList<AnaliseApi> m_analises;
+    RecordListView* m_list;
 };

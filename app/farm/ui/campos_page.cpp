@@ -28,8 +28,9 @@ void CamposPage::render()
 {
     if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
         appBar()->setTitle(texts->camposTitulo());
-    QList<QWidget*> cards;
-    for (const CampoApi& campo : m_controller->campos)
-        cards.append(new CardCampo(campo, [this, campo] { Async::start(m_controller->onTapNavCampo(this, campo)); }));
-    m_list->setCards(cards);
+    const QList<CampoApi> campos = m_controller->campos;
+    m_list->setRecords(int(campos.size()), [this, campos](int i) {
+        const CampoApi& campo = campos.at(i);
+        return CardCampo::card(campo, [this, campo] { Async::start(m_controller->onTapNavCampo(this, campo)); });
+    });
 }

@@ -2,105 +2,71 @@
 
 #include "common/double_format.h"
 #include "farm/polygon_painter.h"
-#include "farm/ui/custom_polygon.h"
-#include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
-#include "l10n/localizations.h"
 #include "kit/style.h"
+#include "l10n/localizations.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
+namespace CardCampo {
+
 namespace {
 
-QLabel* text(QWidget* parent, const QString& value, const QFont& font, const QColor& color)
-{
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(KitMetrics::css(color)));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
-
-QWidget* captioned(QWidget* parent, const QString& caption, const QString& value)
-{
-    auto* box = new QWidget(parent);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(text(box, caption, KitMetrics::font(12), Style::textFaint));
-    QLabel* shown = text(box, value.isEmpty() ? u"-"_s : value, KitMetrics::font(15), Style::textDark);
-    // One line, cut with an ellipsis when it does not fit.
-    shown->setText(shown->fontMetrics().elidedText(shown->text(), Qt::ElideRight, 360));
-    column->addWidget(shown);
-    return box;
-}
+constexpr int kMiniatura = 50;
 
 } // namespace
 
-QString CardCampo::areaText(const std::optional<double>& area)
+QString areaText(const std::optional<double>& area)
 {
     return (area ? DoubleFormat::toFormatWithFixedTwoDecimals(*area) : u"-"_s) + u" ha"_s;
 }
 
-CardCampo::CardCampo(CampoApi campo, std::function<void()> onTap, QWidget* parent)
-    : TapTarget(parent), m_campo(std::move(campo))
+bool desenhaPerimetro(const CampoApi& campo) { return campo.perimetro && !campo.perimetro->pontos.isEmpty(); }
+
+RecordCard card(const CampoApi& campo, std::function<void()> onTap)
 {
-    setObjectName(u"cardCampo"_s);
-    setStyleSheet(u"CardCampo#cardCampo { background: transparent; border: none; }"
-                  "CardCampo#cardCampo:hover { background: %1; }"_s.arg(Style::css(Style::thumbnailGround)));
-    setCursor(Qt::PointingHandCursor);
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 12, 10);
-    row->setSpacing(16);
-
-    auto* left = new QWidget(this);
-    left->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(4);
-    const bool hasPoints = m_campo.perimetro && !m_campo.perimetro->pontos.isEmpty();
-    if (hasPoints) {
-        leftColumn->addWidget(new CustomPolygon(50, PolygonPainter::shifted(m_campo.perimetro->pontos), left), 0,
-                              Qt::AlignHCenter);
+    RecordCard c;
+    c.padding = {16, 10, 12, 10};
+    c.gap = 16;
+    c.hover = Style::thumbnailGround;
+    c.chevron = true;
+    c.chevronColor = Style::iconQuiet;
+    c.onTap = std::move(onTap);
+    c.leadingWidth = 90;
+    const QSize box(kMiniatura, kMiniatura);
+    if (desenhaPerimetro(campo)) {
+        const QList<GeoPos> pontos = PolygonPainter::shifted(campo.perimetro->pontos);
+        c.leading << RecordCard::drawing(box, [pontos](QPainter& p, const QRectF& r) {
+            p.translate(r.topLeft());
+            PolygonPainter::paint(p, pontos, r.size());
+        });
     } else {
-        auto* placeholder = new QLabel(left);
-        placeholder->setObjectName(u"cardCampoSemPerimetro"_s);
-        placeholder->setFixedSize(50, 50);
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setPixmap(MaterialIcon::pixmap(MaterialIcon::landscape, 30, Style::iconQuiet));
-        placeholder->setStyleSheet(
-            u"QLabel#cardCampoSemPerimetro { background: %1; border-radius: 8px; }"_s.arg(Style::css(Style::thumbnailGround)));
-        leftColumn->addWidget(placeholder, 0, Qt::AlignHCenter);
+        c.leading << RecordCard::drawing(box, [](QPainter& p, const QRectF& r) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Style::thumbnailGround);
+            p.drawRoundedRect(r, 8, 8);
+            const QPixmap paisagem = MaterialIcon::pixmap(MaterialIcon::landscape, 30, Style::iconQuiet,
+                                                          p.device() ? p.device()->devicePixelRatioF() : 1.0);
+            p.drawPixmap(QRectF(r.center() - QPointF(15, 15), QSizeF(30, 30)), paisagem, QRectF(paisagem.rect()));
+        });
     }
-    QLabel* area = text(left, areaText(m_campo.area), KitMetrics::font(13, QFont::Bold), Style::accent);
-    area->setObjectName(u"cardCampoArea"_s);
-    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    area->setAlignment(Qt::AlignHCenter);
-    leftColumn->addWidget(area);
-    left->setMinimumWidth(90);
-    row->addWidget(left);
-
-    row->addWidget(captioned(this, texts ? texts->camposNomeLabel() : QString(), m_campo.nome), 2);
-    const QString property = m_campo.propriedade ? m_campo.propriedade->nome : QString();
-    row->addWidget(captioned(this, texts ? texts->camposPropriedadeLabel() : QString(), property), 3);
-
-    auto* chevron = new QLabel(this);
-    chevron->setPixmap(MaterialIcon::pixmap(MaterialIcon::chevronRight, 24, Style::iconQuiet));
-    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(chevron);
-
-    connect(this, &TapTarget::tapped, this, [onTap = std::move(onTap)] {
-        if (onTap)
-            onTap();
-    });
+    c.leading << RecordCard::text(areaText(campo.area), {13, QFont::Bold, Style::accent});
+    const QString nome = campo.nome.isEmpty() ? u"-"_s : campo.nome;
+    const QString propriedade =
+        campo.propriedade && !campo.propriedade->nome.isEmpty() ? campo.propriedade->nome : u"-"_s;
+    RecordCard::Field fNome;
+    fNome.caption = texts ? texts->camposNomeLabel() : QString();
+    fNome.value = nome;
+    fNome.stretch = 2;
+    RecordCard::Field fPropriedade;
+    fPropriedade.caption = texts ? texts->camposPropriedadeLabel() : QString();
+    fPropriedade.value = propriedade;
+    fPropriedade.stretch = 3;
+    c.lines << RecordCard::fields({fNome, fPropriedade});
+    return c;
 }
+
+} // namespace CardCampo

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "farm/campo_api.h"
-#include "kit/tap_target.h"
+#include "kit/record_card.h"
 
 #include <functional>
 
 // One row of the field list: the perimeter's thumbnail (or a landscape
 // picture) over the area, the name, the property and a chevron. A tap runs
 // the given action.
-class CardCampo : public TapTarget {
-    Q_OBJECT
-public:
-    CardCampo(CampoApi campo, std::function<void()> onTap, QWidget* parent = nullptr);
+namespace CardCampo {
 
-    const CampoApi& campo() const { return m_campo; }
-    // "#,##0.00 ha", or "- ha" without an area.
-    static QString areaText(const std::optional<double>& area);
+// "#,##0.00 ha", or "- ha" without an area.
+QString areaText(const std::optional<double>& area);
+// Whether the card draws the perimeter (one with at least one point).
+bool desenhaPerimetro(const CampoApi& campo);
+RecordCard card(const CampoApi& campo, std::function<void()> onTap);
 
-private:
-    CampoApi m_campo;
-};
+} // namespace CardCampo

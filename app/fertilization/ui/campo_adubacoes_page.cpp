@@ -5,54 +5,46 @@
 #include "fertilization/ui/historico_adubacao_controller.h"
 #include "kit/app_bar_app.h"
 #include "kit/asset_image.h"
-#include "kit/plain_label.h"
 #include "kit/record_list_view.h"
 #include "kit/style.h"
-#include "kit/tap_target.h"
 #include "l10n/localizations.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget* rotuloValor(const QString& rotulo, const QString& valor)
+constexpr int kImagem = 48;
+
+RecordCard::Line rotuloValor(const QString& rotulo, const QString& valor)
 {
-    auto* w = new QWidget;
-    auto* coluna = new QVBoxLayout(w);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(2);
-    coluna->addWidget(PlainLabel::make(rotulo, Style::Text::caption.px, QFont::Normal, Style::textFaint));
-    coluna->addWidget(PlainLabel::make(valor, Style::Text::body.px, QFont::Medium, Style::textDark));
-    return w;
+    RecordCard::Field campo;
+    campo.caption = rotulo;
+    campo.value = valor;
+    campo.captionStyle = {Style::Text::caption.px, QFont::Normal, Style::textFaint};
+    campo.valueStyle = {Style::Text::body.px, QFont::Medium, Style::textDark};
+    return RecordCard::fields({campo});
 }
 
 // One fertilization: the crop's picture and name when known, the date and the kind.
-QWidget* cartao(const ItemAdubcao& item, const AppLocalizations& texts)
+RecordCard cartao(const ItemAdubcao& item, const AppLocalizations& texts)
 {
-    auto* corpo = new TapTarget;
-    corpo->setCursor(Qt::PointingHandCursor);
-    auto* coluna = new QVBoxLayout(corpo);
-    coluna->setContentsMargins(16, 12, 16, 12);
-    coluna->setSpacing(8);
+    RecordCard c;
+    c.padding = {16, 12, 16, 12};
+    c.lineSpacing = 8;
+    c.hover.reset();
+    c.onTap = item.onTap;
     if (item.nomeCultura) {
-        auto* imagem = new AssetImage(CulturaAssetHelper::path(item.baseCodeCultura.value_or(QString()), *item.nomeCultura),
-                                      MaterialIcon::spa, AssetImage::Fit::contain);
-        imagem->setFixedSize(48, 48);
-        coluna->addWidget(imagem);
-        coluna->addWidget(PlainLabel::make(*item.nomeCultura, Style::Text::body.px + 1, QFont::Bold, Style::textStrong));
+        AssetImage imagem(CulturaAssetHelper::path(item.baseCodeCultura.value_or(QString()), *item.nomeCultura),
+                          MaterialIcon::spa, AssetImage::Fit::contain);
+        imagem.resize(kImagem, kImagem);
+        c.lines << RecordCard::spans({RecordCard::picture(imagem.grab(), QSize(kImagem, kImagem))});
+        c.lines << RecordCard::spans(
+            {RecordCard::text(*item.nomeCultura, {Style::Text::body.px + 1, QFont::Bold, Style::textStrong}, 1)});
     }
-    coluna->addWidget(rotuloValor(texts.campoAdubacoesCardData(), DateTimeFormat::toFormatddMMyyyy(item.data)));
-    coluna->addWidget(rotuloValor(texts.campoAdubacoesCardTipo(), item.tipo));
-    for (QWidget* w : corpo->findChildren<QWidget*>())
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QObject::connect(corpo, &TapTarget::tapped, corpo, [tap = item.onTap] {
-        if (tap)
-            tap();
-    });
-    return corpo;
+    c.lines << rotuloValor(texts.campoAdubacoesCardData(), DateTimeFormat::toFormatddMMyyyy(item.data));
+    c.lines << rotuloValor(texts.campoAdubacoesCardTipo(), item.tipo);
+    return c;
 }
 
 } // namespace
@@ -64,6 +56,8 @@ CampoAdubacoesPage::CampoAdubacoesPage(CampoApi campo, QWidget* parent)
     setObjectName(u"campoAdubacoesPage"_s);
     setAppBar(new AppBarApp);
     m_list->setObjectName(u"campoAdubacoesLista"_s);
+    // A crop's picture and name show only when the crop is known.
+    m_list->setUniformHeights(false);
     setBody(m_list);
     connect(m_controller, &HistoricoAdubacaoController::changed, this, &CampoAdubacoesPage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, [this] { m_controller->montar(); });
@@ -79,8 +73,7 @@ void CampoAdubacoesPage::render()
     appBar()->setTitle(texts->campoAdubacoesTitulo(m_campo.nome));
     if (m_controller->carregando)
         return;
-    QList<QWidget*> cards;
-    for (const ItemAdubcao& item : m_controller->itens)
-        cards.append(cartao(item, *texts));
-    m_list->setCards(cards, texts->campoAdubacoesListaVazia());
+    m_list->setEmptyMessage(texts->campoAdubacoesListaVazia());
+    const QList<ItemAdubcao> itens = m_controller->itens;
+    m_list->setRecords(int(itens.size()), [itens](int i) { return cartao(itens.at(i), t()); });
 }

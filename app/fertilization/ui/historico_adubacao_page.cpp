@@ -47,10 +47,8 @@ void HistoricoAdubacaoPage::render()
         m_stack->setCurrentIndex(0);
         return;
     }
-    QList<QWidget*> rows;
-    for (const ItemAdubcao& item : m_controller->itens)
-        rows.append(new ItemAdubacaoRow(item));
-    m_list->setCards(rows, texts->adubacaoHistoricoListaVazia(),
-                     [this] { Async::start(m_controller->addAdubacao(this)); });
+    m_list->setEmptyMessage(texts->adubacaoHistoricoListaVazia(), [this] { Async::start(m_controller->addAdubacao(this)); });
+    const QList<ItemAdubcao> itens = m_controller->itens;
+    m_list->setRecords(int(itens.size()), [itens](int i) { return ItemAdubacaoRow::card(itens.at(i)); });
     m_stack->setCurrentIndex(1);
 }

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "fertilization/item_adubcao.h"
-
-#include <QAbstractButton>
+#include "kit/record_card.h"
 
 // One saved fertilization in the history: the kind's picture in a round
 // avatar, the crop (or "no crop"), the kind, number and date, a chevron; a
 // tap runs the item's action.
-class ItemAdubacaoRow : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit ItemAdubacaoRow(ItemAdubcao item, QWidget* parent = nullptr);
-    const ItemAdubcao& item() const { return m_item; }
-    QSize sizeHint() const override;
+namespace ItemAdubacaoRow {
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+RecordCard card(const ItemAdubcao& item);
 
-private:
-    ItemAdubcao m_item;
-};
+} // namespace ItemAdubacaoRow

@@ -7,12 +7,11 @@
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/progress_spinner.h"
 #include "kit/style.h"
-#include "kit/tap_target.h"
+#include "kit/record_list_view.h"
 #include "l10n/localizations.h"
 #include "liming/ui/nova_calagem_controller.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +37,7 @@ void NovaCalagemPage::render()
     if (!texts)
         return;
     appBar()->setTitle(texts->calagemNovaTitulo());
+    m_list = nullptr;
     if (m_controller->loading()) {
         auto* centre = new QWidget;
         centre->setObjectName(u"novaCalagemCarregando"_s);
@@ -46,42 +46,32 @@ void NovaCalagemPage::render()
         setBody(centre);
         return;
     }
-    const QList<AnaliseApi>& analises = m_controller->analises();
+    const QList<AnaliseApi> analises = m_controller->analises();
     if (analises.isEmpty()) {
         setBody(new MensagemListaVazia(texts->calagemNovaSemAnalises(),
                                        [this] { Async::start(m_controller->addAnalise(this)); }));
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"novaCalagemLista"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea#novaCalagemLista, QWidget#novaCalagemConteudo { background: transparent; }"_s);
-    auto* content = new QWidget;
-    content->setObjectName(u"novaCalagemConteudo"_s);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 88);
-    column->setSpacing(10);
-    auto* heading = new QLabel(texts->calagemNovaSelecioneAnalise(), content);
+    // The heading stays above the cards while they scroll.
+    auto* page = new QWidget;
+    page->setObjectName(u"novaCalagemConteudo"_s);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* heading = new QLabel(texts->calagemNovaSelecioneAnalise(), page);
     heading->setObjectName(u"novaCalagemTitulo"_s);
     heading->setWordWrap(true);
+    heading->setContentsMargins(16, 16, 16, 6);
     heading->setFont(KitMetrics::font(16, QFont::DemiBold));
     heading->setStyleSheet(Style::textColorCss(Style::accentDark));
     column->addWidget(heading);
-    for (const AnaliseApi& analise : analises) {
-        auto* tap = new TapTarget(content);
-        tap->setObjectName(u"novaCalagemAnalise"_s);
-        tap->setCursor(Qt::PointingHandCursor);
-        auto* inner = new QVBoxLayout(tap);
-        inner->setContentsMargins(0, 0, 0, 0);
-        auto* card = new CardAnalise({analise, true, false, {}}, tap);
-        card->setAttribute(Qt::WA_TransparentForMouseEvents);
-        inner->addWidget(card);
-        connect(tap, &TapTarget::tapped, this, [this, analise] { Async::start(m_controller->openAnalise(this, analise)); });
-        column->addWidget(tap);
-    }
-    column->addStretch(1);
-    scroll->setWidget(content);
-    setBody(scroll);
+    m_list = new RecordListView(page);
+    m_list->setObjectName(u"novaCalagemLista"_s);
+    column->addWidget(m_list, 1);
+    m_list->setRecords(int(analises.size()), [this, analises](int i) {
+        const AnaliseApi analise = analises.at(i);
+        return CardAnalise::card({analise, true, false, {}}, this,
+                                 [this, analise] { Async::start(m_controller->openAnalise(this, analise)); });
+    });
+    setBody(page);
 }

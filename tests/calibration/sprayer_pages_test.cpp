@@ -376,9 +376,8 @@ TEST_F(SprayerPagesTest, TheQuickModeOfTheChoiceOpensTheQuickFormForANewCalibrat
     const QVariantMap row = SqlService::select(u"SELECT tipoCalibracao, vazaoDesejada FROM calibracao"_s).first();
     EXPECT_TRUE(row.value(u"tipoCalibracao"_s).isNull());
     EXPECT_EQ(row.value(u"vazaoDesejada"_s).toDouble(), 120.0);
-    auto* card = history->findChild<CalibracaoCard*>();
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->titleText(), u"Rápido"_s);
+    ASSERT_EQ(history->list()->cardCount(), 1);
+    EXPECT_EQ(history->list()->card(0).texts().value(0), u"Rápido"_s);
 }
 
 TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)

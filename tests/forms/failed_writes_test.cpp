@@ -289,13 +289,8 @@ TEST_F(FailedWritesTest, OnAReadOnlyDatabaseEveryFormSaysSoAndStays)
          general},
         {"analysis deleted", [&] { return new AnalisePage(analise); },
          run<AnalisePage>(&AnaliseController::deleteAnalise), general},
-        {"analysis deleted from its card",
-         [&] {
-             auto* page = new QWidget;
-             (new QVBoxLayout(page))->addWidget(new CardAnalise({analise, true, true, {}}));
-             return page;
-         },
-         [](QWidget* page) { Async::start(page->findChild<CardAnalise*>()->excluir()); }, general},
+        {"analysis deleted from its card", [] { return new QWidget; },
+         [&](QWidget* page) { Async::start(CardAnalise::excluir(page, analise, {})); }, general},
         // Catalogs and interpretation tables.
         {"crop saved", [] { return new CulturaPage(CulturaRepository().select().first()); },
          run<CulturaPage>(&CulturaController::saveCampo), general},

@@ -147,7 +147,7 @@ QString FitossanitarioPage::textoAviso(Aviso aviso, qint64 linhas)
     case Aviso::erroArquivoDanificado:
         return t->fitossanitarioErroArquivoDanificado();
     case Aviso::linhasIgnoradas:
-        return t->fitossanitarioLinhasIgnoradas(DoubleFormat::toFormatWithTwoDecimals(double(linhas)));
+        return t->fitossanitarioLinhasIgnoradas(DoubleFormat::toFormatWithZeroDecimal(double(linhas)));
     }
     return {};
 }

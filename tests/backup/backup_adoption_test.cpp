@@ -1,5 +1,6 @@
 #include "db/backup_cipher.h"
 #include "db/backup_service.h"
+#include "db/database_indexes.h"
 #include "db/database_manager.h"
 #include "db/sqlite_database.h"
 
@@ -99,6 +100,8 @@ TEST_F(BackupAdoptionTest, NothingOfTheBackupsOwnSchemaIsKeptOrRun)
     makeDatabaseAtVersion(fresh, DatabaseManager::kVersion);
     const QList<QVariantMap> ownSchema = [&] {
         Database db(fresh);
+        // With the lists' indexes, which every open makes.
+        DatabaseIndexes::ensure(db);
         return schemaObjects(db);
     }();
 

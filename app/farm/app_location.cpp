@@ -35,24 +35,26 @@ void logFailure(std::exception_ptr error)
 
 QCoro::Task<> AppLocation::initialize()
 {
+    const std::shared_ptr<State> state = m_state;
     try {
         const QVariant available = co_await Platform::invoke(PlatformChannels::kLocation, u"isAvailable"_s);
-        m_available = available.toBool();
+        state->available = available.toBool();
     } catch (...) {
-        m_available = false;
+        state->available = false;
         logFailure(std::current_exception());
     }
 }
 
 QCoro::Task<std::optional<GeoPos>> AppLocation::getLocation()
 {
+    const std::shared_ptr<State> state = m_state;
     try {
-        if (!m_available)
+        if (!state->available)
             co_return std::nullopt;
         auto answer = std::make_shared<LocationAnswer>();
         Async::start(ask(answer));
         if (!answer->value && answer->error.isEmpty()) {
-            const std::chrono::milliseconds timeout = m_timeout;
+            const std::chrono::milliseconds timeout = state->timeout;
             const auto arrived = co_await qCoro(answer.get(), &LocationAnswer::done, timeout);
             if (!arrived)
                 throw AppError(u"Não foi possível obter a localização atual!"_s);

@@ -147,6 +147,32 @@ TEST_F(NavTest, ARemovedPagesCallerRunsItsCleanUpAfterThePageIsGone)
     EXPECT_EQ(nav->depth(), 1);
 }
 
+TEST_F(NavTest, CallersStillWaitingWhenTheNavigatorIsDeletedAreAnsweredNothingAfterwards)
+{
+    // A stack of its own, deleted with two pages still open (as when its window closes).
+    auto* other = new Navigator;
+    auto* first = new HomePage;
+    other->setFirstPage(first);
+    int answeredNothing = 0;
+    int pagesGoneOnResume = 0;
+    auto caller = [&](QWidget* context, QWidget* page) -> QCoro::Task<> {
+        QPointer<QWidget> self(page);
+        const std::optional<QVariant> answer = co_await Nav::push(context, page);
+        pagesGoneOnResume += self.isNull();
+        answeredNothing += !answer.has_value();
+    };
+    auto* a = new FormPage;
+    auto* b = new FormPage;
+    auto lower = caller(first, a);
+    auto upper = caller(a, b);
+    pumpEvents();
+    ASSERT_EQ(other->top(), b);
+
+    delete other;
+    ASSERT_TRUE(waitUntil([&] { return answeredNothing == 2; }));
+    EXPECT_EQ(pagesGoneOnResume, 2) << "the callers resume after their pages are deleted";
+}
+
 TEST_F(NavTest, EachChangeOfPageFadesFor100Milliseconds)
 {
     auto* page = new HomePage;

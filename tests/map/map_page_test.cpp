@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -405,6 +406,25 @@ TEST_F(MapPageTest, TheSettingsSheetStoresTheMarkerSizes)
     pumpEvents(20);
     Nav::pop(page);
     (void)await(std::move(*task));
+}
+
+TEST_F(MapPageTest, ClosingTheMapBeforeTheLocationAnswersLeavesTheDeletedPageAlone)
+{
+    QList<engine::MethodResult> pending;
+    platform.setHandler(PlatformChannels::kLocation,
+                        [&](const engine::MethodCall&, engine::MethodResult result) { pending.append(result); });
+    QPointer<MarcarPoligonoMapa> page = new MarcarPoligonoMapa(kField, new MapTileSource(QString(), QString()));
+    auto task = open(page);
+    ASSERT_TRUE(waitUntil([&] { return pending.size() == 1; }));
+    EXPECT_EQ(page->map(), nullptr);
+
+    Nav::pop(page);
+    EXPECT_FALSE(await(std::move(task)).has_value());
+    ASSERT_TRUE(waitUntil([&] { return page.isNull(); }));
+    // The page's location step resumes now, with its page gone.
+    pending.first().success(true);
+    pumpEvents(20);
+    EXPECT_EQ(pending.size(), 1);
 }
 
 TEST_F(MapPageTest, TheFieldEditorTakesThePerimeterAndItsArea)

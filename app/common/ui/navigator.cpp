@@ -67,7 +67,14 @@ Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
     });
 }
 
-Navigator::~Navigator() = default;
+Navigator::~Navigator()
+{
+    // A caller still waiting for a page is answered "nothing"; it resumes on a
+    // later turn, when the pages are gone, and finds their QPointers null.
+    // Without this its frame would stay suspended for good.
+    for (Route& r : m_routes)
+        r.done.complete(std::nullopt);
+}
 
 Navigator* Navigator::nearest(const QWidget* context)
 {

@@ -5,6 +5,7 @@
 #include "common/text_editing_controller.h"
 #include "common/ui/nav.h"
 #include "kit/form_card.h"
+#include "kit/formula_elided_label.h"
 #include "kit/input_date.h"
 #include "kit/input_item.h"
 #include "kit/input_number.h"

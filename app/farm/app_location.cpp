@@ -35,11 +35,12 @@ void logFailure(std::exception_ptr error)
 
 QCoro::Task<> AppLocation::initialize()
 {
+    const std::shared_ptr<bool> available = m_available;
     try {
-        const QVariant available = co_await Platform::invoke(PlatformChannels::kLocation, u"isAvailable"_s);
-        m_available = available.toBool();
+        const QVariant answer = co_await Platform::invoke(PlatformChannels::kLocation, u"isAvailable"_s);
+        *available = answer.toBool();
     } catch (...) {
-        m_available = false;
+        *available = false;
         logFailure(std::current_exception());
     }
 }
@@ -47,7 +48,7 @@ QCoro::Task<> AppLocation::initialize()
 QCoro::Task<std::optional<GeoPos>> AppLocation::getLocation()
 {
     try {
-        if (!m_available)
+        if (!*m_available)
             co_return std::nullopt;
         auto answer = std::make_shared<LocationAnswer>();
         Async::start(ask(answer));

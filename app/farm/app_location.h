@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 // The device's position through the location channel. Nothing here throws:
@@ -24,7 +25,9 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
 private:
-    bool m_available = true;
+    // Shared with a pending initialize(), which may answer after the page
+    // that holds this object has closed.
+    std::shared_ptr<bool> m_available = std::make_shared<bool>(true);
     std::chrono::milliseconds m_timeout = kTimeout;
 };
 

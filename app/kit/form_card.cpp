@@ -6,6 +6,7 @@
 #include "l10n/localizations.h"
 #include "kit/style.h"
 
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,12 +39,25 @@ bool same(const QWidget* w, const FocusKey& key)
     return key.kind == w->metaObject()->className() && key.name == w->objectName() && key.caption == w->accessibleName();
 }
 
+// The input of the body that last had the focus (a picker over the page
+// holds it meanwhile); compared by address only, it may be gone.
+constexpr char kLastFocus[] = "formCardLastFocus";
+
 std::optional<FocusKey> focusKey(ScaffoldApp* page, QWidget* body)
 {
     QWidget* focus = page->window() ? page->window()->focusWidget() : nullptr;
-    if (!focus || !body->isAncestorOf(focus))
+    if (!focus || !body->isAncestorOf(focus)) {
+        const auto* last = page->property(kLastFocus).value<QObject*>();
+        focus = nullptr;
+        for (QWidget* w : body->findChildren<QWidget*>())
+            if (w == last)
+                focus = w;
+    }
+    if (!focus)
         return std::nullopt;
-    const QList<QWidget*> order = page->tabOrder();
+    // Only the stops of this body: the former one lives on until deleted.
+    QList<QWidget*> order = page->tabOrder();
+    order.removeIf([body](QWidget* w) { return !body->isAncestorOf(w); });
     const auto stop = std::find_if(order.begin(), order.end(),
                                    [focus](QWidget* w) { return w == focus || w->isAncestorOf(focus); });
     if (stop == order.end())
@@ -54,11 +68,11 @@ std::optional<FocusKey> focusKey(ScaffoldApp* page, QWidget* body)
     return key;
 }
 
-void restoreFocus(ScaffoldApp* page, const FocusKey& key)
+void restoreFocus(ScaffoldApp* page, QWidget* body, const FocusKey& key)
 {
     int seen = 0;
     for (QWidget* w : page->tabOrder())
-        if (same(w, key) && seen++ == key.ordinal) {
+        if (body->isAncestorOf(w) && same(w, key) && seen++ == key.ordinal) {
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -172,6 +186,10 @@ void FormCard::install(ScaffoldApp* page, const QList<QWidget*>& cards)
     const int position = before && before->objectName() == scroll->objectName() ? before->verticalScrollBar()->value() : 0;
     const std::optional<FocusKey> focused = before ? focusKey(page, before) : std::nullopt;
     page->setBody(scroll);
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [page, scroll](QWidget*, QWidget* now) {
+        if (now && scroll->isAncestorOf(now))
+            page->setProperty(kLastFocus, QVariant::fromValue<QObject*>(now));
+    });
     if (position > 0) {
         QScrollBar* bar = scroll->verticalScrollBar();
         auto connection = std::make_shared<QMetaObject::Connection>();
@@ -180,11 +198,14 @@ void FormCard::install(ScaffoldApp* page, const QList<QWidget*>& cards)
             if (max >= position)
                 QObject::disconnect(*connection);
         });
+        // Once the person scrolls, the place is theirs.
+        QObject::connect(bar, &QScrollBar::actionTriggered, bar, [connection] { QObject::disconnect(*connection); },
+                         Qt::SingleShotConnection);
         bar->setValue(position);
     }
     if (focused)
-        QTimer::singleShot(0, page, [page = QPointer<ScaffoldApp>(page), key = *focused] {
+        QTimer::singleShot(0, scroll, [page = QPointer<ScaffoldApp>(page), scroll, key = *focused] {
             if (page)
-                restoreFocus(page, key);
+                restoreFocus(page, scroll, key);
         });
 }

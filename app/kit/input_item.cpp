@@ -65,9 +65,11 @@ InputItem::InputItem(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     m_value->setObjectName(QStringLiteral("inputItemValue"));
     m_subtitle = new FormulaElidedLabel(QString(), m_area);
     m_subtitle->setObjectName(QStringLiteral("inputItemSubtitle"));
-    texts->addWidget(m_label);
-    texts->addWidget(m_value);
-    texts->addWidget(m_subtitle);
+    // The texts are the field: a click on them is a click on the field.
+    for (FormulaElidedLabel* l : {m_label, m_value, m_subtitle}) {
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texts->addWidget(l);
+    }
     row->addLayout(texts, 1);
 
     m_clear = makeInputIconButton(m_area, "inputItemClear");

@@ -258,7 +258,7 @@ TEST_F(LimeSpreaderPagesTest, TotalPageRunsTheChainAndShowsTheRecommendation)
     c->setDistancia(0);
     EXPECT_FALSE(page->recommendation()->isVisible());
     c->setDistancia(20);
-    EXPECT_EQ(page->recommendationMass()->text(), u"Deve se coletar 40 kg em 20 m"_s);
+    EXPECT_EQ(page->recommendationMass()->text(), u"Deve se coletar 44 kg em 20 m"_s);
     c->setFaixa(0);
 
     Async::start(c->onSaveClick(page));

@@ -434,6 +434,19 @@ TEST_F(SprayerCollectionsTest, ResultPageOpensOnEveryStoredCalibration)
         Nav::pop(page);
         pumpEvents(10);
     }
+
+    if (shotsDir().isEmpty())
+        return;
+    // Pictures of the page without speed and pressure.
+    CalibracaoPtr c = calibracao(EnumTipoCalibracao::automatico);
+    c->velocidade.reset();
+    c->pressaoAtual.reset();
+    c->coletas.append(coleta({{500.0, 60.0}}));
+    auto* page = new ResultadoCalibracaoPage(c);
+    auto done = open(page);
+    shot(u"sprayer_result_missing_pt.png"_s);
+    english();
+    shot(u"sprayer_result_missing_en.png"_s);
 }
 
 TEST_F(SprayerCollectionsTest, GerarPdfWritesAndOpensTheReportOrSaysWhyNot)

@@ -269,6 +269,7 @@ TEST_F(AnaliseFormTest, ThePageKeepsItsPlaceAfterAPicker)
     pumpEvents(10);
     const int position = scroll->verticalScrollBar()->value();
     ASSERT_GT(position, 0);
+    const QString name = extractor->accessibleName(); // the field is rebuilt
     QTest::keyClick(extractor, Qt::Key_Return);
     SelectOneItemDialog* list = openDialog<SelectOneItemDialog>();
     ASSERT_NE(list, nullptr);
@@ -284,7 +285,7 @@ TEST_F(AnaliseFormTest, ThePageKeepsItsPlaceAfterAPicker)
     QWidget* focus = window->focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(rebuilt->isAncestorOf(focus));
-    EXPECT_EQ(focus->accessibleName(), extractor->accessibleName());
+    EXPECT_EQ(focus->accessibleName(), name);
     Nav::pop(page);
     (void)await(std::move(task));
 }

@@ -80,6 +80,17 @@ protected:
         return texts;
     }
 
+    // A stored liming, so a history shows its card.
+    void storeCalagem()
+    {
+        Calagem c;
+        c.tipo = EnumMetodoCalagem::SMP;
+        c.analise = analise;
+        c.phFinal = 6.0;
+        c.preencherCalcario(calcitico, 4625);
+        CalagemRepository().insert(c);
+    }
+
     // The texts of the page that do not grow with the scale.
     QStringList notGrowing(const std::function<QWidget*()>& make, const std::function<void(QWidget*)>& ready = {})
     {
@@ -105,12 +116,7 @@ TEST_F(TextScaleTest, EveryPageOfTheHomeScreenGrowsWithTheTextScale)
 {
     registerFeatureDestinations();
     // Records, so the lists show their cards.
-    Calagem c;
-    c.tipo = EnumMetodoCalagem::SMP;
-    c.analise = analise;
-    c.phFinal = 6.0;
-    c.preencherCalcario(calcitico, 4625);
-    CalagemRepository().insert(c);
+    storeCalagem();
     Calibracao calibracao;
     calibracao.tipoCalibracao = EnumTipoCalibracao::manual;
     ASSERT_TRUE(CalibracaoRepository().save(calibracao));
@@ -129,12 +135,7 @@ TEST_F(TextScaleTest, EveryPageOfTheHomeScreenGrowsWithTheTextScale)
 
 TEST_F(TextScaleTest, TheLimingHistoryAndResultCardGrowWithTheTextScale)
 {
-    Calagem c;
-    c.tipo = EnumMetodoCalagem::SMP;
-    c.analise = analise;
-    c.phFinal = 6.0;
-    c.preencherCalcario(calcitico, 4625);
-    CalagemRepository().insert(c);
+    storeCalagem();
     const QStringList history = notGrowing([] { return new HistoricoCalagemPage; }, [](QWidget* page) {
         auto* h = static_cast<HistoricoCalagemPage*>(page);
         waitUntil([h] { return !h->controller()->loading(); });

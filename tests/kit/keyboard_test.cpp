@@ -158,6 +158,7 @@ TEST_F(KeyboardTest, FocusShowsOnEveryInput)
     card->show();
     card->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(card->showsFocus());
+    card->clearFocus();
     card->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(card->showsFocus());
 }
@@ -206,9 +207,13 @@ TEST_F(KeyboardTest, ASelectFieldOpensWhereverItIsClickedAndItsItemsAreChosenWit
 {
     FormPage* page = open();
     // The picker field: its caption, its value and the space beside them.
+    // A click goes to the widget under the pointer, as the window sends it.
     for (QWidget* part : QList<QWidget*>{page->item->labelLabel(), page->item->valueLabel()}) {
         page->taps = 0;
-        QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
+        const QPoint at = part->mapTo(page->item, part->rect().center());
+        QWidget* under = page->item->childAt(at);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(page->item, at));
         EXPECT_EQ(page->taps, 1) << part->objectName().toStdString();
     }
     page->taps = 0;

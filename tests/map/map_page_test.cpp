@@ -13,6 +13,7 @@
 #include "farm/ui/marcar_poligono_mapa.h"
 #include "farm/ui/tile_map_view.h"
 #include "farm/web_mercator.h"
+#include "kit/snack_bar_app.h"
 
 #include "kit/kit_fixture.h"
 #include "support/image_fixtures.h"
@@ -373,6 +374,31 @@ TEST_F(MapPageTest, StoredVerticesOpenOverTilesAndTheCameraFitsThem)
     shot(u"mapa_talhao_en.png"_s);
 
     // Back: nothing.
+    Nav::pop(page);
+    EXPECT_FALSE(await(std::move(*task)).has_value());
+}
+
+TEST_F(MapPageTest, ACrossingOutlineIsNotSavedAndSaysWhy)
+{
+    // A stored outline drawn as a bow tie: it opens as it was, Salvar refuses it.
+    const QList<GeoPos> bowTie = {kField[0], kField[2], kField[1], kField[3]};
+    for (const GeoPos& p : bowTie)
+        serveAround(server, p.lat, p.lng);
+    std::optional<QCoro::Task<std::optional<QVariant>>> task;
+    MarcarPoligonoMapa* page = openMap(bowTie, source(), task);
+    ASSERT_NE(saveButton(page), nullptr);
+    saveButton(page)->click();
+    pumpEvents(20);
+    EXPECT_FALSE(task->isReady());
+    ASSERT_NE(SnackBarApp::current(window), nullptr);
+    EXPECT_EQ(SnackBarApp::current(window)->text(), t().mapaContornoCruzado());
+    shot(u"mapa_contorno_cruzado_pt.png"_s);
+    english();
+    saveButton(page)->click();
+    pumpEvents(20);
+    EXPECT_EQ(SnackBarApp::current(window)->text(),
+              u"The outline crosses itself and has no valid area. Move the points until it no longer crosses to save it."_s);
+    shot(u"mapa_contorno_cruzado_en.png"_s);
     Nav::pop(page);
     EXPECT_FALSE(await(std::move(*task)).has_value());
 }

@@ -27,16 +27,6 @@ FloatingActionButtonApp::FloatingActionButtonApp(MaterialIcon::Code icon, const 
     setLabel(label);
 }
 
-void FloatingActionButtonApp::setLabel(const QString& label)
-{
-    setText(label);
-    setAccessibleName(label);
-    const QRect before = geometry();
-    setFixedSize(sizeHint());
-    if (before.isValid() && isVisible())
-        move(before.right() + 1 - width(), before.bottom() + 1 - height());
-}
-
 namespace {
 
 constexpr int kExtendedHeight = 48;
@@ -47,6 +37,18 @@ constexpr int kExtendedGap = 8;
 QFont labelFont() { return KitMetrics::font(15, QFont::DemiBold); }
 
 } // namespace
+
+void FloatingActionButtonApp::setLabel(const QString& label)
+{
+    // The widget carries the font its label is painted in, at today's text scale.
+    setFont(labelFont());
+    setText(label);
+    setAccessibleName(label);
+    const QRect before = geometry();
+    setFixedSize(sizeHint());
+    if (before.isValid() && isVisible())
+        move(before.right() + 1 - width(), before.bottom() + 1 - height());
+}
 
 QSize FloatingActionButtonApp::sizeHint() const
 {

@@ -350,7 +350,7 @@ TEST_F(SprayerPagesTest, TheQuickModeOfTheChoiceOpensTheQuickFormForANewCalibrat
 {
     auto* history = new CalibracaoHistoricoPage;
     auto done = open(history);
-    qobject_cast<QPushButton*>(history->floatingActionButton())->click();
+    qobject_cast<QAbstractButton*>(history->floatingActionButton())->click();
     auto* modo = top<SelecaoModoCalibracaoPage>();
     ASSERT_NE(modo, nullptr);
     modo->revealCards();

@@ -194,6 +194,7 @@ TEST_F(SmpPageTest, AReopenedLimingRecomputesAndSavesOverItsOwnRow)
     c->escolhePh(6.0);
     EXPECT_FALSE(c->doseDifereDaSalva());
     c->calculaCalagem(page);
+    pumpEvents(50); // the rebuilt page's old widgets go on the next turn
     EXPECT_FALSE(page->findChild<QLabel*>(u"calagemDoseDifere"_s));
     await(c->salvarCalagem(page));
     EXPECT_EQ(snack(), u"Calagem atualizada com sucesso!"_s);

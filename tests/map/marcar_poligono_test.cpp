@@ -201,7 +201,8 @@ TEST(MarcarPoligono, ATapGoesWhereTheOutlineStaysSimpleOrIsRefused)
         for (int i = 1; i < ring.size(); i += 2)
             EXPECT_EQ(ring[i], MarcarPoligonoMapaController::pontoMedio(ring[i - 1], ring[(i + 1) % ring.size()]));
         EXPECT_TRUE(c.contornoSimples());
-        EXPECT_NEAR(c.areaExibida(), funAreaPolygon(k.vertices), 1e-9);
+        // Mid-points sit on the straight edge in degrees, a hair off it in metres.
+        EXPECT_NEAR(c.areaExibida(), funAreaPolygon(k.vertices), 1e-5);
         EXPECT_EQ(c.historico.size(), 5);
         c.desfazer();
         EXPECT_EQ(c.resultado(), before);

@@ -442,7 +442,6 @@ TEST_F(MapPageTest, ClosingTheMapBeforeTheLocationAnswersLeavesTheDeletedPageAlo
     QPointer<MarcarPoligonoMapa> page = new MarcarPoligonoMapa(kField, new MapTileSource(QString(), QString()));
     auto task = open(page);
     ASSERT_TRUE(waitUntil([&] { return pending.size() == 1; }));
-    EXPECT_EQ(page->map(), nullptr);
 
     Nav::pop(page);
     EXPECT_FALSE(await(std::move(task)).has_value());

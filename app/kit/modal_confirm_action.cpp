@@ -31,6 +31,18 @@ ConfirmDialog::Look warningLook()
     return look;
 }
 
+// The blue look of a question or notice that changes nothing by itself.
+ConfirmDialog::Look infoLook(MaterialIcon::Code icon, int maxWidth)
+{
+    ConfirmDialog::Look look;
+    look.icon = icon;
+    look.iconColor = Style::infoStrong;
+    look.titleColor = Style::infoTitle;
+    look.actionColor = Style::infoStrong;
+    look.maxWidth = maxWidth;
+    return look;
+}
+
 } // namespace
 
 QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDelete(QWidget* context, std::optional<QString> title,
@@ -48,12 +60,7 @@ QCoro::Task<std::optional<bool>> ModalConfirmAction::offer(QWidget* context, QSt
                                                            QString action)
 {
     const AppLocalizations& texts = t();
-    ConfirmDialog::Look look;
-    look.icon = MaterialIcon::infoOutline;
-    look.iconColor = Style::infoStrong;
-    look.titleColor = Style::infoTitle;
-    look.actionColor = Style::infoStrong;
-    look.maxWidth = 560;
+    const ConfirmDialog::Look look = infoLook(MaterialIcon::infoOutline, 560);
     auto* dialog = new ConfirmDialog(context, look, title, subtitle, texts.modalBotaoFechar(), action);
     co_return co_await ask(dialog);
 }
@@ -71,12 +78,7 @@ QCoro::Task<std::optional<bool>> ModalConfirmAction::confirmDiscard(QWidget* con
 QCoro::Task<std::optional<bool>> ModalConfirmAction::confirm(QWidget* context, QString subtitle, QString title)
 {
     const AppLocalizations& texts = t();
-    ConfirmDialog::Look look;
-    look.icon = MaterialIcon::checkCircleOutline;
-    look.iconColor = Style::infoStrong;
-    look.titleColor = Style::infoTitle;
-    look.actionColor = Style::infoStrong;
-    look.maxWidth = 500;
+    const ConfirmDialog::Look look = infoLook(MaterialIcon::checkCircleOutline, 500);
     auto* dialog = new ConfirmDialog(context, look, title,
                                      subtitle.isEmpty() ? texts.modalConfirmDefaultSubtitle() : subtitle,
                                      texts.modalBotaoCancelar(), texts.modalBotaoConfirmar());

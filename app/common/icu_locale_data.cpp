@@ -9,7 +9,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
+
+#include <QDate>
 
 namespace {
 
@@ -68,6 +72,76 @@ QChar symbolChar(const QString& localeName, icu::DecimalFormatSymbols::ENumberFo
     return text.length() == 1 ? QChar(text.charAt(0)) : fallback;
 }
 
+// A date pattern made only of day, month, year, hour, minute and second
+// numbers between literal marks ("dd/MM/y HH:mm"), written with ASCII digits.
+class NumericDatePattern {
+public:
+    static std::optional<NumericDatePattern> compile(const QString& pattern)
+    {
+        NumericDatePattern p;
+        for (qsizetype i = 0; i < pattern.size();) {
+            const char16_t c = pattern[i].unicode();
+            const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            if (!letter) {
+                // A quoted literal is left to ICU.
+                if (c == u'\'')
+                    return std::nullopt;
+                p.m_pieces.push_back({0, 0, QString(QChar(c))});
+                ++i;
+                continue;
+            }
+            qsizetype run = 1;
+            while (i + run < pattern.size() && pattern[i + run].unicode() == c)
+                ++run;
+            const bool known = ((c == u'd' || c == u'M' || c == u'H' || c == u'm' || c == u's') && run <= 2) ||
+                               (c == u'y' && (run == 1 || run == 2 || run == 4));
+            if (!known)
+                return std::nullopt;
+            p.m_pieces.push_back({c, int(run), {}});
+            i += run;
+        }
+        return p;
+    }
+
+    // Nothing before year 1 (ICU counts those by era).
+    std::optional<QString> format(qint64 msecs) const
+    {
+        constexpr qint64 day = 86400000;
+        const qint64 days = msecs >= 0 ? msecs / day : -((-msecs + day - 1) / day);
+        const qint64 inDay = msecs - days * day;
+        const QDate date = QDate::fromJulianDay(days + 2440588);
+        if (date.year() < 1)
+            return std::nullopt;
+        QString out;
+        out.reserve(24);
+        for (const Piece& piece : m_pieces) {
+            if (!piece.letter) {
+                out += piece.literal;
+                continue;
+            }
+            int value = 0;
+            switch (piece.letter) {
+            case u'd': value = date.day(); break;
+            case u'M': value = date.month(); break;
+            case u'y': value = piece.count == 2 ? date.year() % 100 : date.year(); break;
+            case u'H': value = int(inDay / 3600000); break;
+            case u'm': value = int(inDay / 60000 % 60); break;
+            case u's': value = int(inDay / 1000 % 60); break;
+            }
+            out += QString::number(value).rightJustified(piece.count, u'0');
+        }
+        return out;
+    }
+
+private:
+    struct Piece {
+        char16_t letter;
+        int count;
+        QString literal;
+    };
+    std::vector<Piece> m_pieces;
+};
+
 } // namespace
 
 namespace IcuLocaleData {
@@ -104,6 +178,13 @@ QChar groupingSeparator(const QString& localeName)
 
 QString bestPattern(const char* skeleton, const QString& localeName)
 {
+    // A list formats two dates per card and the analyses' search two per
+    // analysis: the resolved patterns are kept, as the generators are.
+    thread_local std::map<std::pair<QString, std::string>, QString> patterns;
+    auto key = std::make_pair(localeName, std::string(skeleton));
+    const auto known = patterns.find(key);
+    if (known != patterns.end())
+        return known->second;
     thread_local std::map<QString, std::unique_ptr<icu::DateTimePatternGenerator>> cache;
     auto it = cache.find(localeName);
     if (it == cache.end()) {
@@ -116,21 +197,52 @@ QString bestPattern(const char* skeleton, const QString& localeName)
     }
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString pattern = it->second->getBestPattern(icu::UnicodeString(skeleton), status);
-    return U_FAILURE(status) ? QString() : fromIcu(pattern);
+    if (U_FAILURE(status))
+        return {};
+    return patterns.emplace(std::move(key), fromIcu(pattern)).first->second;
 }
 
 QString formatDate(qint64 wallClockMsecs, const QString& pattern, const QString& localeName)
 {
     if (pattern.isEmpty())
         return {};
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(pattern), icuLocale(localeName), status);
-    if (U_FAILURE(status))
-        return {};
-    // The fields are given as UTC milliseconds, so format them in UTC: no zone shift.
-    format.setTimeZone(*icu::TimeZone::getGMT());
+    // Building a date format costs far more than formatting with it: one per
+    // pattern and locale, kept like the decimal formats. A pattern of numbers
+    // only is then written directly, which is what a list's dates and the
+    // analyses' search ask for thousands of times.
+    struct Entry {
+        std::unique_ptr<icu::SimpleDateFormat> format;
+        std::optional<NumericDatePattern> numeric;
+    };
+    thread_local std::map<std::pair<QString, QString>, Entry> cache;
+    auto key = std::make_pair(localeName, pattern);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        Entry entry;
+        entry.format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icuLocale(localeName), status);
+        if (U_FAILURE(status))
+            return {};
+        // The fields are given as UTC milliseconds, so format them in UTC: no zone shift.
+        entry.format->setTimeZone(*icu::TimeZone::getGMT());
+        entry.numeric = NumericDatePattern::compile(pattern);
+        // Written directly only where that gives ICU's text to the letter.
+        if (entry.numeric)
+            for (const qint64 sample : {qint64(1709622544000), qint64(946684799000), qint64(-2208988800000)}) {
+                icu::UnicodeString out;
+                entry.format->format(UDate(sample), out);
+                if (std::optional<QString>(fromIcu(out)) != entry.numeric->format(sample)) {
+                    entry.numeric.reset();
+                    break;
+                }
+            }
+        it = cache.emplace(std::move(key), std::move(entry)).first;
+    }
+    if (it->second.numeric)
+        if (std::optional<QString> text = it->second.numeric->format(wallClockMsecs))
+            return *text;
     icu::UnicodeString out;
-    format.format(UDate(wallClockMsecs), out);
+    it->second.format->format(UDate(wallClockMsecs), out);
     return fromIcu(out);
 }
 

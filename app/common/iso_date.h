@@ -19,5 +19,7 @@ bool isUtc(const QDateTime& value);
 // Reads what the two writers above produce (and the plain forms without
 // fraction or with a "+hh:mm" offset); an invalid QDateTime when it is none of them.
 QDateTime parse(const QString& text);
+// Whether parse would read the text (without building the date-time).
+bool isValidText(const QString& text);
 
 } // namespace IsoDate

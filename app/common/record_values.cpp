@@ -103,6 +103,17 @@ QDateTime readDate(const QVariantMap& row, const QString& column)
     return d;
 }
 
+void checkDate(const QVariantMap& row, const QString& column)
+{
+    const QVariant v = row.value(column);
+    if (absent(v))
+        return;
+    if (v.metaType().id() != QMetaType::QString)
+        wrongKind(column, v);
+    if (!IsoDate::isValidText(v.toString()))
+        throw AppError(u"Data inválida na coluna "_s + column + u": "_s + v.toString());
+}
+
 QVariant intValue(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
 
 QVariant realValue(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }

@@ -26,6 +26,8 @@ QString readTextOrEmpty(const QVariantMap& row, const QString& column);
 bool readFlag(const QVariantMap& row, const QString& column);
 // Strict ISO-8601; an invalid QDateTime when absent.
 QDateTime readDate(const QVariantMap& row, const QString& column);
+// The same check as readDate, for a column whose value is not kept.
+void checkDate(const QVariantMap& row, const QString& column);
 
 // Writers: an absent value becomes QVariant(), bound as NULL.
 QVariant intValue(const std::optional<qint64>& value);

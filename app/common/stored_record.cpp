@@ -10,7 +10,7 @@ void StoredRecord::readStored(const QVariantMap& row)
     id = readInt(row, u"id"_s);
     uuid = readText(row, u"uuid"_s);
     dataCriacao = readDate(row, u"data_criacao"_s);
-    readDate(row, u"data_alteracao"_s);
+    checkDate(row, u"data_alteracao"_s);
 }
 
 void StoredRecord::writeStored(QVariantMap& row) const

@@ -1,5 +1,8 @@
 #include "db/sqlite_database.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <sqlite3.h>
 
 DbError::DbError(const QString& message, int code) : AppError(message), m_code(code) {}
@@ -95,8 +98,32 @@ QList<QVariantMap> Database::query(const QString& sql, const QVariantList& args)
     Statement st(*this, sql);
     st.bindAll(args);
     QList<QVariantMap> rows;
-    while (st.step())
-        rows.append(st.row());
+    // Every row has the same columns: the first row's map is the shape of
+    // the others, which only take their values (no name read or compared
+    // again). `order[k]` is the column of the map's k-th key.
+    QVariantMap shape;
+    std::vector<int> order;
+    while (st.step()) {
+        if (order.empty()) {
+            shape = st.row();
+            std::vector<std::pair<QString, int>> byName;
+            for (int i = 0, n = st.columnCount(); i < n; ++i)
+                byName.emplace_back(st.columnName(i), i);
+            // A name given twice ("SELECT a.*, b.*") keeps its last column, as insert does.
+            std::stable_sort(byName.begin(), byName.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (size_t k = 0; k < byName.size(); ++k)
+                if (k + 1 == byName.size() || byName[k].first != byName[k + 1].first)
+                    order.push_back(byName[k].second);
+            rows.append(shape);
+            continue;
+        }
+        QVariantMap map = shape;
+        auto column = order.cbegin();
+        for (auto it = map.begin(); it != map.end(); ++it, ++column)
+            it.value() = st.column(*column);
+        rows.append(std::move(map));
+    }
     return rows;
 }
 

@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -14,21 +16,38 @@ namespace AnalisesFiltro {
 
 namespace {
 
-QString chaveData(const AnaliseApi& a) { return a.data.toString(u"yyyy-MM-dd HH:mm:ss"_s); }
-
 QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 } // namespace
 
 void ordena(QList<AnaliseApi>& analises)
 {
-    std::stable_sort(analises.begin(), analises.end(), [](const AnaliseApi& a, const AnaliseApi& b) {
-        const bool semA = !a.data.isValid();
-        const bool semB = !b.data.isValid();
-        if (semA || semB)
-            return semA && !semB;
-        return chaveData(a) > chaveData(b);
+    // Each date's key (its clock fields to the second) is read once, not at
+    // every comparison.
+    struct Chave {
+        bool semData;
+        qint64 dia;
+        int segundo;
+        qsizetype posicao;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(size_t(analises.size()));
+    for (qsizetype i = 0; i < analises.size(); ++i) {
+        const QDateTime& d = analises.at(i).data;
+        const bool valida = d.isValid();
+        chaves.push_back({!valida, valida ? d.date().toJulianDay() : 0,
+                          valida ? d.time().msecsSinceStartOfDay() / 1000 : 0, i});
+    }
+    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) {
+        if (a.semData || b.semData)
+            return a.semData && !b.semData;
+        return std::tie(a.dia, a.segundo) > std::tie(b.dia, b.segundo);
     });
+    QList<AnaliseApi> ordenadas;
+    ordenadas.reserve(analises.size());
+    for (const Chave& c : chaves)
+        ordenadas.append(std::move(analises[c.posicao]));
+    analises = std::move(ordenadas);
 }
 
 QString texto(const AnaliseApi& a, const QString& chave)

@@ -52,6 +52,27 @@ TEST(DateTimeFormat, WritesTheClockFieldsItIsGiven)
     EXPECT_EQ(DateTimeFormat::toFormatyy(QDateTime(QDate(2005, 1, 1), QTime(0, 0)), u"pt"_s), u"05"_s);
 }
 
+TEST(DateTimeFormat, EarlyYearsAndDatesBeforeNineteenSeventyAsTheLanguagesWriteThem)
+{
+    struct Case {
+        QDateTime when;
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(1969, 12, 31), QTime(23, 59)), "pt", "31/12/1969 23:59"},
+        {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "en", "1/1/1900 00:00"},
+        {QDateTime(QDate(1899, 12, 31), QTime(7, 5)), "ru", "31.12.1899 07:05"},
+        {QDateTime(QDate(999, 3, 5), QTime(14, 7)), "pt", "05/03/999 14:07"},
+        {QDateTime(QDate(2, 3, 5), QTime(14, 7)), "es", "5/3/2 14:07"},
+        {QDateTime(QDate(9999, 12, 31), QTime(23, 59)), "hi", "31/12/9999 23:59"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTimeFormat::toFormatddMMyyyyHHmm(c.when, QString::fromLatin1(c.locale)),
+                  QString::fromUtf8(c.expected))
+            << c.locale << " -> " << c.expected;
+}
+
 TEST(DateTimeFormat, InvalidDateGivesTheEmptyText)
 {
     EXPECT_EQ(DateTimeFormat::toFormatddMMyyyy(QDateTime(), u"pt"_s), QString());

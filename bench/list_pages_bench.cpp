@@ -4,7 +4,10 @@
 // repository loads on their own; and the analyses search, one keystroke at a
 // time, from the typed character to the painted list. Medians of the runs.
 //
-//   build/bin/list_pages_bench [records] [runs]      (defaults: 1000 records, 5 runs)
+//   build/bin/list_pages_bench [records] [runs] [only]   (defaults: 1000 records, 5 runs)
+//
+// `only` keeps the measures whose name contains it ("fields", "search",
+// "repository"), for a profiler's run of one page.
 //
 // Every list holds `records` rows: fields, analyses (spread over the fields),
 // limings, simplified fertilizations, gypsum calculations, sprayer
@@ -176,7 +179,7 @@ struct Measure {
 
 void print(const char* what, int rows, const Measure& m)
 {
-    std::printf("%-36s %6d rows  %7lld statements  median %9.1f ms\n", what, rows,
+    std::printf("%-40s %6d rows  %7lld statements  median %9.1f ms\n", what, rows,
                 static_cast<long long>(m.statements), m.medianMs);
     std::fflush(stdout);
 }
@@ -271,28 +274,32 @@ int main(int argc, char** argv)
     window.show();
     CalagemNavegacao::setEsperaMs(0);
 
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto wanted = [&only](const char* what) { return only.isEmpty() || QString::fromLatin1(what).contains(only); };
+    const auto page = [&](const char* what, const std::function<QWidget*()>& make,
+                          const std::function<bool(QWidget*)>& loaded) {
+        if (wanted(what))
+            print(what, records, pageToFirstPaint(&window, runs, make, loaded));
+    };
+
     std::printf("list pages, %d records each, %d runs (construction to first paint)\n", records, runs);
-    print("fields", records, pageToFirstPaint(&window, runs, [] { return new CamposPage; }, always));
-    print("analyses", records, pageToFirstPaint(&window, runs, [] { return new AnalisesPage; }, always));
-    print("liming history", records,
-          pageToFirstPaint(&window, runs, [] { return new HistoricoCalagemPage; }, [](QWidget* page) {
-              return !static_cast<HistoricoCalagemPage*>(page)->controller()->loading();
-          }));
-    print("fertilization history", records,
-          pageToFirstPaint(&window, runs, [] { return new HistoricoAdubacaoPage; }, [](QWidget* page) {
-              return !static_cast<HistoricoAdubacaoPage*>(page)->controller()->carregando;
-          }));
-    print("gypsum history", records, pageToFirstPaint(&window, runs, [] { return new GessagemHistoricoPage; }, always));
-    print("sprayer history", records,
-          pageToFirstPaint(&window, runs, [] { return new CalibracaoHistoricoPage; }, [](QWidget* page) {
-              return !static_cast<CalibracaoHistoricoPage*>(page)->controller()->loading;
-          }));
-    print("lime-spreader tray history", records,
-          pageToFirstPaint(&window, runs, [] { return new HistoricoCalcarioBandejaPage; }, always));
-    print("seeders", records, pageToFirstPaint(&window, runs, [] { return new PlantadeirasPage; }, always));
+    page("fields", [] { return new CamposPage; }, always);
+    page("analyses", [] { return new AnalisesPage; }, always);
+    page("liming history", [] { return new HistoricoCalagemPage; }, [](QWidget* page) {
+        return !static_cast<HistoricoCalagemPage*>(page)->controller()->loading();
+    });
+    page("fertilization history", [] { return new HistoricoAdubacaoPage; }, [](QWidget* page) {
+        return !static_cast<HistoricoAdubacaoPage*>(page)->controller()->carregando;
+    });
+    page("gypsum history", [] { return new GessagemHistoricoPage; }, always);
+    page("sprayer history", [] { return new CalibracaoHistoricoPage; }, [](QWidget* page) {
+        return !static_cast<CalibracaoHistoricoPage*>(page)->controller()->loading;
+    });
+    page("lime-spreader tray history", [] { return new HistoricoCalcarioBandejaPage; }, always);
+    page("seeders", [] { return new PlantadeirasPage; }, always);
 
     // The analyses search: each keystroke of "talhão 1" typed, then erased.
-    {
+    if (wanted("analyses search")) {
         auto* page = new AnalisesPage;
         layout->addWidget(page);
         page->show();
@@ -316,29 +323,30 @@ int main(int argc, char** argv)
                 times.push_back(double(timer.nsecsElapsed()) / 1e6);
             }
         }
-        std::printf("%-36s %6d rows  %zu keystrokes       median %9.1f ms, slowest %.1f ms\n", "analyses search, per keystroke",
+        std::printf("%-40s %6d rows  %zu keystrokes       median %9.1f ms, slowest %.1f ms\n", "analyses search, per keystroke",
                     records, times.size(), median(times), *std::max_element(times.begin(), times.end()));
         std::fflush(stdout);
         delete page;
     }
 
     std::printf("repository loads\n");
-    int rows = 0;
-    Measure m = repositoryLoad(runs, [] { return CalagemRepository().select(); }, rows);
-    print("limings", rows, m);
-    m = repositoryLoad(runs, [] { return AdubacaoRepository().select(); }, rows);
-    print("simplified fertilizations", rows, m);
-    m = repositoryLoad(runs, [] { return GessagemRepository().select(); }, rows);
-    print("gypsum calculations", rows, m);
-    m = repositoryLoad(runs, [] { return AnaliseRepository().select(); }, rows);
-    print("analyses", rows, m);
-    m = repositoryLoad(runs, [] { return CampoRepository().select(); }, rows);
-    print("fields", rows, m);
-    m = repositoryLoad(runs, [] { return CalibracaoRepository().getCalibracoes(); }, rows);
-    print("sprayer calibrations", rows, m);
+    const auto repository = [&](const char* what, auto load) {
+        if (!wanted("repository") && !wanted(what))
+            return;
+        int rows = 0;
+        const Measure m = repositoryLoad(runs, load, rows);
+        print(what, rows, m);
+    };
+    repository("limings", [] { return CalagemRepository().select(); });
+    repository("limings, as the history lists them", [] { return CalagemRepository().selectHistorico(); });
+    repository("simplified fertilizations", [] { return AdubacaoRepository().select(); });
+    repository("gypsum calculations", [] { return GessagemRepository().select(); });
+    repository("gypsum, as the history lists them", [] { return GessagemRepository().selectHistorico(); });
+    repository("analyses", [] { return AnaliseRepository().select(); });
+    repository("fields", [] { return CampoRepository().select(); });
+    repository("sprayer calibrations", [] { return CalibracaoRepository().getCalibracoes(); });
     fillPasture(DatabaseManager::instance().connection(), records);
-    m = repositoryLoad(runs, [] { return AdubacaoPastagemAcreRepository().select(); }, rows);
-    print("pasture fertilizations", rows, m);
+    repository("pasture fertilizations", [] { return AdubacaoPastagemAcreRepository().select(); });
 
     DatabaseManager::instance().closeDatabase();
     return 0;

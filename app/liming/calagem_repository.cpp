@@ -34,17 +34,28 @@ QList<Calagem> CalagemRepository::select() const
     return fromRows(SqlService::select(u"SELECT * FROM calagem ORDER BY id DESC"_s));
 }
 
-QList<Calagem> CalagemRepository::fromRows(const QList<QVariantMap>& rows) const
+QList<Calagem> CalagemRepository::selectHistorico() const
+{
+    return fromRows(SqlService::select(u"SELECT * FROM calagem ORDER BY id DESC"_s), Analises::deixar);
+}
+
+std::optional<Calagem> CalagemRepository::selectById(qint64 id) const
+{
+    return RecordRows::first(fromRows(RecordRows::byId(Calagem::tabela(), id)));
+}
+
+QList<Calagem> CalagemRepository::fromRows(const QList<QVariantMap>& rows, Analises comAnalises) const
 {
     const RelatedRecords<AnaliseApi> analises(
-        rows, u"idAnalise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+        comAnalises == Analises::carregar ? RecordRows::idsIn(rows, u"idAnalise"_s) : QList<qint64>(),
+        [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     const RelatedRecords<CalcarioApi> calcarios(
         RecordRows::idsIn(rows, QStringList{u"idCalcitico"_s, u"idDolomitico"_s}), [](const QList<qint64>& ids) { return CalcarioRepository().selectByIds(ids); });
     const RelatedRecords<AduboSimplesApi> adubos(
         rows, u"idAduboPotassio"_s, [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         Calagem c = Calagem::fromColumns(row);
-        c.analise = analises.of(row);
+        c.analise = analises.of(RecordValues::readInt(row, u"idAnalise"_s));
         if (c.calcitico)
             c.calcitico->calcario = calcarios.of(RecordValues::readInt(row, u"idCalcitico"_s));
         if (c.dolomitico)

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // The stored limings. Errors of the database and unreadable rows reach the
 // caller, whose page reports them.
 class CalagemRepository {
@@ -16,8 +18,15 @@ public:
     // Every row, newest id first, with the analyses, limes and sources of
     // the whole list read in one batch each.
     QList<Calagem> select() const;
+    // Every row as the history lists it: the limes and sources, but not the
+    // analyses (with their fields, owners and outlines, most of the cost of
+    // a long list), which `selectById` reads when a record is opened.
+    QList<Calagem> selectHistorico() const;
+    // The row with this id, whole; nothing when it is gone.
+    std::optional<Calagem> selectById(qint64 id) const;
     // Reads the rows and loads what they name, one batch per kind.
-    QList<Calagem> fromRows(const QList<QVariantMap>& rows) const;
+    enum class Analises { carregar, deixar };
+    QList<Calagem> fromRows(const QList<QVariantMap>& rows, Analises analises = Analises::carregar) const;
     // True when a row went; a record never saved removes nothing.
     bool deleteApi(const Calagem& calagem) const;
 };

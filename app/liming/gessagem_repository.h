@@ -3,6 +3,9 @@
 #include "liming/gessagem_api.h"
 
 #include <QList>
+#include <QVariantMap>
+
+#include <optional>
 
 // The stored gypsum calculations. Errors of the database and unreadable rows
 // reach the caller, whose page reports them.
@@ -12,6 +15,12 @@ public:
     // counts as created now; equal times keep the table's order). Each
     // analysis is loaded with the list; one that is gone leaves none.
     QList<GessagemApi> select() const;
+    // The same list as the history shows it: without the analyses (with
+    // their fields, owners and outlines, most of the cost of a long list),
+    // which `selectById` reads when a record is opened.
+    QList<GessagemApi> selectHistorico() const;
+    // The record with this id, with its analysis; nothing when it is gone.
+    std::optional<GessagemApi> selectById(qint64 id) const;
     // Inserts, or replaces the row with the record's id. A record without a
     // uuid gets one. On success the row id and the creation time written are
     // kept on the record, so a later save of it keeps its creation time; on
@@ -19,4 +28,7 @@ public:
     GessagemApi& insert(GessagemApi& gessagem) const;
     // True when a row went; a record never saved removes nothing.
     bool deleteApi(const GessagemApi& gessagem) const;
+
+private:
+    QList<GessagemApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises) const;
 };

@@ -455,6 +455,41 @@ TEST_F(GessagemPagesTest, AFailedSaveSaysSoAndOpensNoResult)
     (void)await(std::move(task));
 }
 
+TEST_F(GessagemPagesTest, TheHistoryOpensARecordAsStoredNow)
+{
+    AnaliseApi analise = analiseCompleta();
+    ASSERT_TRUE(AnaliseRepository().insertApi(analise));
+    GessagemApi comAnalise;
+    comAnalise.metodo = MetodoGessagem::byId(1);
+    comAnalise.teorArgila = 35;
+    comAnalise.analise = analise;
+    GessagemRepository().insert(comAnalise);
+    const GessagemApi apagada = salva(1, 40);
+    auto* historico = new GessagemHistoricoPage;
+    auto task = open(historico);
+    const QList<GessagemApi> lista = historico->controller()->gessagens;
+    ASSERT_EQ(lista.size(), 2);
+
+    // Deleted since the list was read: nothing opens, the list shows what is stored.
+    GessagemRepository().deleteApi(apagada);
+    const auto lidaApagada = std::find_if(lista.begin(), lista.end(), [&](const GessagemApi& g) { return g.id == apagada.id; });
+    ASSERT_NE(lidaApagada, lista.end());
+    (void)await(historico->controller()->verGessagem(historico, *lidaApagada));
+    EXPECT_EQ(nav->top(), historico);
+    EXPECT_EQ(historico->list()->cardCount(), 1);
+
+    // The other opens with its analysis.
+    historico->list()->tap(0);
+    auto* resultado = top<GessagemResultadoPage>();
+    ASSERT_NE(resultado, nullptr);
+    ASSERT_TRUE(resultado->controller()->gessagem().analise);
+    EXPECT_EQ(resultado->controller()->gessagem().analise->id, analise.id);
+    Nav::pop(resultado);
+    ASSERT_TRUE(waitUntil([&] { return nav->top() == historico; }));
+    Nav::pop(historico);
+    (void)await(std::move(task));
+}
+
 TEST_F(GessagemPagesTest, FromTheHistoryAndFromAnAnalysisCard)
 {
     registerFeatureDestinations();

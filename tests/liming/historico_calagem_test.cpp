@@ -198,6 +198,31 @@ TEST_F(HistoricoCalagemTest, RecordsThatCannotOpen)
     EXPECT_TRUE(textos(page).contains(u"Nenhuma calagem encontrada!"_s));
 }
 
+TEST_F(HistoricoCalagemTest, ARecordOpensAsStoredNowNotAsTheListReadIt)
+{
+    const Calagem guardada = grava(EnumMetodoCalagem::SMP, [&](Calagem& c) { c.preencherCalcario(calcitico, 10); });
+    const Calagem apagada = grava(EnumMetodoCalagem::SMP, [&](Calagem& c) { c.preencherCalcario(calcitico, 20); });
+    HistoricoCalagemPage* page = abrirHistorico();
+    ASSERT_EQ(page->list()->cardCount(), 2);
+
+    // Its analysis deleted meanwhile: the message, and nothing opens.
+    AnaliseRepository().deleteApi(analise);
+    clearSnack();
+    await(page->controller()->onTapAbrirCalagem(page, page->controller()->calagens().last()));
+    EXPECT_EQ(nav->top(), page);
+    EXPECT_EQ(snack(), t().calagemHistoricoSemAnalise());
+
+    // The record itself deleted meanwhile: nothing opens, the list shows what is stored.
+    CalagemRepository().deleteApi(apagada);
+    clearSnack();
+    await(page->controller()->onTapAbrirCalagem(page, page->controller()->calagens().first()));
+    EXPECT_EQ(nav->top(), page);
+    EXPECT_EQ(snack(), QString());
+    pumpEvents(10);
+    ASSERT_EQ(page->list()->cardCount(), 1);
+    EXPECT_EQ(page->controller()->calagens().first().id, guardada.id);
+}
+
 TEST_F(HistoricoCalagemTest, NewLimingListsAnalysesNewestFirstAndAnAddedOneAfterTheReload)
 {
     AnaliseApi segunda = novaAnalise(u"00000000-0000-4000-8000-0000000000a3"_s);

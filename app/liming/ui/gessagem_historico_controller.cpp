@@ -18,7 +18,7 @@ GessagemHistoricoController::GessagemHistoricoController(QObject* parent) : QObj
 void GessagemHistoricoController::getGessagens()
 {
     try {
-        gessagens = GessagemRepository().select();
+        gessagens = GessagemRepository().selectHistorico();
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar gessagens"_s);
         const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
@@ -35,6 +35,29 @@ QCoro::Task<> GessagemHistoricoController::verGessagem(QWidget* page, GessagemAp
         if (self)
             self->getGessagens();
     };
+    // The list holds the records without their analyses: the one opened is
+    // read whole now.
+    if (gessagem.id && !gessagem.analise) {
+        std::optional<GessagemApi> inteira;
+        bool falhou = false;
+        try {
+            inteira = GessagemRepository().selectById(*gessagem.id);
+        } catch (...) {
+            AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar gessagem"_s);
+            falhou = true;
+        }
+        if (falhou) {
+            if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+                emit falha(texts->gessagemErroCarregar());
+            co_return;
+        }
+        if (!inteira) {
+            // Deleted since the list was read: the list shows what is stored.
+            getGessagens();
+            co_return;
+        }
+        gessagem = std::move(*inteira);
+    }
     QWidget* resultado = new GessagemResultadoPage(std::move(gessagem));
     co_await FormFlow::openThenReload(page, resultado, reload);
 }

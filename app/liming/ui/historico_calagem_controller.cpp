@@ -36,7 +36,7 @@ QCoro::Task<> HistoricoCalagemController::initController(QWidget* page)
 void HistoricoCalagemController::getCalagens(QWidget* page)
 {
     try {
-        m_calagens = CalagemRepository().select();
+        m_calagens = CalagemRepository().selectHistorico();
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar calagens"_s);
         m_calagens.clear();
@@ -47,6 +47,31 @@ void HistoricoCalagemController::getCalagens(QWidget* page)
 
 QCoro::Task<> HistoricoCalagemController::onTapAbrirCalagem(QWidget* page, Calagem calagem)
 {
+    if (!calagem.tipo)
+        co_return;
+    // The list holds the limings without their analyses: the one opened is
+    // read whole now.
+    if (calagem.id && !calagem.analise) {
+        std::optional<Calagem> inteira;
+        bool falhou = false;
+        try {
+            inteira = CalagemRepository().selectById(*calagem.id);
+        } catch (...) {
+            AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar calagem"_s);
+            falhou = true;
+        }
+        if (falhou) {
+            SnackBarApp::show(page, t().calagemErroCarregar(), Status::error);
+            co_return;
+        }
+        if (!inteira) {
+            // Deleted since the list was read: the list shows what is stored.
+            getCalagens(page);
+            emit changed();
+            co_return;
+        }
+        calagem = std::move(*inteira);
+    }
     if (!calagem.tipo)
         co_return;
     if (!calagem.analise) {

@@ -179,7 +179,7 @@ struct Measure {
 
 void print(const char* what, int rows, const Measure& m)
 {
-    std::printf("%-40s %6d rows  %7lld statements  median %9.1f ms\n", what, rows,
+    std::printf("%-54s %6d rows  %7lld statements  median %9.1f ms\n", what, rows,
                 static_cast<long long>(m.statements), m.medianMs);
     std::fflush(stdout);
 }
@@ -323,7 +323,7 @@ int main(int argc, char** argv)
                 times.push_back(double(timer.nsecsElapsed()) / 1e6);
             }
         }
-        std::printf("%-40s %6d rows  %zu keystrokes       median %9.1f ms, slowest %.1f ms\n", "analyses search, per keystroke",
+        std::printf("%-54s %6d rows  %zu keystrokes       median %9.1f ms, slowest %.1f ms\n", "analyses search, per keystroke",
                     records, times.size(), median(times), *std::max_element(times.begin(), times.end()));
         std::fflush(stdout);
         delete page;
@@ -340,6 +340,8 @@ int main(int argc, char** argv)
     repository("limings", [] { return CalagemRepository().select(); });
     repository("limings, as the history lists them", [] { return CalagemRepository().selectHistorico(); });
     repository("simplified fertilizations", [] { return AdubacaoRepository().select(); });
+    repository("simplified fertilizations, as the history lists them",
+               [] { return AdubacaoRepository().selectHistorico(); });
     repository("gypsum calculations", [] { return GessagemRepository().select(); });
     repository("gypsum, as the history lists them", [] { return GessagemRepository().selectHistorico(); });
     repository("analyses", [] { return AnaliseRepository().select(); });

@@ -110,12 +110,17 @@ bool Pesquisa::corresponde(int posicao, const QString& q) const
         return false;
     if (q.contains(kSeparador))
         return contemNormalizada(m_analises.at(posicao), q);
-    if (m_textos.isEmpty()) {
-        m_textos.reserve(m_analises.size());
-        for (const AnaliseApi& a : m_analises)
-            m_textos.append(textosPesquisa(a).join(kSeparador).toLower());
-    }
+    prepara(int(m_analises.size()));
     return m_textos.at(posicao).contains(q);
+}
+
+bool Pesquisa::prepara(int quantas) const
+{
+    if (m_textos.isEmpty())
+        m_textos.reserve(m_analises.size());
+    for (; quantas > 0 && m_textos.size() < m_analises.size(); --quantas)
+        m_textos.append(textosPesquisa(m_analises.at(m_textos.size())).join(kSeparador).toLower());
+    return m_textos.size() == m_analises.size();
 }
 
 bool noPeriodo(const AnaliseApi& a, const ResultadoFiltroDinamico& f)

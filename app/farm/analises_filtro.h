@@ -40,9 +40,10 @@ QList<AnaliseApi> filtra(const QList<AnaliseApi>& analises, const QString& pesqu
 // blanks or duplicates, ordered by their lower-case form.
 QStringList opcoes(const QList<AnaliseApi>& analises, const QString& chave);
 
-// The search of a loaded list with each analysis' nine texts read once (on
-// the first search), so a keystroke only compares: the same answer as
-// correspondePesquisa, in a few milliseconds for 10,000 analyses.
+// The search of a loaded list with each analysis' nine texts read once
+// (ahead, a part at a time, by `prepara`; what is left at the first search),
+// so a keystroke only compares: the same answer as correspondePesquisa, in a
+// few milliseconds for 10,000 analyses.
 class Pesquisa {
 public:
     explicit Pesquisa(QList<AnaliseApi> analises);
@@ -50,6 +51,8 @@ public:
     static QString normaliza(const QString& pesquisa);
     // Whether the analysis at this position matches (the text normalised).
     bool corresponde(int posicao, const QString& pesquisaNormalizada) const;
+    // Reads the texts of up to `quantas` more analyses; true once all are read.
+    bool prepara(int quantas) const;
 
 private:
     QList<AnaliseApi> m_analises;

@@ -27,6 +27,21 @@ AdubacaoCompletaApi& AdubacaoCompletaRepository::insertApi(AdubacaoCompletaApi& 
 
 QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::select(std::optional<qint64> idCampo) const
 {
+    return fromRows(linhas(idCampo));
+}
+
+QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::selectHistorico(std::optional<qint64> idCampo) const
+{
+    return fromRows(linhas(idCampo), false);
+}
+
+std::optional<AdubacaoCompletaApi> AdubacaoCompletaRepository::selectById(qint64 id) const
+{
+    return RecordRows::first(fromRows(RecordRows::byId(AdubacaoCompletaApi::tabela(), id)));
+}
+
+QList<QVariantMap> AdubacaoCompletaRepository::linhas(std::optional<qint64> idCampo) const
+{
     // Only the table's own columns: the analysis' id, uuid and dates must not
     // replace the record's.
     QList<QVariantMap> rows;
@@ -38,16 +53,17 @@ QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::select(std::optional<qint
     else
         rows = SqlService::select(
             u"SELECT * FROM tb_adubacao_completa AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
-    return fromRows(rows);
+    return rows;
 }
 
-QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVariantMap>& rows) const
+QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
 {
     // The crops, analyses and sources of the whole list, one batch each.
     const RelatedRecords<CulturaApi> culturas(
         rows, u"idCultura"_s, [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });
     const RelatedRecords<AnaliseApi> analises(
-        rows, u"idAnaliseSolo"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+        comAnalises ? RecordRows::idsIn(rows, u"idAnaliseSolo"_s) : QList<qint64>(),
+        [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     static const QStringList colunasFontes{u"idPlantioFonteN"_s, u"idPlantioFonteP"_s, u"idPlantioFonteK"_s,
                                            u"idLancoFonteN"_s,   u"idLancoFonteP"_s,   u"idLancoFonteK"_s};
     const RelatedRecords<AduboSimplesApi> fontes(
@@ -58,7 +74,7 @@ QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVar
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         AdubacaoCompletaApi a = AdubacaoCompletaApi::fromColumns(row);
         a.cultura = culturas.of(row);
-        a.analiseSolo = analises.of(row);
+        a.analiseSolo = analises.of(RecordValues::readInt(row, u"idAnaliseSolo"_s));
         a.plantioFonteN = fonte(row, u"idPlantioFonteN"_s);
         a.plantioFonteP = fonte(row, u"idPlantioFonteP"_s);
         a.plantioFonteK = fonte(row, u"idPlantioFonteK"_s);

@@ -19,6 +19,16 @@ public:
     // of that field (a record without analysis never). The crops, analyses
     // and sources are read for the whole list at once.
     QList<AdubacaoCompletaApi> select(std::optional<qint64> idCampo = std::nullopt) const;
-    // Reads the rows with their crops, analyses and sources, one batch each.
-    QList<AdubacaoCompletaApi> fromRows(const QList<QVariantMap>& rows) const;
+    // The same list as the history shows it: without the analyses (with
+    // their fields, owners and outlines, most of the cost of a long list),
+    // which `selectById` reads when a record is opened.
+    QList<AdubacaoCompletaApi> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
+    // The record with this id, whole; nothing when it is gone.
+    std::optional<AdubacaoCompletaApi> selectById(qint64 id) const;
+    // Reads the rows with their crops, analyses (only `comAnalises`) and
+    // sources, one batch each.
+    QList<AdubacaoCompletaApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
+
+private:
+    QList<QVariantMap> linhas(std::optional<qint64> idCampo) const;
 };

@@ -41,10 +41,18 @@ QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::select() const
     return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s));
 }
 
-QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QList<QVariantMap>& rows) const
+QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectHistorico() const
+{
+    return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s),
+                    false);
+}
+
+QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QList<QVariantMap>& rows,
+                                                                        bool comAnalises) const
 {
     const RelatedRecords<AnaliseApi> analises(
-        rows, u"id_analise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+        comAnalises ? RecordRows::idsIn(rows, u"id_analise"_s) : QList<qint64>(),
+        [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     const RelatedRecords<AduboSimplesApi> fontes(
         RecordRows::idsIn(rows, QStringList{u"id_adubo_fonte_n"_s, u"id_adubo_fonte_p"_s, u"id_adubo_fonte_k"_s}), [](const QList<qint64>& ids) { return AduboSimplesRepository().selectByIds(ids); });
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {

@@ -12,9 +12,12 @@ class AdubacaoPastagemAcreRepository {
 public:
     // Newest change first.
     QList<AdubacaoPastagemAcreApi> select() const;
+    // The same list as the history shows it: without the analyses (kept by
+    // their ids), which `selectApiById` reads when a record is opened.
+    QList<AdubacaoPastagemAcreApi> selectHistorico() const;
     std::optional<AdubacaoPastagemAcreApi> selectApiById(qint64 id) const;
     // Reads the rows with their analyses and sources, one batch each.
-    QList<AdubacaoPastagemAcreApi> fromRows(const QList<QVariantMap>& rows) const;
+    QList<AdubacaoPastagemAcreApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
     // Inserts (replacing a row of the same id) and keeps the row id and the
     // creation time written in the record.
     AdubacaoPastagemAcreApi& insertApi(AdubacaoPastagemAcreApi& adubacao) const;

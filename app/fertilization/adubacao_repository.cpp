@@ -34,6 +34,21 @@ AdubacaoApi& AdubacaoRepository::insertApi(AdubacaoApi& adubacao) const
 
 QList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) const
 {
+    return fromRows(linhas(idCampo));
+}
+
+QList<AdubacaoApi> AdubacaoRepository::selectHistorico(std::optional<qint64> idCampo) const
+{
+    return fromRows(linhas(idCampo), false);
+}
+
+std::optional<AdubacaoApi> AdubacaoRepository::selectById(qint64 id) const
+{
+    return RecordRows::first(fromRows(RecordRows::byId(AdubacaoApi::tabela(), id)));
+}
+
+QList<QVariantMap> AdubacaoRepository::linhas(std::optional<qint64> idCampo) const
+{
     QList<QVariantMap> rows;
     if (idCampo)
         rows = SqlService::select(u"SELECT adubacao.* FROM tb_adubacao AS adubacao "
@@ -42,10 +57,10 @@ QList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) con
                                   {*idCampo});
     else
         rows = SqlService::select(u"SELECT * FROM tb_adubacao AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
-    return fromRows(rows);
+    return rows;
 }
 
-QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
 {
     const RelatedRecords<GrupoTabelaInterpretacaoApi> grupos(rows, u"id_interpretacao"_s, [](const QList<qint64>& ids) {
         return GrupoTabelaInterpretacaoRepository().selectByIds(ids);
@@ -57,7 +72,8 @@ QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) 
         return CulturaExportacaoRepository().selectByIds(ids);
     });
     const RelatedRecords<AnaliseApi> analises(
-        rows, u"id_analise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+        comAnalises ? RecordRows::idsIn(rows, u"id_analise"_s) : QList<qint64>(),
+        [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     const RelatedRecords<TipoAdubacaoApi> tiposAdubacao(
         rows, u"id_tipo_adubacao"_s, [](const QList<qint64>& ids) { return TipoAdubacaoRepository().selectByIds(ids); });
     const RelatedRecords<TipoAduboApi> tiposAdubo(
@@ -76,7 +92,7 @@ QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) 
         a.grupoTabelaInterpretacao = grupos.of(row);
         a.culturaTabelaInterpretacao = tabelas.of(row);
         a.culturaExportacao = exportacoes.of(row);
-        a.analise = analises.of(row);
+        a.analise = analises.of(RecordValues::readInt(row, u"id_analise"_s));
         a.tipoAdubacao = tiposAdubacao.of(row);
         a.tipoAdubo = tiposAdubo.of(row);
         a.aduboFonteN = fonte(row, u"id_adubo_fonte_n"_s);

@@ -153,17 +153,23 @@ TEST_F(AnalisesListTest, TheSearchLooksIntoNineTextsIgnoringCase)
         {u"mariatalhão"_s, {}},
         {u"maria\u001ftalhão"_s, {}},
     };
-    // The page's search reads the texts once and must answer the same.
+    // The page's search reads the texts once and must answer the same, also
+    // when a search starts with only some of them read ahead.
     const AnalisesFiltro::Pesquisa pesquisa(list);
+    const AnalisesFiltro::Pesquisa emParte(list);
+    EXPECT_FALSE(emParte.prepara(2));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.q.toStdString());
         EXPECT_EQ(ids(AnalisesFiltro::filtra(list, c.q, {})), c.found);
-        QList<qint64> found;
-        for (int i = 0; i < list.size(); ++i)
-            if (pesquisa.corresponde(i, AnalisesFiltro::Pesquisa::normaliza(c.q)))
-                found << *list[i].id;
-        EXPECT_EQ(found, c.found) << "the page's search";
+        for (const AnalisesFiltro::Pesquisa* p : {&pesquisa, &emParte}) {
+            QList<qint64> found;
+            for (int i = 0; i < list.size(); ++i)
+                if (p->corresponde(i, AnalisesFiltro::Pesquisa::normaliza(c.q)))
+                    found << *list[i].id;
+            EXPECT_EQ(found, c.found) << "the page's search";
+        }
     }
+    EXPECT_TRUE(emParte.prepara(1));
 }
 
 TEST_F(AnalisesListTest, PeriodsAndChoicesFilterTheList)

@@ -16,6 +16,7 @@
 #include "fertilization/ui/adubacao_tipo_page.h"
 #include "fertilization/ui/historico_adubacao_controller.h"
 #include "fertilization/ui/historico_adubacao_page.h"
+#include "fertilization/ui/resultado_adubacao_controller.h"
 #include "fertilization/ui/resultado_adubacao_manutencao_page.h"
 #include "fertilization/ui/resultado_calculo_correcao_page.h"
 #include "kit/snack_bar_app.h"
@@ -125,6 +126,56 @@ TEST_F(HistoricoAdubacaoTest, ThreeKindsNewestFirstAndTheirPages)
     tocar(semTipo, u"Tabelada"_s);
     EXPECT_EQ(nav->top(), page);
     EXPECT_EQ(c->itens.size(), 6);
+}
+
+TEST_F(HistoricoAdubacaoTest, ARecordOpensAsStoredNow)
+{
+    AnaliseApi analise = FertilizationFixtures::analise(10, 80);
+    analise.uuid = u"00000000-0000-4000-8000-0000000000d2"_s;
+    ASSERT_TRUE(AnaliseRepository().insertApi(analise));
+    AdubacaoApi correcao;
+    correcao.tipoAdubacao = TipoAdubacaoRepository().selectApiById(1);
+    correcao.analise = analise;
+    AdubacaoRepository().insertApi(correcao);
+    AdubacaoCompletaApi completa;
+    AdubacaoCompletaRepository().insertApi(completa);
+    const qint64 manutencao = tabelada(2);
+    AdubacaoPastagemAcreApi pastagem;
+    AdubacaoPastagemAcreRepository().insertApi(pastagem);
+    HistoricoAdubacaoPage* page = abrir();
+    HistoricoAdubacaoController* c = page->controller();
+    ASSERT_EQ(c->itens.size(), 4);
+
+    // Opened, a record holds its analysis.
+    for (const ItemAdubcao& item : c->itens)
+        if (item.id == *correcao.id && item.tipo == u"Tabelada"_s)
+            item.onTap();
+    pumpEvents(150);
+    auto* resultado = qobject_cast<ResultadoCalculoCorrecaoPage*>(nav->top());
+    ASSERT_NE(resultado, nullptr);
+    ASSERT_TRUE(resultado->controller()->adubacao().analise);
+    EXPECT_EQ(resultado->controller()->adubacao().analise->id, analise.id);
+    Nav::pop(resultado);
+    pumpEvents(150);
+    ASSERT_EQ(nav->top(), page);
+
+    // Deleted since the list was read: nothing opens, the list shows what is stored.
+    const AdubacaoCompletaApi completaLida = c->completas.first();
+    AdubacaoApi manutencaoLida;
+    for (const AdubacaoApi& a : c->tabeladas)
+        if (a.id == manutencao)
+            manutencaoLida = a;
+    const AdubacaoPastagemAcreApi pastagemLida = c->pastagens.first();
+    SqlService::execute(u"DELETE FROM tb_adubacao_completa"_s);
+    SqlService::execute(u"DELETE FROM tb_adubacao WHERE id = ?"_s, {manutencao});
+    SqlService::execute(u"DELETE FROM tb_adubacao_pastagem_acre"_s);
+    await(c->navAdubacaoCompleta(page, completaLida));
+    await(c->navAdubacaoTabelada(page, manutencaoLida));
+    await(c->navAdubacaoPastagemAcre(page, pastagemLida));
+    pumpEvents(50);
+    EXPECT_EQ(nav->top(), page);
+    ASSERT_EQ(c->itens.size(), 1);
+    EXPECT_EQ(c->itens.first().id, *correcao.id);
 }
 
 TEST_F(HistoricoAdubacaoTest, PlusFollowsTheLocaleRule)

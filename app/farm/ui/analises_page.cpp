@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,16 @@ AnalisesPage::AnalisesPage(QWidget* parent) : ScaffoldApp(parent), m_controller(
     connect(fab, &QAbstractButton::clicked, this, [this] { Async::start(m_controller->navAddAnalise(this)); });
     m_fab = fab;
     setFloatingActionButton(fab);
+
+    // The search's texts are read a few hundred at a time while nobody
+    // types, so the first keystroke only compares.
+    m_preparaPesquisa = new QTimer(this);
+    m_preparaPesquisa->setInterval(0);
+    connect(m_preparaPesquisa, &QTimer::timeout, this, [this] {
+        constexpr int kPorVez = 400;
+        if (!m_pesquisaIndice || m_pesquisaIndice->prepara(kPorVez))
+            m_preparaPesquisa->stop();
+    });
 
     connect(m_controller, &AnalisesController::changed, this, [this] {
         renderRecords();
@@ -156,6 +167,7 @@ void AnalisesPage::renderRecords()
         };
         return CardAnalise::card(args, this);
     });
+    m_preparaPesquisa->start();
     renderList();
 }
 

@@ -16,6 +16,7 @@ class AnalisesController;
 class RecordListView;
 class QLineEdit;
 class QStackedLayout;
+class QTimer;
 class QWidget;
 
 // Every stored soil analysis as a card, newest first, with a search in the
@@ -59,6 +60,8 @@ private:
     // The analyses the cards show, and their search.
     QList<AnaliseApi> m_analises;
     std::shared_ptr<const AnalisesFiltro::Pesquisa> m_pesquisaIndice;
+    // Reads the search's texts a part at a time once the cards show.
+    QTimer* m_preparaPesquisa;
     // What the empty-list message says now: searching or not, in which language.
     std::optional<bool> m_mensagemProcurando;
     QString m_mensagemIdioma;

@@ -35,6 +35,27 @@ auto carregar(Load load, bool& falhou, const QString& origem) -> decltype(load()
     }
 }
 
+// The list holds the records without their analyses: the one opened is read
+// whole now. Nothing when it is gone (the list is read again) or cannot be
+// read (which is said).
+template<typename T, typename Read>
+std::optional<T> inteira(HistoricoAdubacaoController* controller, QWidget* page, const T& lida, Read read)
+{
+    if (!lida.id)
+        return lida;
+    try {
+        std::optional<T> lido = read(*lida.id);
+        if (!lido)
+            controller->getAdubacoes();
+        return lido;
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar adubação"_s);
+        if (page)
+            SnackBarApp::show(page, t().adubacaoHistoricoErroCarregar(), Status::error);
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 HistoricoAdubacaoController::HistoricoAdubacaoController(QObject* parent) : QObject(parent) {}
@@ -53,15 +74,15 @@ void HistoricoAdubacaoController::getAdubacoes()
     emit changed();
     falhou = false;
     const std::optional<qint64> campo = m_idCampo;
-    completas = carregar([campo] { return AdubacaoCompletaRepository().select(campo); }, falhou,
+    completas = carregar([campo] { return AdubacaoCompletaRepository().selectHistorico(campo); }, falhou,
                          u"Erro ao carregar adubações completas"_s);
-    tabeladas = carregar([campo] { return AdubacaoRepository().select(campo); }, falhou,
+    tabeladas = carregar([campo] { return AdubacaoRepository().selectHistorico(campo); }, falhou,
                          u"Erro ao carregar adubações"_s);
     // A field's list holds the simplified and complete kinds only.
     if (m_doCampo)
         pastagens.clear();
     else
-        pastagens = carregar([] { return AdubacaoPastagemAcreRepository().select(); }, falhou,
+        pastagens = carregar([] { return AdubacaoPastagemAcreRepository().selectHistorico(); }, falhou,
                              u"Erro ao carregar adubações de pastagem"_s);
     montar();
     carregando = false;
@@ -131,8 +152,13 @@ QCoro::Task<> HistoricoAdubacaoController::addAdubacao(QWidget* page)
     co_await aberto;
 }
 
-QCoro::Task<> HistoricoAdubacaoController::navAdubacaoTabelada(QWidget* page, AdubacaoApi adubacao)
+QCoro::Task<> HistoricoAdubacaoController::navAdubacaoTabelada(QWidget* page, AdubacaoApi lida)
 {
+    const std::optional<AdubacaoApi> inteiraLida =
+        inteira(this, page, lida, [](qint64 id) { return AdubacaoRepository().selectById(id); });
+    if (!inteiraLida)
+        co_return;
+    const AdubacaoApi& adubacao = *inteiraLida;
     const std::optional<qint64> tipo = adubacao.tipoAdubacao ? adubacao.tipoAdubacao->id : std::nullopt;
     QWidget* destino = nullptr;
     if (tipo == 1)
@@ -143,16 +169,26 @@ QCoro::Task<> HistoricoAdubacaoController::navAdubacaoTabelada(QWidget* page, Ad
     co_await aberto;
 }
 
-QCoro::Task<> HistoricoAdubacaoController::navAdubacaoCompleta(QWidget* page, AdubacaoCompletaApi adubacao)
+QCoro::Task<> HistoricoAdubacaoController::navAdubacaoCompleta(QWidget* page, AdubacaoCompletaApi lida)
 {
+    const std::optional<AdubacaoCompletaApi> inteiraLida =
+        inteira(this, page, lida, [](qint64 id) { return AdubacaoCompletaRepository().selectById(id); });
+    if (!inteiraLida)
+        co_return;
+    const AdubacaoCompletaApi& adubacao = *inteiraLida;
     const AdubacaoCompletaResultadoDestination::Maker& maker = AdubacaoCompletaResultadoDestination::maker();
     QWidget* destino = maker ? maker(adubacao) : nullptr;
     QCoro::Task<> aberto = abrir(page, destino);
     co_await aberto;
 }
 
-QCoro::Task<> HistoricoAdubacaoController::navAdubacaoPastagemAcre(QWidget* page, AdubacaoPastagemAcreApi adubacao)
+QCoro::Task<> HistoricoAdubacaoController::navAdubacaoPastagemAcre(QWidget* page, AdubacaoPastagemAcreApi lida)
 {
+    const std::optional<AdubacaoPastagemAcreApi> inteiraLida =
+        inteira(this, page, lida, [](qint64 id) { return AdubacaoPastagemAcreRepository().selectApiById(id); });
+    if (!inteiraLida)
+        co_return;
+    const AdubacaoPastagemAcreApi& adubacao = *inteiraLida;
     QWidget* destino = new NovaAdubacaoPastagemAcrePage(adubacao);
     QCoro::Task<> aberto = abrir(page, destino);
     co_await aberto;

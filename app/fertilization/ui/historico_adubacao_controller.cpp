@@ -12,6 +12,7 @@
 #include "fertilization/ui/nova_adubacao_pastagem_acre_page.h"
 #include "fertilization/ui/resultado_adubacao_manutencao_page.h"
 #include "fertilization/ui/resultado_calculo_correcao_page.h"
+#include "kit/read_whole.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "shell/app_locale.h"
@@ -35,25 +36,18 @@ auto carregar(Load load, bool& falhou, const QString& origem) -> decltype(load()
     }
 }
 
-// The list holds the records without their analyses: the one opened is read
-// whole now. Nothing when it is gone (the list is read again) or cannot be
-// read (which is said).
+// The history's records are listed without their analyses: the one opened is
+// read whole now.
 template<typename T, typename Read>
 std::optional<T> inteira(HistoricoAdubacaoController* controller, QWidget* page, const T& lida, Read read)
 {
-    if (!lida.id)
-        return lida;
-    try {
-        std::optional<T> lido = read(*lida.id);
-        if (!lido)
-            controller->getAdubacoes();
-        return lido;
-    } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar adubação"_s);
-        if (page)
-            SnackBarApp::show(page, t().adubacaoHistoricoErroCarregar(), Status::error);
-        return std::nullopt;
-    }
+    return ReadWhole::opened(
+        lida, read, [controller] { controller->getAdubacoes(); },
+        [page](std::exception_ptr erro) {
+            AppExceptionLogger::logError(erro, u"Erro ao carregar adubação"_s);
+            if (page)
+                SnackBarApp::show(page, t().adubacaoHistoricoErroCarregar(), Status::error);
+        });
 }
 
 } // namespace

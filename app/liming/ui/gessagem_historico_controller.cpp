@@ -2,6 +2,7 @@
 
 #include "common/app_exception_logger.h"
 #include "kit/form_flow.h"
+#include "kit/read_whole.h"
 #include "l10n/localizations.h"
 #include "liming/gessagem_repository.h"
 #include "liming/ui/gessagem_page.h"
@@ -35,29 +36,16 @@ QCoro::Task<> GessagemHistoricoController::verGessagem(QWidget* page, GessagemAp
         if (self)
             self->getGessagens();
     };
-    // The list holds the records without their analyses: the one opened is
-    // read whole now.
-    if (gessagem.id && !gessagem.analise) {
-        std::optional<GessagemApi> inteira;
-        bool falhou = false;
-        try {
-            inteira = GessagemRepository().selectById(*gessagem.id);
-        } catch (...) {
-            AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar gessagem"_s);
-            falhou = true;
-        }
-        if (falhou) {
+    std::optional<GessagemApi> inteira = ReadWhole::opened(
+        gessagem, [](qint64 id) { return GessagemRepository().selectById(id); }, [this] { getGessagens(); },
+        [this](std::exception_ptr erro) {
+            AppExceptionLogger::logError(erro, u"Erro ao carregar gessagem"_s);
             if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
                 emit falha(texts->gessagemErroCarregar());
-            co_return;
-        }
-        if (!inteira) {
-            // Deleted since the list was read: the list shows what is stored.
-            getGessagens();
-            co_return;
-        }
-        gessagem = std::move(*inteira);
-    }
+        });
+    if (!inteira)
+        co_return;
+    gessagem = std::move(*inteira);
     QWidget* resultado = new GessagemResultadoPage(std::move(gessagem));
     co_await FormFlow::openThenReload(page, resultado, reload);
 }

@@ -4,6 +4,7 @@
 #include "common/ui/nav.h"
 #include "kit/modal_confirm_action.h"
 #include "kit/form_flow.h"
+#include "kit/read_whole.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 #include "liming/calagem_repository.h"
@@ -49,29 +50,19 @@ QCoro::Task<> HistoricoCalagemController::onTapAbrirCalagem(QWidget* page, Calag
 {
     if (!calagem.tipo)
         co_return;
-    // The list holds the limings without their analyses: the one opened is
-    // read whole now.
-    if (calagem.id && !calagem.analise) {
-        std::optional<Calagem> inteira;
-        bool falhou = false;
-        try {
-            inteira = CalagemRepository().selectById(*calagem.id);
-        } catch (...) {
-            AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar calagem"_s);
-            falhou = true;
-        }
-        if (falhou) {
-            SnackBarApp::show(page, t().calagemErroCarregar(), Status::error);
-            co_return;
-        }
-        if (!inteira) {
-            // Deleted since the list was read: the list shows what is stored.
+    std::optional<Calagem> inteira = ReadWhole::opened(
+        calagem, [](qint64 id) { return CalagemRepository().selectById(id); },
+        [this, page] {
             getCalagens(page);
             emit changed();
-            co_return;
-        }
-        calagem = std::move(*inteira);
-    }
+        },
+        [page](std::exception_ptr erro) {
+            AppExceptionLogger::logError(erro, u"Erro ao carregar calagem"_s);
+            SnackBarApp::show(page, t().calagemErroCarregar(), Status::error);
+        });
+    if (!inteira)
+        co_return;
+    calagem = std::move(*inteira);
     if (!calagem.tipo)
         co_return;
     if (!calagem.analise) {

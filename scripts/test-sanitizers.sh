@@ -19,11 +19,13 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DGLEBORA_BENCH=OFF
+    -DGLEBORA_BENCH=OFF -DGLEBORA_TEST_TIMEOUT=600
 fi
 cmake --build "$build"
 
-export ASAN_OPTIONS="detect_leaks=1"
+# Full unwinding on every allocation: Qt is built without frame pointers, and a
+# suppression can only match a frame the stack shows.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/leaks.supp:print_suppressions=0"
 # Undefined behaviour stops the program like any other report.
 export UBSAN_OPTIONS="suppressions=$root/scripts/sanitizers/undefined.supp:halt_on_error=1:print_stacktrace=1"

@@ -9,7 +9,29 @@ namespace engine {
 
 Messenger::Messenger(QObject* parent) : QObject(parent) {}
 
-Messenger::~Messenger() = default;
+Messenger::~Messenger()
+{
+    // Calls still waiting are answered with an error on a later turn instead of
+    // being dropped with their replies: whoever awaits them resumes and cleans up.
+    for (ChannelReply* reply : findChildren<ChannelReply*>(Qt::FindDirectChildrenOnly)) {
+        if (reply->isFinished())
+            continue;
+        reply->setParent(nullptr);
+        QPointer<ChannelReply> target(reply);
+        QMetaObject::invokeMethod(
+            reply,
+            [target] {
+                if (!target)
+                    return;
+                MethodAnswer closed;
+                closed.kind = MethodAnswer::Kind::Error;
+                closed.errorCode = QStringLiteral("channel-closed");
+                closed.errorMessage = QStringLiteral("The messenger was closed before the call was answered.");
+                target->finish(std::move(closed));
+            },
+            Qt::QueuedConnection);
+    }
+}
 
 void Messenger::setHandler(const QString& channel, MethodCallHandler handler)
 {

@@ -1,6 +1,7 @@
 // The device-service wrappers: the channel calls each one makes and what it
 // makes of the answers.
 
+#include "common/async.h"
 #include "common/file_panels.h"
 #include "common/file_picker_app.h"
 #include "common/image_picker_app.h"
@@ -59,6 +60,24 @@ QList<MethodCall> callsAfterPumping(FakePlatform& platform, const char* channel)
 }
 
 } // namespace
+
+TEST(PlatformCall, ACallStillWaitingWhenThePlatformGoesAwayIsAnsweredWithAnError)
+{
+    // Nobody answers: the call is delivered, then the platform closes first.
+    std::optional<engine::MethodAnswer> answer;
+    {
+        FakePlatform platform;
+        platform.setHandler(PlatformChannels::kSystem, [](const MethodCall&, MethodResult) {});
+        Async::start([](std::optional<engine::MethodAnswer>& out) -> QCoro::Task<> {
+            out = co_await Platform::call(PlatformChannels::kSystem, u"wait"_s);
+        }(answer));
+        pumpEvents(20);
+        EXPECT_FALSE(answer);
+    }
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, 2000)) << "the caller is never left waiting";
+    EXPECT_EQ(answer->kind, engine::MethodAnswer::Kind::Error);
+    EXPECT_EQ(answer->errorCode, u"channel-closed"_s);
+}
 
 TEST(OpenFileApp, AsksThePlatformToOpenThePathAndAnswersTheOutcome)
 {

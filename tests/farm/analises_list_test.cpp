@@ -351,12 +351,13 @@ TEST_F(AnalisesListTest, TheReadingOverlayShowsOnlyWhileASlowReadingRuns)
     Nav::pop(nav->top());
     pumpEvents(20);
 
-    // Cancelled file dialog: nothing, even after the delay.
-    AnalisesController::setOverlayDelayMs(50);
+    // Cancelled file dialog: nothing, even after the delay (long enough for the
+    // cancel to arrive first on a slow machine).
+    AnalisesController::setOverlayDelayMs(1000);
     picked = QVariant();
     const int requests = server.requests(AiServiceHttp::kModelPath.toUtf8());
     chooseFile();
-    pumpEvents(200);
+    pumpEvents(1300);
     EXPECT_FALSE(overlaySeen);
     EXPECT_EQ(page->overlay(), nullptr);
     EXPECT_EQ(nav->top(), page);

@@ -106,7 +106,9 @@ TEST_F(HistoricoAdubacaoTest, ThreeKindsNewestFirstAndTheirPages)
     const qint64 semTipo = tabelada(std::nullopt);
     c->getAdubacoes();
     const auto tocar = [&](qint64 id, const QString& tipo) {
-        for (const ItemAdubcao& item : c->itens)
+        // A tap may read the list again: walk a copy, as the list view does.
+        const QList<ItemAdubcao> itens = c->itens;
+        for (const ItemAdubcao& item : itens)
             if (item.id == id && item.tipo == tipo)
                 item.onTap();
         pumpEvents(150);

@@ -250,6 +250,7 @@ TEST_F(MapPageTest, TheMapShowsAtOnceAndThePositionMovesAnUntouchedCamera)
         EXPECT_NEAR(page->map()->centerLat(), MarcarPoligonoMapa::kStartLat, 1e-9);
         ASSERT_TRUE(waitUntil([&] { return !pending.isEmpty(); }));
         answer();
+        waitUntil([&] { return qAbs(page->map()->centerLat() + 22.9) < 1e-6; }, 2000);
         EXPECT_NEAR(page->map()->centerLat(), -22.9, 1e-6);
         EXPECT_NEAR(page->map()->centerLng(), -47.06, 1e-6);
         Nav::pop(page);

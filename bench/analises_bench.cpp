@@ -4,7 +4,7 @@
 //
 //   build/bin/analises_bench [runs] [analyses]
 
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/database_manager.h"
 #include "farm/analise_repository.h"
 #include "farm/analises_filtro.h"

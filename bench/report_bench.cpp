@@ -14,6 +14,7 @@
 #include "calibration/sprayer_result.h"
 #include "calibration/valor_coleta.h"
 #include "calibration/velocidade.h"
+#include "farm/profissional_api.h"
 #include "farm/relatorio_analise.h"
 #include "fertilization/adubacao_pastagem_acre_calculo.h"
 #include "fertilization/pdf_adubacao_correcao.h"

@@ -2,7 +2,7 @@
 
 #include "calibration/coleta_repository.h"
 #include "common/repository_guard.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/record_rows.h"
 #include "db/sql_service.h"
 

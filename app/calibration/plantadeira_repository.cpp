@@ -1,7 +1,7 @@
 #include "calibration/plantadeira_repository.h"
 
 #include "calibration/engrenagem_repository.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/sql_service.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "catalogs/adubo_simples_repository.h"
 #include "common/record_format.h"
 #include "common/record_values.h"
-#include "farm/default_data_i18n_helper.h"
+#include "db/default_data_i18n_helper.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;

@@ -1,7 +1,7 @@
 #include "catalogs/cultura_api.h"
 
 #include "common/record_values.h"
-#include "farm/default_data_i18n_helper.h"
+#include "db/default_data_i18n_helper.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;

@@ -4,7 +4,7 @@
 #include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
-#include "farm/registry_delete.h"
+#include "db/registry_delete.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
 #include "common/repository_guard.h"
 #include "common/uuid_generate.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 
 #include <QDateTime>
 #include <QHash>

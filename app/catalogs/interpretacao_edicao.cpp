@@ -2,7 +2,7 @@
 
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
 #include "common/repository_guard.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/sql_service.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/app_error.h"
+#include "common/db_error.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -12,26 +13,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-
-// An error of the database layer, with SQLite's own description of it.
-class DbError : public AppError {
-public:
-    DbError(const QString& message, int code);
-    int code() const { return m_code; }
-    // The file cannot be written (read-only file or folder).
-    bool isReadOnly() const;
-    // The disk (or the database's size limit) is full.
-    bool isFull() const;
-    // The folder of the file cannot be written, so no journal can be made.
-    bool isFolderReadOnly() const;
-    // Another connection or program holds the file locked.
-    bool isBusy() const;
-    // The file is damaged, or is not a database at all.
-    bool isCorrupt() const;
-
-private:
-    int m_code;
-};
 
 class Database;
 

@@ -2,7 +2,7 @@
 
 #include "common/record_values.h"
 #include "farm/campo_repository.h"
-#include "farm/default_data_i18n_helper.h"
+#include "db/default_data_i18n_helper.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;

@@ -1,14 +1,14 @@
 #include "farm/campo_repository.h"
 
 #include "common/repository_guard.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/record_rows.h"
 #include "db/related_records.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/perimetro_repository.h"
 #include "farm/propriedade_repository.h"
-#include "farm/registry_delete.h"
+#include "db/registry_delete.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "farm/ponto_perimetro_repository.h"
 
 #include "common/repository_guard.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "common/record_values.h"
 #include "db/record_rows.h"
 #include "db/sql_service.h"

@@ -43,3 +43,14 @@ QVariantMap ProfissionalApi::toMap() const
     m.insert(u"registro"_s, textValue(registro));
     return m;
 }
+
+ReportProfessional ProfissionalApi::paraRelatorio() const
+{
+    ReportProfessional out;
+    out.personalizarRelatorio = personalizarRelatorio;
+    out.exibirAviso = exibirAviso;
+    out.nome = nome;
+    out.formacao = formacao;
+    out.registro = registro;
+    return out;
+}

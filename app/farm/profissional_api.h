@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/stored_record.h"
+#include "report/report_professional.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -32,4 +33,7 @@ public:
     // A flag is on only when its column holds 1.
     static ProfissionalApi fromMap(const QVariantMap& row);
     QVariantMap toMap() const;
+
+    // What the reports read of the profile.
+    ReportProfessional paraRelatorio() const;
 };

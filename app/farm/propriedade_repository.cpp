@@ -6,7 +6,7 @@
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 #include "farm/proprietario_repository.h"
-#include "farm/registry_delete.h"
+#include "db/registry_delete.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,5 @@
 #include "farm/relatorio_analise.h"
+#include "farm/profissional_api.h"
 #include "farm/relacao_k_raiz.h"
 
 #include "catalogs/parametro_solo.h"
@@ -250,7 +251,8 @@ QCoro::Task<QString> RelatorioAnalise::gerar(AnaliseApi analise)
     if (!texts)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
-    const QImage logo = co_await ReportLogo::load(profissional);
+    const bool personalizado = profissional.personalizarRelatorio;
+    const QImage logo = co_await ReportLogo::load(personalizado);
     const QByteArray pdf = desenhar(analise, logo, *texts);
     const QString campo = analise.campo ? analise.campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAnaliseTitulo() + u".pdf"_s, campo), pdf);

@@ -2,7 +2,7 @@
 
 #include "catalogs/adubo_simples_repository.h"
 #include "common/iso_date.h"
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/record_rows.h"
 #include "db/related_records.h"
 #include "db/sql_service.h"

@@ -243,51 +243,15 @@ void NovaAdubacaoCompletaController::deleteAnaliseSolo()
     emit changed();
 }
 
-void NovaAdubacaoCompletaController::setTeorFosforoSolo(double v)
+void NovaAdubacaoCompletaController::setQuantia(std::optional<double> AdubacaoCompletaApi::*campo, double v)
 {
-    m_adubacao.teorFosforoSolo = quantia(v);
+    m_adubacao.*campo = quantia(v);
     emit changed();
 }
 
-void NovaAdubacaoCompletaController::setTeorFosforoDesejado(double v)
+void NovaAdubacaoCompletaController::setUnidade(QString AdubacaoCompletaApi::*campo, const QString& u)
 {
-    m_adubacao.teorFosforoDesejado = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setTeorPotassioSolo(double v)
-{
-    m_adubacao.teorPotassioSolo = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setTeorPotassioDesejado(double v)
-{
-    m_adubacao.teorPotassioDesejado = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadeFosforoSolo(const QString& u)
-{
-    m_adubacao.unidadeFosforoSolo = u.isEmpty() ? Nutriente::kMgDm3 : u;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadeFosforoDesejado(const QString& u)
-{
-    m_adubacao.unidadeFosforoDesejado = u.isEmpty() ? Nutriente::kMgDm3 : u;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadePotassioSolo(const QString& u)
-{
-    m_adubacao.unidadePotassioSolo = u.isEmpty() ? Nutriente::kCmolc : u;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadePotassioDesejado(const QString& u)
-{
-    m_adubacao.unidadePotassioDesejado = u.isEmpty() ? Nutriente::kCmolc : u;
+    m_adubacao.*campo = u.isEmpty() ? AdubacaoCompletaApi().*campo : u;
     emit changed();
 }
 
@@ -296,54 +260,6 @@ void NovaAdubacaoCompletaController::setUnidadePotassioDesejado(const QString& u
 void NovaAdubacaoCompletaController::setAdubacaoProducao(bool on)
 {
     m_adubacao.producao = on;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setExpectativaProdutividade(double v)
-{
-    m_adubacao.producaoEstimada = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadeProducaoEstimada(const QString& u)
-{
-    m_adubacao.unidadeProducaoEstimada = u;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setExportacaoNitrogenio(double v)
-{
-    m_adubacao.exportacaoNitrogenio = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setExportacaoFosforo(double v)
-{
-    m_adubacao.exportacaoFosforo = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setExportacaoPotassio(double v)
-{
-    m_adubacao.exportacaoPotassio = quantia(v);
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadeExportacaoNitrogenio(const QString& u)
-{
-    m_adubacao.unidadeExportacaoNitrogenio = u;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadeExportacaoFosforo(const QString& u)
-{
-    m_adubacao.unidadeExportacaoFosforo = u;
-    emit changed();
-}
-
-void NovaAdubacaoCompletaController::setUnidadeExportacaoPotassio(const QString& u)
-{
-    m_adubacao.unidadeExportacaoPotassio = u;
     emit changed();
 }
 
@@ -438,24 +354,14 @@ void NovaAdubacaoCompletaController::setPorcentagem(Modo modo, char nutriente, d
     calculaNutrientes();
 }
 
-void NovaAdubacaoCompletaController::setPlantioFormuladoN(double v)
+void NovaAdubacaoCompletaController::setPlantioFormulado(char nutriente, double v)
 {
-    m_adubacao.plantioFormuladoN = quantia(v);
+    std::optional<double>& grade = nutriente == 'N'   ? m_adubacao.plantioFormuladoN
+                                   : nutriente == 'P' ? m_adubacao.plantioFormuladoP
+                                                      : m_adubacao.plantioFormuladoK;
+    grade = quantia(v);
     calculaNutrientes();
 }
-
-void NovaAdubacaoCompletaController::setPlantioFormuladoP(double v)
-{
-    m_adubacao.plantioFormuladoP = quantia(v);
-    calculaNutrientes();
-}
-
-void NovaAdubacaoCompletaController::setPlantioFormuladoK(double v)
-{
-    m_adubacao.plantioFormuladoK = quantia(v);
-    calculaNutrientes();
-}
-
 // Sources.
 
 std::optional<AduboSimplesApi>& NovaAdubacaoCompletaController::fonteDe(Modo modo, char nutriente)

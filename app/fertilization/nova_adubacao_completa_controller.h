@@ -55,25 +55,14 @@ public:
     void setAdubacaoCorrecao(bool on);
     void setAnaliseSolo(const AnaliseApi& analise);
     void deleteAnaliseSolo();
-    void setTeorFosforoSolo(double v);
-    void setTeorFosforoDesejado(double v);
-    void setTeorPotassioSolo(double v);
-    void setTeorPotassioDesejado(double v);
-    void setUnidadeFosforoSolo(const QString& u);
-    void setUnidadeFosforoDesejado(const QString& u);
-    void setUnidadePotassioSolo(const QString& u);
-    void setUnidadePotassioDesejado(const QString& u);
+    // A typed amount of the correction or production (soil contents, target
+    // contents, expected yield, exports): below 0, 0 or not a number is 0.
+    void setQuantia(std::optional<double> AdubacaoCompletaApi::*campo, double v);
+    // A unit of the correction or production; an empty one is the record's default.
+    void setUnidade(QString AdubacaoCompletaApi::*campo, const QString& u);
 
     // Production.
     void setAdubacaoProducao(bool on);
-    void setExpectativaProdutividade(double v);
-    void setUnidadeProducaoEstimada(const QString& u);
-    void setExportacaoNitrogenio(double v);
-    void setExportacaoFosforo(double v);
-    void setExportacaoPotassio(double v);
-    void setUnidadeExportacaoNitrogenio(const QString& u);
-    void setUnidadeExportacaoFosforo(const QString& u);
-    void setUnidadeExportacaoPotassio(const QString& u);
 
     // Application modes: pit and row exclude each other.
     void setAplicacaoCova(bool on);
@@ -93,9 +82,8 @@ public:
     // sets the other mode's share to the complement.
     void setAplicar(Modo modo, char nutriente);
     void setPorcentagem(Modo modo, char nutriente, double share);
-    void setPlantioFormuladoN(double v);
-    void setPlantioFormuladoP(double v);
-    void setPlantioFormuladoK(double v);
+    // A grade of the planting formula (below 0 or not a number: 0).
+    void setPlantioFormulado(char nutriente, double v);
 
     // Sources. The kind the picker offers: 2 (simple mineral) when another
     // source of the same mode is organic (kind 3), so a mode holds at most

@@ -4,6 +4,7 @@
 #include "common/app_error.h"
 #include "common/app_string.h"
 #include "common/double_format.h"
+#include "farm/profissional_api.h"
 #include "farm/profissional_repository.h"
 #include "fertilization/adubacao_resultado.h"
 #include "fertilization/relatorio_adubacao_frame.h"
@@ -116,7 +117,8 @@ QCoro::Task<QString> PdfAdubacaoCorrecao::load(AdubacaoApi adubacao)
     if (!texts)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
-    const QImage logo = co_await ReportLogo::load(profissional);
+    const bool personalizado = profissional.personalizarRelatorio;
+    const QImage logo = co_await ReportLogo::load(personalizado);
     const std::optional<qint64> idTabela =
         adubacao.culturaTabelaInterpretacao ? adubacao.culturaTabelaInterpretacao->id : std::nullopt;
     std::optional<NutrienteTabelaInterpretacaoApi> fosforo;

@@ -3,6 +3,7 @@
 #include "catalogs/catalog_label_helper.h"
 #include "common/app_error.h"
 #include "common/double_format.h"
+#include "farm/profissional_api.h"
 #include "farm/profissional_repository.h"
 #include "fertilization/adubacao_resultado.h"
 #include "fertilization/relatorio_adubacao_frame.h"
@@ -138,7 +139,8 @@ QCoro::Task<QString> PdfAdubacaoManutencao::load(AdubacaoApi adubacao)
     if (!texts)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
-    const QImage logo = co_await ReportLogo::load(profissional);
+    const bool personalizado = profissional.personalizarRelatorio;
+    const QImage logo = co_await ReportLogo::load(personalizado);
     const QByteArray pdf = desenhar(adubacao, profissional, logo, *texts);
     const QString campo = adubacao.analise && adubacao.analise->campo ? adubacao.analise->campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAdubacaoArquivoPdf(), campo), pdf);

@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/double_format.h"
+#include "farm/profissional_api.h"
 #include "farm/profissional_repository.h"
 #include "l10n/localizations.h"
 #include "report/recommendation_blocks.h"
@@ -267,7 +268,7 @@ QByteArray PdfAdubacaoPastagemAcre::desenhar(const AnaliseApi& a, const Adubacao
     doc.add(nutrienteBloco(u"K2O"_s, r.doseK2O, r.aplicacaoK, r.observacaoK, locale));
     doc.add(ReportRule::make(0.5, kCinza, std::nullopt, 4));
 
-    if (showsWarning(profissional)) {
+    if (showsWarning(profissional.paraRelatorio())) {
         WarningStyle estilo;
         estilo.boxWidth = 400;
         estilo.textSize = 10;
@@ -297,7 +298,8 @@ QCoro::Task<QString> PdfAdubacaoPastagemAcre::load(AnaliseApi analise, AdubacaoP
     if (!texts)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
-    const QImage logo = co_await ReportLogo::load(profissional);
+    const bool personalizado = profissional.personalizarRelatorio;
+    const QImage logo = co_await ReportLogo::load(personalizado);
     const QByteArray pdf =
         desenhar(analise, resultado, profissional, logo, *texts, QDateTime::currentDateTime());
     const QString campo = analise.campo ? analise.campo->nome : QString();

@@ -2,6 +2,7 @@
 
 #include "catalogs/catalog_label_helper.h"
 #include "common/double_format.h"
+#include "farm/profissional_api.h"
 #include "l10n/localizations.h"
 #include "report/professional_block.h"
 #include "report/report_column.h"
@@ -29,7 +30,7 @@ void cabecalho(ReportDocument& doc, const AdubacaoApi& a, const ProfissionalApi&
 {
     QList<ReportBlockPtr> column;
     column.append(RecommendationBlocks::titleAndSerie(texts.relatorioAdubacaoTitulo(), a.id, a.dataCriacao, texts));
-    if (ReportBlockPtr bloco = ProfessionalBlock::make(profissional, texts))
+    if (ReportBlockPtr bloco = ProfessionalBlock::make(profissional.paraRelatorio(), texts))
         column.append(bloco);
     column.append(ReportText::make(texts.adubacaoResultadoTipoAdubacao(), ReportTextStyle::of(12, true)));
     column.append(ReportText::make(CatalogLabelHelper::tipoAdubacaoLabel(texts, a.tipoAdubacao), ReportTextStyle::of(12)));
@@ -41,7 +42,7 @@ void cabecalho(ReportDocument& doc, const AdubacaoApi& a, const ProfissionalApi&
 void aviso(ReportDocument& doc, const ProfissionalApi& profissional, const RecommendationBlocks::WarningStyle& style,
            const AppLocalizations& texts)
 {
-    if (RecommendationBlocks::showsWarning(profissional))
+    if (RecommendationBlocks::showsWarning(profissional.paraRelatorio()))
         doc.addAtPageBottom(RecommendationBlocks::warning(texts.relatorioAdubacaoAvisoTexto(), style, texts));
 }
 

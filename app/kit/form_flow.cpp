@@ -1,9 +1,9 @@
 #include "kit/form_flow.h"
 
 #include "common/app_exception_logger.h"
+#include "common/db_error.h"
 #include "common/repository_guard.h"
 #include "common/ui/navigator.h"
-#include "db/sqlite_database.h"
 #include "kit/modal_confirm_action.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"

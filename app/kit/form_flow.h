@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/ui/nav.h"
+#include "kit/input_style.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -63,6 +65,32 @@ struct Deletion {
 };
 // Build the Deletion as a named local before awaiting this.
 QCoro::Task<bool> confirmThenDelete(QWidget* page, Deletion deletion);
+
+// The delete of one row of a list a form edits (`rows`, owned by `owner`):
+// a stored row is deleted through `remove(id)` after the question, then
+// taken out of the list while it still stands at `index`; a row never
+// stored is taken out at once. The focused field ends its edit first. True
+// when the row left the list (and `owner` is still there).
+// Build `remove` as a named local before awaiting this.
+template<typename Row>
+QCoro::Task<bool> deleteRow(QWidget* page, QObject* owner, QList<Row>* rows, qsizetype index,
+                            std::function<bool(qint64)> remove)
+{
+    if (index < 0 || index >= rows->size())
+        co_return false;
+    QPointer<QObject> alive(owner);
+    const std::optional<qint64> id = (*rows)[index].id;
+    if (id) {
+        Deletion deletion;
+        deletion.remove = [remove, id] { return remove(*id); };
+        const bool deleted = co_await confirmThenDelete(page, std::move(deletion));
+        if (!alive || !deleted || index >= rows->size() || (*rows)[index].id != id)
+            co_return false;
+    }
+    InputStyle::releaseFocus();
+    rows->removeAt(index);
+    co_return true;
+}
 
 // Opens the page from a list page and, once it has closed, runs `reload`
 // (while the list page still exists). Answers what the page answered.

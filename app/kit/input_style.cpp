@@ -85,4 +85,10 @@ void releaseFocusOnOutsideClicks()
     qApp->installEventFilter(filter);
 }
 
+void releaseFocus()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
 } // namespace InputStyle

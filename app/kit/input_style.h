@@ -30,4 +30,8 @@ private:
 // edit ends). Installed once, by the first input.
 void releaseFocusOnOutsideClicks();
 
+// Takes the keyboard focus from the field that holds it, so the field's
+// editing ends (and its value is reported) before a dialog or picker opens.
+void releaseFocus();
+
 } // namespace InputStyle

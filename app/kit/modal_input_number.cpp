@@ -3,7 +3,7 @@
 #include "kit/style.h"
 #include "common/double_format.h"
 #include "common/text_editing_controller.h"
-#include "db/ui/select_picker.h"
+#include "kit/input_style.h"
 #include "kit/dialog_card.h"
 #include "kit/input_number.h"
 #include "kit/kit_metrics.h"
@@ -163,6 +163,6 @@ QCoro::Task<std::optional<double>> modalInputNumber(QWidget* context, const QStr
         dialog->deleteLater();
     }
     if (owner)
-        SelectPicker::releaseFocus();
+        InputStyle::releaseFocus();
     co_return value;
 }

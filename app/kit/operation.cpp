@@ -13,6 +13,23 @@ Operation::Operation(QObject* owner, QWidget* page, BusySetter setBusy, QString 
 
 Operation::~Operation() { setBusy(false); }
 
+Operation::FailureText Operation::saying(QString message)
+{
+    return [message = std::move(message)](std::exception_ptr) { return message; };
+}
+
+bool Operation::run(const std::function<void()>& step)
+{
+    try {
+        if (step)
+            step();
+        return true;
+    } catch (...) {
+        failed(std::current_exception());
+        return false;
+    }
+}
+
 std::optional<QString> Operation::firstFailing(std::initializer_list<Rule> rules)
 {
     for (const Rule& rule : rules)

@@ -36,8 +36,8 @@ struct Rule {
 //   is alive; whatever way the operation ends, the flag is cleared.
 // - After each co_await, `alive()` tells whether the controller and its page
 //   are still there; when not, the operation returns at once.
-// - What a step throws is caught by the operation's body and handed to
-//   `failed`: it is logged once through AppExceptionLogger under the
+// - What a step throws is caught by the operation's body (or by `run`, for
+//   a step that needs no co_await) and handed to `failed`: it is logged once through AppExceptionLogger under the
 //   operation's label, the busy flag is cleared and the failure's message is
 //   shown. Steps that answer their errors as text use `fail(message)`.
 class Operation {
@@ -51,6 +51,8 @@ public:
     // the operation in the exception log; `failureText` turns what was thrown
     // into the message shown (by default, what the exception says).
     Operation(QObject* owner, QWidget* page, BusySetter setBusy, QString logLabel = {}, FailureText failureText = {});
+    // A failure text that is one message whatever was thrown.
+    static FailureText saying(QString message);
     ~Operation();
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
@@ -63,6 +65,10 @@ public:
     void setBusy(bool on);
     bool alive() const { return m_owner && m_page; }
     QWidget* page() const { return m_page; }
+
+    // Runs one step that throws on failure (a repository's write): what it
+    // throws goes to `failed`. True when the step ran through.
+    bool run(const std::function<void()>& step);
 
     // Shows the message as an error and clears the busy flag.
     void fail(const QString& message);

@@ -5,6 +5,7 @@
 #include "common/app_string.h"
 #include "common/date_time_format.h"
 #include "common/double_format.h"
+#include "farm/profissional_api.h"
 #include "farm/profissional_repository.h"
 #include "farm/relacao_k_raiz.h"
 #include "l10n/localizations.h"
@@ -126,7 +127,7 @@ QByteArray PdfCalagem::desenhar(const Entrada& e, const ProfissionalApi& profiss
                            4));
     cabecalho.append(lineHeader(texts.relatorioAreaAnalisadaLabel(), duasCasas(a.area, locale) + u"ha"_s));
     cabecalho.append(ReportSpace::make(10));
-    if (ReportBlockPtr bloco = ProfessionalBlock::make(profissional, texts))
+    if (ReportBlockPtr bloco = ProfessionalBlock::make(profissional.paraRelatorio(), texts))
         cabecalho.append(bloco);
     cabecalho.append(texto(texts.relatorioMetodo(), 12, true));
     cabecalho.append(texto(e.metodo, 12));
@@ -215,7 +216,7 @@ QByteArray PdfCalagem::desenhar(const Entrada& e, const ProfissionalApi& profiss
     doc.add(ReportSpace::make(5));
     doc.add(metade(escalaWidget(u"Na"_s, 7, 0, a.pNa(), pct, locale), nullptr));
     // The warning at the foot of the page, 50 pt above the margin.
-    if (showsWarning(profissional)) {
+    if (showsWarning(profissional.paraRelatorio())) {
         WarningStyle estilo;
         estilo.boxWidth = 350;
         estilo.textSize = 11;
@@ -235,7 +236,8 @@ QCoro::Task<QString> PdfCalagem::load(Entrada entrada)
     if (!texts)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
-    const QImage logo = co_await ReportLogo::load(profissional);
+    const bool personalizado = profissional.personalizarRelatorio;
+    const QImage logo = co_await ReportLogo::load(personalizado);
     const QByteArray pdf = desenhar(entrada, profissional, logo, *texts);
     const QString campo = entrada.analise.campo ? entrada.analise.campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioCalagemArquivoPdf(), campo), pdf);

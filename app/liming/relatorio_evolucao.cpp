@@ -4,6 +4,7 @@
 #include "common/app_error.h"
 #include "common/app_string.h"
 #include "common/double_format.h"
+#include "farm/profissional_api.h"
 #include "farm/profissional_repository.h"
 #include "farm/relatorio_analise.h"
 #include "l10n/localizations.h"
@@ -216,7 +217,8 @@ QCoro::Task<QString> RelatorioEvolucao::gerar(Entrada entrada)
     if (!texts)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
-    const QImage logo = co_await ReportLogo::load(profissional);
+    const bool personalizado = profissional.personalizarRelatorio;
+    const QImage logo = co_await ReportLogo::load(personalizado);
     const QByteArray pdf = desenhar(entrada, logo, *texts);
     const QString campo = entrada.atual.campo ? entrada.atual.campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(nomeArquivo(entrada.atual), campo), pdf);

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace ProfessionalBlock {
 
-ReportBlockPtr make(const ProfissionalApi& p, const AppLocalizations& texts, double size)
+ReportBlockPtr make(const ReportProfessional& p, const AppLocalizations& texts, double size)
 {
     if (!p.personalizarRelatorio)
         return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "farm/profissional_api.h"
 #include "report/report_block.h"
+#include "report/report_professional.h"
 
 class AppLocalizations;
 
@@ -11,5 +11,5 @@ class AppLocalizations;
 // Company name and tax number are not shown. Nothing (an empty pointer) when
 // the profile does not customise reports.
 namespace ProfessionalBlock {
-ReportBlockPtr make(const ProfissionalApi& profissional, const AppLocalizations& texts, double size = 12);
+ReportBlockPtr make(const ReportProfessional& profissional, const AppLocalizations& texts, double size = 12);
 }

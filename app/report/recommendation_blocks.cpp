@@ -78,7 +78,7 @@ ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo)
     return ReportLayers::make(layers);
 }
 
-bool showsWarning(const ProfissionalApi& p) { return p.exibirAviso || !p.personalizarRelatorio; }
+bool showsWarning(const ReportProfessional& p) { return p.exibirAviso || !p.personalizarRelatorio; }
 
 ReportBlockPtr warning(const QString& text, const WarningStyle& style, const AppLocalizations& texts)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "farm/profissional_api.h"
+#include "report/report_professional.h"
 #include "report/report_block.h"
 #include "report/report_table.h"
 
@@ -43,7 +43,7 @@ ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo);
 
 // Whether a report carries the warning: when the profile asks for it, or the
 // reports are not customised.
-bool showsWarning(const ProfissionalApi& profissional);
+bool showsWarning(const ReportProfessional& profissional);
 
 struct WarningStyle {
     double boxWidth = 400;

@@ -24,13 +24,13 @@ QImage ReportLogo::choose(bool personalizarRelatorio, const QString& logoFile)
     return appIcon();
 }
 
-QCoro::Task<QImage> ReportLogo::load(ProfissionalApi profissional)
+QCoro::Task<QImage> ReportLogo::load(bool personalizarRelatorio)
 {
     QString file;
-    if (profissional.personalizarRelatorio) {
+    if (personalizarRelatorio) {
         const std::optional<QString> stored = co_await ImagePickerApp::readFile();
         if (stored)
             file = *stored;
     }
-    co_return choose(profissional.personalizarRelatorio, file);
+    co_return choose(personalizarRelatorio, file);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "farm/profissional_api.h"
-
 #include <QImage>
 #include <qcoro/qcorotask.h>
 
@@ -10,7 +8,7 @@
 // application icon.
 class ReportLogo {
 public:
-    static QCoro::Task<QImage> load(ProfissionalApi profissional);
+    static QCoro::Task<QImage> load(bool personalizarRelatorio);
     static QImage appIcon();
     // The rule itself, on a logo file already looked up (empty: none).
     static QImage choose(bool personalizarRelatorio, const QString& logoFile);

@@ -1,8 +1,8 @@
 #include "common/app_error.h"
 #include "common/crop_frame.h"
 #include "common/private_temp_dir.h"
-#include "common/ui/crop_view.h"
-#include "common/ui/image_cropper_app.h"
+#include "kit/crop_view.h"
+#include "kit/image_cropper_app.h"
 #include "l10n/localizations.h"
 
 #include "support/fake_platform.h"

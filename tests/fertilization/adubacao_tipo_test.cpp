@@ -6,7 +6,7 @@
 #include "fertilization/ui/button_tipo_adubacao.h"
 #include "fertilization/ui/modal_select_metodo_adubacao.h"
 #include "fertilization/ui/nova_adubacao_pastagem_acre_page.h"
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 
 #include "kit/kit_fixture.h"
 #include "support/shots.h"

@@ -108,8 +108,8 @@ TEST_F(AdubosTabPageTest, PitAndRowExcludeEachOtherAndTheSharesSplitTheNeed)
 
     // 60 % of the N at planting: 40 % broadcast, the kg/ha split 60/40.
     page->controller()->setAdubacaoProducao(true);
-    page->controller()->setExpectativaProdutividade(1000);
-    page->controller()->setExportacaoNitrogenio(100); // 100 kg/ha of N
+    page->controller()->setQuantia(&AdubacaoCompletaApi::producaoEstimada, 1000);
+    page->controller()->setQuantia(&AdubacaoCompletaApi::exportacaoNitrogenio, 100); // 100 kg/ha of N
     const QList<CardPorcentagemNutrientes*> cards = tab->findChildren<CardPorcentagemNutrientes*>();
     ASSERT_EQ(cards.size(), 2);
     auto* share = cards[0]->findChild<InputNumber2*>(u"share0"_s);

@@ -20,7 +20,7 @@
 #include "fertilization/ui/resultado_adubacao_manutencao_page.h"
 #include "fertilization/ui/resultado_calculo_correcao_page.h"
 #include "kit/snack_bar_app.h"
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 
 #include "kit/kit_fixture.h"
 #include "support/shots.h"

@@ -86,7 +86,7 @@ TEST_F(NovaAdubacaoCompletaControllerTest, ACultureMovesOnAndFillsItsExportsOnly
     EXPECT_EQ(c->exportacaoFosforo.text(), u"6,1"_s);
 
     // A crop without an export row keeps what the last one filled.
-    c->setUnidadeExportacaoFosforo(u"g/kg"_s);
+    c->setUnidade(&AdubacaoCompletaApi::unidadeExportacaoFosforo, u"g/kg"_s);
     c->setCultura(culturaSemExportacao());
     EXPECT_EQ(c->adubacao().cultura->nome, u"Pitaia"_s);
     EXPECT_EQ(c->adubacao().exportacaoNitrogenio, 56.9);
@@ -120,9 +120,9 @@ TEST_F(NovaAdubacaoCompletaControllerTest, TheTabGuard)
     const auto correcaoSemK = [=](Controller& x) {
         comCultura(x);
         x.setAdubacaoCorrecao(true);
-        x.setTeorFosforoSolo(8);
-        x.setTeorFosforoDesejado(15);
-        x.setTeorPotassioSolo(0.15);
+        x.setQuantia(&AdubacaoCompletaApi::teorFosforoSolo, 8);
+        x.setQuantia(&AdubacaoCompletaApi::teorFosforoDesejado, 15);
+        x.setQuantia(&AdubacaoCompletaApi::teorPotassioSolo, 0.15);
     };
     const std::vector<Caso> casos = {
         {"no culture: any tab goes back to the culture", [](Controller&) {}, A::abaCorrecao, A::abaCultura,
@@ -135,8 +135,8 @@ TEST_F(NovaAdubacaoCompletaControllerTest, TheTabGuard)
         {"correction, desired K entered then erased (0)",
          [=](Controller& x) {
              correcaoSemK(x);
-             x.setTeorPotassioDesejado(0.3);
-             x.setTeorPotassioDesejado(0);
+             x.setQuantia(&AdubacaoCompletaApi::teorPotassioDesejado, 0.3);
+             x.setQuantia(&AdubacaoCompletaApi::teorPotassioDesejado, 0);
          },
          A::abaAdubos, A::abaCorrecao, A::abaAdubos},
     };
@@ -154,10 +154,10 @@ TEST_F(NovaAdubacaoCompletaControllerTest, ProductionNeedsYieldAndThePAndKExport
 {
     c->setCultura(culturaSemExportacao());
     c->setAdubacaoProducao(true);
-    c->setExpectativaProdutividade(3600);
-    c->setExportacaoFosforo(6.1);
+    c->setQuantia(&AdubacaoCompletaApi::producaoEstimada, 3600);
+    c->setQuantia(&AdubacaoCompletaApi::exportacaoFosforo, 6.1);
     EXPECT_FALSE(c->abaDisponivel(Controller::abaAdubos));
-    c->setExportacaoPotassio(18.7);
+    c->setQuantia(&AdubacaoCompletaApi::exportacaoPotassio, 18.7);
     EXPECT_FALSE(c->adubacao().exportacaoNitrogenio);
     EXPECT_TRUE(c->abaDisponivel(Controller::abaAdubos));
     EXPECT_EQ(c->onTapAba(Controller::abaAdubos, Controller::abaProducao), Controller::abaAdubos);
@@ -285,8 +285,8 @@ TEST_F(NovaAdubacaoCompletaControllerTest, PitAndRowExcludeEachOtherAndApplyTogg
     EXPECT_TRUE(c->adubacao().aplicacaoCova && c->adubacao().aplicacaoLanco);
 
     c->setAdubacaoCorrecao(true);
-    c->setTeorFosforoSolo(8);
-    c->setTeorFosforoDesejado(15);
+    c->setQuantia(&AdubacaoCompletaApi::teorFosforoSolo, 8);
+    c->setQuantia(&AdubacaoCompletaApi::teorFosforoDesejado, 15);
     c->setFonte(Modo::plantio, 'P', superfosfatoSimples());
     // 7 mg/dm³ × 2 × 2.29136 = 32.08 kg/ha of P2O5, all at planting, from 18 % P2O5.
     EXPECT_NEAR(*c->adubacao().qtdFosforo, 32.08, 0.005);
@@ -391,9 +391,9 @@ TEST_F(NovaAdubacaoCompletaControllerTest, NegativeOrNotANumberInputsCountZero)
 {
     c->setCultura(cultura(1));
     c->setAdubacaoProducao(true);
-    c->setExpectativaProdutividade(-3000);
-    c->setExportacaoFosforo(std::nan(""));
-    c->setPlantioFormuladoP(-14);
+    c->setQuantia(&AdubacaoCompletaApi::producaoEstimada, -3000);
+    c->setQuantia(&AdubacaoCompletaApi::exportacaoFosforo, std::nan(""));
+    c->setPlantioFormulado('P', -14);
     c->setCovaEspacamento1(-3);
     c->setCovaEspacamento2(2);
     EXPECT_EQ(c->adubacao().producaoEstimada, 0.0);

@@ -10,7 +10,7 @@
 #include "reference/ui/hortalica_page.h"
 #include "reference/ui/hortalicas_page.h"
 #include "reference/ui/vazio_sanitario_page.h"
-#include "reference/vazio_sanitario_controller.h"
+#include "reference/ui/vazio_sanitario_controller.h"
 
 #include "support/fake_platform.h"
 #include "support/shots.h"

@@ -1,4 +1,4 @@
-#include "reference/vazio_sanitario_controller.h"
+#include "reference/ui/vazio_sanitario_controller.h"
 
 #include "l10n/localizations.h"
 #include "reference/formato_json_error.h"

@@ -1,3 +1,4 @@
+#include "farm/profissional_api.h"
 #include "liming/pdf_calagem.h"
 #include "liming/relatorio_evolucao.h"
 #include "liming/relatorio_functions.h"

@@ -1,5 +1,6 @@
 #include "catalogs/tipo_adubacao_repository.h"
 #include "catalogs/cultura_tabela_interpretacao_repository.h"
+#include "farm/profissional_api.h"
 #include "fertilization/adubacao_resultado.h"
 #include "fertilization/pdf_adubacao_correcao.h"
 #include "fertilization/pdf_adubacao_manutencao.h"

@@ -1,6 +1,7 @@
 #include "common/app_error.h"
 #include "common/image_picker_app.h"
 #include "db/sql_service.h"
+#include "farm/profissional_api.h"
 #include "farm/profissional_repository.h"
 #include "farm/relacao_k_raiz.h"
 #include "catalogs/parametro_solo.h"

@@ -1,12 +1,10 @@
 #include "calibration/ui/calcario_bandeja_controller.h"
 
 #include "calibration/calibracao_calcario_bandeja_repository.h"
+#include "calibration/ui/lime_spreader_form.h"
 #include "common/double_format.h"
 #include "common/value_range.h"
-#include "kit/form_flow.h"
-#include "kit/modal_confirm_action.h"
 #include "kit/modal_input_number.h"
-#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -160,56 +158,24 @@ void CalcarioBandejaController::calcular(QWidget* page)
 
 QCoro::Task<> CalcarioBandejaController::onSaveClick(QWidget* page)
 {
-    QPointer<QWidget> shown(page);
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts)
         co_return;
-    if (const std::optional<QString> failure = rangeFailure(*texts)) {
-        SnackBarApp::show(page, *failure, Status::error);
-        co_return;
-    }
+    std::optional<QString> falha = rangeFailure(*texts);
     const Falta falta =
         CalcarioBandejaCalculo::verificarParaSalvar(calibracao.equipamento, calibracao.pesos, calibracao.largura,
                                                     calibracao.comprimento, calibracao.velocidade, calibracao.dosagem);
-    if (falta != Falta::nenhuma) {
-        SnackBarApp::show(page, mensagem(falta, *texts), Status::error);
-        co_return;
-    }
+    if (!falha && falta != Falta::nenhuma)
+        falha = mensagem(falta, *texts);
     // The results on screen are the ones stored: recomputed from the same inputs.
-    if (!calibracao.temResultado())
+    if (!falha && !calibracao.temResultado())
         calibracao.calcular();
-    CalibracaoCalcarioBandejaApi saved = calibracao;
-    Operation op(this, page, {}, u"Erro ao salvar calibração por bandejas"_s,
-                 [message = texts->calibracaoCalcarioErroSalvar()](std::exception_ptr) { return message; });
-    try {
-        CalibracaoCalcarioBandejaRepository().insertApi(saved);
-    } catch (...) {
-        op.failed(std::current_exception());
-        co_return;
-    }
-    calibracao = saved;
-    FormFlow::closeWith(shown, true);
+    LimeSpreaderForm::salvar(this, page, calibracao, falha, u"por bandejas"_s);
 }
 
 QCoro::Task<> CalcarioBandejaController::onDeleteClick(QWidget* page)
 {
-    QPointer<QWidget> shown(page);
-    QPointer<CalcarioBandejaController> self(this);
-    const std::optional<QString> title; // the question's own texts
-    const std::optional<QString> subtitle;
-    const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
-    if (!answer.value_or(false) || !self || !shown)
-        co_return;
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    Operation op(this, page, {}, u"Erro ao excluir calibração por bandejas"_s,
-                 [message = texts ? texts->calibracaoCalcarioErroExcluir() : QString()](std::exception_ptr) {
-                     return message;
-                 });
-    try {
-        CalibracaoCalcarioBandejaRepository().deleteApi(calibracao);
-    } catch (...) {
-        op.failed(std::current_exception());
-        co_return;
-    }
-    FormFlow::close(shown);
+    CalibracaoCalcarioBandejaApi stored = calibracao;
+    const QString kind = u"por bandejas"_s;
+    co_await LimeSpreaderForm::excluir(page, stored, kind);
 }

@@ -1,12 +1,10 @@
 #include "calibration/ui/calcario_total_controller.h"
 
 #include "calibration/calibracao_calcario_total_repository.h"
+#include "calibration/ui/lime_spreader_form.h"
 #include "common/app_string.h"
 #include "common/double_format.h"
 #include "common/value_range.h"
-#include "kit/form_flow.h"
-#include "kit/modal_confirm_action.h"
-#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -180,51 +178,19 @@ std::optional<QString> CalcarioTotalController::rangeFailure(const AppLocalizati
 
 QCoro::Task<> CalcarioTotalController::onSaveClick(QWidget* page)
 {
-    QPointer<QWidget> shown(page);
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts)
         co_return;
-    if (const std::optional<QString> failure = rangeFailure(*texts)) {
-        SnackBarApp::show(page, *failure, Status::error);
-        co_return;
-    }
+    std::optional<QString> falha = rangeFailure(*texts);
     const Falta falta = CalcarioTotalCalculo(calibracao).faltaParaSalvar();
-    if (falta != Falta::nenhuma) {
-        SnackBarApp::show(page, mensagem(falta, *texts), Status::error);
-        co_return;
-    }
-    CalibracaoCalcarioTotalApi saved = calibracao;
-    Operation op(this, page, {}, u"Erro ao salvar calibração por coleta total"_s,
-                 [message = texts->calibracaoCalcarioErroSalvar()](std::exception_ptr) { return message; });
-    try {
-        CalibracaoCalcarioTotalRepository().insertApi(saved);
-    } catch (...) {
-        op.failed(std::current_exception());
-        co_return;
-    }
-    calibracao = saved;
-    FormFlow::closeWith(shown, true);
+    if (!falha && falta != Falta::nenhuma)
+        falha = mensagem(falta, *texts);
+    LimeSpreaderForm::salvar(this, page, calibracao, falha, u"por coleta total"_s);
 }
 
 QCoro::Task<> CalcarioTotalController::onDeleteClick(QWidget* page)
 {
-    QPointer<QWidget> shown(page);
-    QPointer<CalcarioTotalController> self(this);
-    const std::optional<QString> title; // the question's own texts
-    const std::optional<QString> subtitle;
-    const std::optional<bool> answer = co_await ModalConfirmAction::confirmDelete(page, title, subtitle);
-    if (!answer.value_or(false) || !self || !shown)
-        co_return;
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    Operation op(this, page, {}, u"Erro ao excluir calibração por coleta total"_s,
-                 [message = texts ? texts->calibracaoCalcarioErroExcluir() : QString()](std::exception_ptr) {
-                     return message;
-                 });
-    try {
-        CalibracaoCalcarioTotalRepository().deleteApi(calibracao);
-    } catch (...) {
-        op.failed(std::current_exception());
-        co_return;
-    }
-    FormFlow::close(shown);
+    CalibracaoCalcarioTotalApi stored = calibracao;
+    const QString kind = u"por coleta total"_s;
+    co_await LimeSpreaderForm::excluir(page, stored, kind);
 }

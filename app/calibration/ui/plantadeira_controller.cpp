@@ -2,13 +2,13 @@
 
 #include "calibration/plantadeira_repository.h"
 #include "calibration/select_repository_calibration.h"
-#include "common/app_exception_logger.h"
 #include "common/uuid_generate.h"
 #include "common/value_range.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
 #include "kit/form_flow.h"
 #include "kit/modal_input_number.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -132,14 +132,9 @@ QCoro::Task<> PlantadeiraController::savePlantadeira(QWidget* page)
     if (!texts || !FormFlow::passes(page, firstFailure(*texts)))
         co_return;
     PlantadeiraApi saved = plantadeira;
-    try {
-        PlantadeiraRepository().insertApi(saved);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        AppExceptionLogger::logError(failure, u"Plantadeira não salva"_s);
-        FormFlow::writeFailed(shown, failure, texts->plantadeiraErroSalvar());
+    Operation op(this, page, {}, u"Plantadeira não salva"_s, Operation::saying(texts->plantadeiraErroSalvar()));
+    if (!op.run([&saved] { PlantadeiraRepository().insertApi(saved); }))
         co_return;
-    }
     plantadeira.id = saved.id;
     FormFlow::closeWith(shown, true);
 }

@@ -4,12 +4,11 @@
 #include "calibration/ui/modal_select_tipo_regulagem_plantadeira.h"
 #include "calibration/ui/plantadeira_page.h"
 #include "calibration/ui/regulagem_plantadeira_page.h"
-#include "common/app_error.h"
 #include "common/app_exception_logger.h"
-#include "common/logging.h"
 #include "common/ui/nav.h"
 #include "kit/form_flow.h"
 #include "kit/modal_confirm_action.h"
+#include "kit/operation.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
@@ -21,8 +20,8 @@ bool PlantadeirasController::getPlantadeiras()
 {
     try {
         plantadeiras = PlantadeiraRepository().selectApi();
-    } catch (const AppError& e) {
-        qCWarning(lcExceptions).noquote() << "Plantadeiras não lidas:" << e.message();
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Plantadeiras não lidas"_s);
         if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
             emit falha(texts->plantadeiraErroCarregar());
         return false;
@@ -66,15 +65,10 @@ QCoro::Task<> PlantadeirasController::onDeleteClick(QWidget* page, PlantadeiraAp
     const std::optional<bool> confirmed = co_await ModalConfirmAction::confirmDelete(context, title, subtitle);
     if (!self || !shown || confirmed != true)
         co_return;
-    try {
-        PlantadeiraRepository().deleteApi(plantadeira);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        AppExceptionLogger::logError(failure, u"Plantadeira não excluída"_s);
-        const AppLocalizations* now = LocalizationScope::instance().catalogue().get();
-        FormFlow::writeFailed(shown, failure, now ? now->plantadeiraErroExcluir() : QString());
+    // The catalogue may have been replaced while the question was open.
+    Operation op(this, page, {}, u"Plantadeira não excluída"_s, Operation::saying(t().plantadeiraErroExcluir()));
+    if (!op.run([&plantadeira] { PlantadeiraRepository().deleteApi(plantadeira); }))
         co_return;
-    }
     getPlantadeiras();
 }
 

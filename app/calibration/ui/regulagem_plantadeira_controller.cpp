@@ -158,7 +158,7 @@ QCoro::Task<> RegulagemPlantadeiraController::selectEngrenagemAtual(QWidget* pag
 
 void RegulagemPlantadeiraController::calcularRegulagem(QWidget* page)
 {
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
     if (!texts)
         return;

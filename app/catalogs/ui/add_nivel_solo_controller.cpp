@@ -28,7 +28,7 @@ void AddNivelSoloController::initController(const NutrienteTabelaInterpretacaoAp
 
 void AddNivelSoloController::addNivel()
 {
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     niveis.append(NivelSoloInput());
     focoEm = niveis.size() - 1;
     emit changed();
@@ -43,18 +43,13 @@ void AddNivelSoloController::setNivelCritico(qsizetype index)
 
 QCoro::Task<> AddNivelSoloController::deleteNivel(QWidget* page, qsizetype index)
 {
-    if (index < 0 || index >= niveis.size())
-        co_return;
     QPointer<AddNivelSoloController> self(this);
-    const std::optional<qint64> id = niveis[index].id;
-    if (id) {
-        FormFlow::Deletion deletion;
-        deletion.remove = [id] { return NutrienteTabelaInterpretacaoRepository().deleteNivelSolo(*id); };
-        const bool deleted = co_await FormFlow::confirmThenDelete(page, std::move(deletion));
-        if (!self || !deleted || index >= niveis.size() || niveis[index].id != id)
-            co_return;
-    }
-    niveis.removeAt(index);
+    const std::function<bool(qint64)> remove = [](qint64 id) {
+        return NutrienteTabelaInterpretacaoRepository().deleteNivelSolo(id);
+    };
+    const bool removed = co_await FormFlow::deleteRow(page, this, &niveis, index, remove);
+    if (!self || !removed)
+        co_return;
     focoEm.reset();
     emit changed();
 }

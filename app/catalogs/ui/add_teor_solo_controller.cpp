@@ -118,7 +118,7 @@ void AddTeorSoloController::addNivel(QWidget* page)
         SnackBarApp::show(page, *failure, Status::error);
         return;
     }
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     TeorSoloInput row;
     // Bounds are typed with two decimals: the preset stays on that grid.
     row.min = teores.isEmpty() ? 0.0 : std::round((*teores.last().max + 0.1) * 100.0) / 100.0;
@@ -149,19 +149,13 @@ void AddTeorSoloController::setMax(qsizetype index, const QString& text)
 
 QCoro::Task<> AddTeorSoloController::deleteTipo(QWidget* page, qsizetype index)
 {
-    if (index < 0 || index >= teores.size())
-        co_return;
     QPointer<AddTeorSoloController> self(this);
-    const std::optional<qint64> id = teores[index].id;
-    if (id) {
-        FormFlow::Deletion deletion;
-        deletion.remove = [id] { return NutrienteTabelaInterpretacaoRepository().deleteTeorSolo(*id); };
-        const bool deleted = co_await FormFlow::confirmThenDelete(page, std::move(deletion));
-        if (!self || !deleted || index >= teores.size() || teores[index].id != id)
-            co_return;
-    }
-    SelectPicker::releaseFocus();
-    teores.removeAt(index);
+    const std::function<bool(qint64)> remove = [](qint64 id) {
+        return NutrienteTabelaInterpretacaoRepository().deleteTeorSolo(id);
+    };
+    const bool removed = co_await FormFlow::deleteRow(page, this, &teores, index, remove);
+    if (!self || !removed)
+        co_return;
     emit changed();
 }
 

@@ -117,7 +117,7 @@ void CulturaExportacaoController::chooseCultura(const std::optional<CulturaApi>&
 QCoro::Task<> CulturaExportacaoController::cadastraCultura(QWidget* page)
 {
     QPointer<CulturaExportacaoController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<CulturaApi> nova = co_await Nav::push<CulturaApi>(page, new CulturaPage);
     if (!self || !nova)
         co_return;

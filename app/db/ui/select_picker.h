@@ -1,18 +1,11 @@
 #pragma once
 
 #include "db/picker_list.h"
+#include "kit/input_style.h"
 #include "kit/modal_select_multi_item.h"
 #include "kit/modal_select_one_item.h"
 
 #include <optional>
-
-namespace SelectPicker {
-
-// Takes the keyboard focus from the field that holds it, so the field's
-// editing ends (and its value is reported) before a picker opens.
-void releaseFocus();
-
-} // namespace SelectPicker
 
 // Opens a picker list of SelectRepository on the calling page and answers the
 // value of the chosen row, or nothing (dismissed, or closed through the add
@@ -23,7 +16,7 @@ QCoro::Task<std::optional<T>> pickOne(QWidget* context, PickerList<T> list, Pick
 {
     // The list is read before this call, on the UI thread: the page cannot
     // have closed in between.
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<ItemModal<T>> chosen =
         co_await modalSelectOneItem<T>(context, std::move(list.idSelected), std::move(list.items),
                                        std::move(list.title), std::move(funInsert), list.isList);
@@ -38,7 +31,7 @@ QCoro::Task<std::optional<T>> pickOne(QWidget* context, PickerList<T> list, Pick
 template<typename T>
 QCoro::Task<std::optional<QList<T>>> pickMany(QWidget* context, MultiPickerList<T> list)
 {
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<QList<ItemModal<T>>> selection = co_await modalSelectMultiItem<T>(
         context, std::move(list.selection), std::move(list.items), std::move(list.title));
     if (!selection)

@@ -218,7 +218,7 @@ QCoro::Task<> AnaliseController::setTipoSolo(QWidget* page)
 QCoro::Task<> AnaliseController::cadastraProprietario(QWidget* page)
 {
     QPointer<AnaliseController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<ProprietarioApi> novo = co_await Nav::push<ProprietarioApi>(page, new ProprietarioPage);
     if (!self || !novo)
         co_return;
@@ -229,7 +229,7 @@ QCoro::Task<> AnaliseController::cadastraProprietario(QWidget* page)
 QCoro::Task<> AnaliseController::cadastraPropriedade(QWidget* page)
 {
     QPointer<AnaliseController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     std::optional<PropriedadeApi> nova;
     if (proprietario && proprietario->id) {
         nova = PropriedadeApi();
@@ -248,7 +248,7 @@ QCoro::Task<> AnaliseController::cadastraPropriedade(QWidget* page)
 QCoro::Task<> AnaliseController::cadastraSolicitante(QWidget* page)
 {
     QPointer<AnaliseController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<SolicitanteApi> novo = co_await Nav::push<SolicitanteApi>(page, new SolicitantePage);
     if (!self || !novo)
         co_return;
@@ -259,7 +259,7 @@ QCoro::Task<> AnaliseController::cadastraSolicitante(QWidget* page)
 QCoro::Task<> AnaliseController::cadastraCampo(QWidget* page)
 {
     QPointer<AnaliseController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     std::optional<CampoApi> novo;
     if (analise.propriedade && analise.propriedade->id) {
         novo = CampoApi();

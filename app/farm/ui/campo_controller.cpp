@@ -64,7 +64,7 @@ void CampoController::deleteProprietario()
 QCoro::Task<> CampoController::cadastraProprietario(QWidget* page)
 {
     QPointer<CampoController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<ProprietarioApi> novo = co_await Nav::push<ProprietarioApi>(page, new ProprietarioPage);
     if (!self)
         co_return;
@@ -99,7 +99,7 @@ void CampoController::deletePropriedade()
 QCoro::Task<> CampoController::cadastraPropriedade(QWidget* page)
 {
     QPointer<CampoController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     std::optional<PropriedadeApi> nova;
     if (proprietario && proprietario->id) {
         nova = PropriedadeApi();
@@ -130,7 +130,7 @@ QCoro::Task<> CampoController::deletePoligono(QWidget* page)
 QCoro::Task<> CampoController::marcarPoligono(QWidget* page)
 {
     QPointer<CampoController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     // Copies with the order and coordinates only: every stored point, edge
     // mid-points included, comes back to the map as a vertex.
     QList<GeoPos> inicio;

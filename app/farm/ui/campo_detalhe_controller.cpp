@@ -12,7 +12,7 @@
 #include "farm/ui/campo_page.h"
 #include "farm/ui/evolucao_page.h"
 #include "kit/form_flow.h"
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "common/async.h"
 #include "common/image_picker_app.h"
 #include "common/text_editing_controller.h"
-#include "common/ui/image_cropper_app.h"
+#include "kit/image_cropper_app.h"
 #include "farm/profissional_repository.h"
 #include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"

@@ -4,6 +4,7 @@
 
 #include "common/async.h"
 #include "common/ui/nav.h"
+#include "farm/profissional_api.h"
 #include "farm/ui/config_relatorio_check.h"
 #include "kit/app_bar_app.h"
 #include "kit/input_text.h"

@@ -61,7 +61,7 @@ QCoro::Task<> PropriedadeController::setProprietario(QWidget* page)
 QCoro::Task<> PropriedadeController::cadastraProprietario(QWidget* page)
 {
     QPointer<PropriedadeController> self(this);
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<ProprietarioApi> novo = co_await Nav::push<ProprietarioApi>(page, new ProprietarioPage);
     if (!self)
         co_return;

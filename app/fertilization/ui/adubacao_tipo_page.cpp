@@ -8,7 +8,7 @@
 #include "fertilization/ui/nova_adubacao_pastagem_acre_page.h"
 #include "kit/app_bar_app.h"
 #include "l10n/localizations.h"
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 
 #include <QPointer>
 #include <QScrollArea>

@@ -432,9 +432,9 @@ QWidget* AdubosTabPage::formulado()
     const QString siglas[3] = {texts.adubacaoResultadoSiglaN(), texts.adubacaoResultadoSiglaP(),
                                texts.adubacaoResultadoSiglaK()};
     TextEditingController* textos[3] = {&c->plantioFormuladoN, &c->plantioFormuladoP, &c->plantioFormuladoK};
-    const std::function<void(double)> setters[3] = {[c](double v) { c->setPlantioFormuladoN(v); },
-                                                     [c](double v) { c->setPlantioFormuladoP(v); },
-                                                     [c](double v) { c->setPlantioFormuladoK(v); }};
+    const std::function<void(double)> setters[3] = {[c](double v) { c->setPlantioFormulado('N', v); },
+                                                     [c](double v) { c->setPlantioFormulado('P', v); },
+                                                     [c](double v) { c->setPlantioFormulado('K', v); }};
     for (int i = 0; i < 3; ++i) {
         auto* col = new QVBoxLayout;
         col->setSpacing(4);

@@ -80,28 +80,28 @@ QWidget* CorrecaoTabPage::buildBody()
 
     const QStringList fosforo{Nutriente::kMgDm3, Nutriente::kCmolc};
     const QStringList potassio{Nutriente::kCmolc, Nutriente::kMgDm3};
-    const auto linha = [&](const QString& label, TextEditingController* texto, std::function<void(double)> setter,
-                           const QStringList& unidades, const QString& unidade,
-                           std::function<void(const QString&)> setUnidade, const QString& nome) {
-        auto* l = new LinhaNutriente({label, std::move(setter), texto, unidades, unidade, std::move(setUnidade)});
+    using Quantia = std::optional<double> AdubacaoCompletaApi::*;
+    using Unidade = QString AdubacaoCompletaApi::*;
+    const auto linha = [&](const QString& label, TextEditingController* texto, Quantia quantia,
+                           const QStringList& unidades, Unidade unidade, const QString& nome) {
+        auto* l = new LinhaNutriente({label, [c, quantia](double v) { c->setQuantia(quantia, v); }, texto, unidades,
+                                      a.*unidade, [c, unidade](const QString& u) { c->setUnidade(unidade, u); }});
         l->setObjectName(nome);
         card->add(l);
     };
+    using A = AdubacaoCompletaApi;
     card->add(W::band(texts.teoresDeFosforo()));
-    linha(texts.noSolo(), &c->teorFosforoSolo, [c](double v) { c->setTeorFosforoSolo(v); }, fosforo,
-          a.unidadeFosforoSolo, [c](const QString& u) { c->setUnidadeFosforoSolo(u); }, u"fosforoSolo"_s);
-    linha(texts.adubacaoResultadoDesejado(), &c->teorFosforoDesejado, [c](double v) { c->setTeorFosforoDesejado(v); },
-          fosforo, a.unidadeFosforoDesejado, [c](const QString& u) { c->setUnidadeFosforoDesejado(u); },
-          u"fosforoDesejado"_s);
+    linha(texts.noSolo(), &c->teorFosforoSolo, &A::teorFosforoSolo, fosforo, &A::unidadeFosforoSolo, u"fosforoSolo"_s);
+    linha(texts.adubacaoResultadoDesejado(), &c->teorFosforoDesejado, &A::teorFosforoDesejado, fosforo,
+          &A::unidadeFosforoDesejado, u"fosforoDesejado"_s);
     card->add(W::note(texts.verifiqueTeorDeFosforoNaAnaliseDeSolo()));
     card->add(W::note(texts.verifiqueTeorDesejadoDeFosforoParaCultura()));
 
     card->add(W::band(texts.teoresDePotassio()));
-    linha(texts.noSolo(), &c->teorPotassioSolo, [c](double v) { c->setTeorPotassioSolo(v); }, potassio,
-          a.unidadePotassioSolo, [c](const QString& u) { c->setUnidadePotassioSolo(u); }, u"potassioSolo"_s);
-    linha(texts.adubacaoResultadoDesejado(), &c->teorPotassioDesejado,
-          [c](double v) { c->setTeorPotassioDesejado(v); }, potassio, a.unidadePotassioDesejado,
-          [c](const QString& u) { c->setUnidadePotassioDesejado(u); }, u"potassioDesejado"_s);
+    linha(texts.noSolo(), &c->teorPotassioSolo, &A::teorPotassioSolo, potassio, &A::unidadePotassioSolo,
+          u"potassioSolo"_s);
+    linha(texts.adubacaoResultadoDesejado(), &c->teorPotassioDesejado, &A::teorPotassioDesejado, potassio,
+          &A::unidadePotassioDesejado, u"potassioDesejado"_s);
     card->add(W::note(texts.verifiqueTeorDePotassioNaAnaliseSolo()));
     card->add(W::note(texts.verifiqueOTeorDesejadoDePotassioParaACultura()));
     return card;

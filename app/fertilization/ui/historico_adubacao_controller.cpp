@@ -15,7 +15,7 @@
 #include "kit/read_whole.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 
 #include <QTimer>
 

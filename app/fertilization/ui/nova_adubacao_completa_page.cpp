@@ -50,7 +50,7 @@ NovaAdubacaoCompletaPage::NovaAdubacaoCompletaPage(std::optional<AdubacaoComplet
 
     connect(m_abas, &AbasAdubacaoCompleta::tapped, this, [this](int tocada) {
         // A tap ends the typing in progress first (the field hands over its value).
-        SelectPicker::releaseFocus();
+        InputStyle::releaseFocus();
         m_controller->onTapAba(tocada, m_stack->currentIndex());
     });
     connect(m_controller, &Controller::abaChanged, this, &NovaAdubacaoCompletaPage::mostrarAba);
@@ -102,7 +102,7 @@ void NovaAdubacaoCompletaPage::retranslate()
 
 void NovaAdubacaoCompletaPage::salvar()
 {
-    SelectPicker::releaseFocus();
+    InputStyle::releaseFocus();
     const std::optional<AdubacaoCompletaApi> salvo = m_controller->salvarAdubacao();
     if (!salvo) {
         FormFlow::writeFailed(this, RepositoryGuard::lastFailure(), t().adubacaoCompletaErroSalvar());

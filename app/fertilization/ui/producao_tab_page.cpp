@@ -55,30 +55,28 @@ QWidget* ProducaoTabPage::buildBody()
     card->column()->setSpacing(10);
     card->add(W::heading(texts.dadosParaCalculo()));
     const QStringList exportacao{u"kg/t"_s, u"g/t"_s, u"g/kg"_s, u"mg/kg"_s};
-    const auto bloco = [&](const QString& titulo, TextEditingController* texto, std::function<void(double)> setter,
-                           const QStringList& unidades, const QString& unidade,
-                           std::function<void(const QString&)> setUnidade, const QString& nota, const QString& nome) {
+    using Quantia = std::optional<double> AdubacaoCompletaApi::*;
+    using Unidade = QString AdubacaoCompletaApi::*;
+    const auto bloco = [&](const QString& titulo, TextEditingController* texto, Quantia quantia,
+                           const QStringList& unidades, Unidade unidade, const QString& nota, const QString& nome) {
         card->add(W::band(titulo));
-        auto* l = new LinhaNutriente({QString(), std::move(setter), texto, unidades, unidade, std::move(setUnidade)});
+        auto* l = new LinhaNutriente({QString(), [c, quantia](double v) { c->setQuantia(quantia, v); }, texto,
+                                      unidades, a.*unidade,
+                                      [c, unidade](const QString& u) { c->setUnidade(unidade, u); }});
         l->setObjectName(nome);
         card->add(l);
         if (!nota.isEmpty())
             card->add(W::note(nota));
     };
-    bloco(texts.expectativaProdutividade(), &c->producaoEstimada, [c](double v) { c->setExpectativaProdutividade(v); },
-          {AdubacaoCompletaApi::kKgHa, AdubacaoCompletaApi::kSacas60KgHa, AdubacaoCompletaApi::kArrobasHa},
-          a.unidadeProducaoEstimada, [c](const QString& u) { c->setUnidadeProducaoEstimada(u); }, QString(),
-          u"producaoEstimada"_s);
-    bloco(texts.teoresExtraidosExportadosNitrogenio(), &c->exportacaoNitrogenio,
-          [c](double v) { c->setExportacaoNitrogenio(v); }, exportacao, a.unidadeExportacaoNitrogenio,
-          [c](const QString& u) { c->setUnidadeExportacaoNitrogenio(u); },
-          texts.verifiqueTabelaExtracaoExportacaoNitrogenio(), u"exportacaoNitrogenio"_s);
-    bloco(texts.teoresExtraidosExportadosFosforo(), &c->exportacaoFosforo, [c](double v) { c->setExportacaoFosforo(v); },
-          exportacao, a.unidadeExportacaoFosforo, [c](const QString& u) { c->setUnidadeExportacaoFosforo(u); },
-          texts.verifiqueTabelaExtracaoExportacaoFosforo(), u"exportacaoFosforo"_s);
-    bloco(texts.teoresExtraidosExportadosPotassio(), &c->exportacaoPotassio,
-          [c](double v) { c->setExportacaoPotassio(v); }, exportacao, a.unidadeExportacaoPotassio,
-          [c](const QString& u) { c->setUnidadeExportacaoPotassio(u); },
-          texts.verifiqueTabelaExtracaoExportacaoPotassio(), u"exportacaoPotassio"_s);
+    using A = AdubacaoCompletaApi;
+    bloco(texts.expectativaProdutividade(), &c->producaoEstimada, &A::producaoEstimada,
+          {A::kKgHa, A::kSacas60KgHa, A::kArrobasHa}, &A::unidadeProducaoEstimada, QString(), u"producaoEstimada"_s);
+    bloco(texts.teoresExtraidosExportadosNitrogenio(), &c->exportacaoNitrogenio, &A::exportacaoNitrogenio, exportacao,
+          &A::unidadeExportacaoNitrogenio, texts.verifiqueTabelaExtracaoExportacaoNitrogenio(),
+          u"exportacaoNitrogenio"_s);
+    bloco(texts.teoresExtraidosExportadosFosforo(), &c->exportacaoFosforo, &A::exportacaoFosforo, exportacao,
+          &A::unidadeExportacaoFosforo, texts.verifiqueTabelaExtracaoExportacaoFosforo(), u"exportacaoFosforo"_s);
+    bloco(texts.teoresExtraidosExportadosPotassio(), &c->exportacaoPotassio, &A::exportacaoPotassio, exportacao,
+          &A::unidadeExportacaoPotassio, texts.verifiqueTabelaExtracaoExportacaoPotassio(), u"exportacaoPotassio"_s);
     return card;
 }

@@ -15,7 +15,7 @@
 #include "kit/style.h"
 #include "l10n/localizations.h"
 #include "reference/ui/calendario_vazio_sanitario_widget.h"
-#include "reference/vazio_sanitario_controller.h"
+#include "reference/ui/vazio_sanitario_controller.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,10 +53,6 @@ VazioSanitarioPage::VazioSanitarioPage(VazioSanitarioController* controller, QWi
         if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
             SnackBarApp::show(this, m_controller->mensagemNadaEncontrado(*texts), Status::info, 8);
     });
-    connect(m_controller, &VazioSanitarioController::falhaCarregamento, this, [this] {
-        if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
-            SnackBarApp::show(this, texts->vazioSanitarioErroCarregar(), Status::error);
-    });
     render();
 }
 
@@ -70,7 +66,7 @@ void VazioSanitarioPage::showEvent(QShowEvent* event)
     QPointer<VazioSanitarioPage> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)
-            self->m_controller->initController();
+            self->m_controller->initController(self);
     });
 }
 
@@ -219,7 +215,7 @@ QCoro::Task<> VazioSanitarioPage::selectDocumento()
     const std::optional<QString> chosen = co_await pickOne<QString>(context, std::move(list), std::move(noInsert));
     if (!self)
         co_return;
-    m_controller->escolherDocumento(chosen);
+    m_controller->escolherDocumento(chosen, this);
 }
 
 QCoro::Task<> VazioSanitarioPage::selectEstado()

@@ -8,7 +8,7 @@
 #include "kit/popup_menu_button_app.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 #include "shell/ui/app_controller.h"
 #include "shell/ui/aviso_page.h"
 #include "shell/ui/feature_card.h"

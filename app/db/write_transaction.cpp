@@ -1,4 +1,4 @@
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 
 #include "common/app_exception_logger.h"
 #include "db/sql_service.h"

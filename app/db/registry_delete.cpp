@@ -1,6 +1,6 @@
-#include "farm/registry_delete.h"
+#include "db/registry_delete.h"
 
-#include "common/write_transaction.h"
+#include "db/write_transaction.h"
 #include "db/sql_service.h"
 
 namespace RegistryDelete {

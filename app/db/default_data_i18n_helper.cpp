@@ -1,4 +1,4 @@
-#include "farm/default_data_i18n_helper.h"
+#include "db/default_data_i18n_helper.h"
 
 #include "common/record_format.h"
 

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -14,6 +16,8 @@ class AppLocalizations;
 // The state of the sanitary-void page: the chosen document with its entries,
 // the states list, the chosen state and city, and the period found. The page
 // opens the pickers and hands their answers to the escolher* operations.
+// Loading runs as an Operation on the page given: `carregando` is its busy
+// flag, and a file that cannot be read is logged and said there once.
 class VazioSanitarioController : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +42,7 @@ public:
     QList<DocumentoVazioSanitario> semPeriodos;
 
     // Reads the last document and the states list.
-    void initController();
+    void initController(QWidget* page = nullptr);
     // Reads the chosen document's file into `vazios`. Throws AppError when
     // the file cannot be read or breaks its format; `vazios` is then unchanged.
     void getVazio();
@@ -50,7 +54,7 @@ public:
     QStringList cidadesDoEstado() const;
 
     // The pickers' answers (nothing: the picker was closed without a choice).
-    void escolherDocumento(const std::optional<QString>& titulo);
+    void escolherDocumento(const std::optional<QString>& titulo, QWidget* page = nullptr);
     void escolherEstado(const std::optional<QString>& nome);
     void escolherCidade(const std::optional<QString>& nome);
     void cleanEstado();
@@ -71,10 +75,16 @@ public:
 signals:
     void changed();
     void nadaEncontrado();
-    // A file could not be read or decoded.
+    // A file could not be read or decoded (the page has been told).
     void falhaCarregamento();
 
 private:
+    void setCarregando(bool on);
+    // Runs a load as one operation on the page: busy meanwhile, and when any
+    // step failed, logged and said once.
+    void carregar(QWidget* page, const std::function<void()>& passos);
+    // One step of a load; what it throws joins erroCarregamento.
+    void passo(const std::function<void()>& step);
     void recomputeEstadosComCidade();
     void recomputeSemPeriodos();
     std::optional<QByteArray> readAsset(const QString& asset) const;

@@ -1,4 +1,4 @@
-#include "shell/locale_notifier.h"
+#include "common/locale_notifier.h"
 
 LocaleNotifier& LocaleNotifier::instance()
 {

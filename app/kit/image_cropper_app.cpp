@@ -1,10 +1,10 @@
-#include "common/ui/image_cropper_app.h"
+#include "kit/image_cropper_app.h"
 
 #include "common/app_error.h"
 #include "common/app_folders.h"
 #include "common/image_guard.h"
 #include "common/worker.h"
-#include "common/ui/crop_view.h"
+#include "kit/crop_view.h"
 #include "kit/overlay_dialog.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"

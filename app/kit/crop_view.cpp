@@ -1,4 +1,4 @@
-#include "common/ui/crop_view.h"
+#include "kit/crop_view.h"
 #include "kit/style.h"
 
 #include <QMouseEvent>

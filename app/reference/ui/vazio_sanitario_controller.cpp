@@ -1,9 +1,10 @@
-#include "reference/vazio_sanitario_controller.h"
+#include "reference/ui/vazio_sanitario_controller.h"
 
 #include "common/app_assets.h"
 #include "common/app_error.h"
 #include "common/date_time_format.h"
 #include "common/logging.h"
+#include "kit/operation.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localizations.h"
 
@@ -70,36 +71,59 @@ void VazioSanitarioController::recomputeSemPeriodos()
     }
 }
 
-void VazioSanitarioController::initController()
+void VazioSanitarioController::setCarregando(bool on)
 {
-    carregando = true;
+    carregando = on;
     emit changed();
-    documento = documentos.last();
+}
+
+void VazioSanitarioController::carregar(QWidget* page, const std::function<void()>& passos)
+{
+    const Operation::FailureText texto = [](std::exception_ptr) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        return texts ? texts->vazioSanitarioErroCarregar() : QString();
+    };
+    Operation op(this, page, [this](bool on) { setCarregando(on); }, u"Vazio sanitário"_s, texto);
+    op.setBusy(true);
     erroCarregamento.clear();
-    vazios.clear();
+    passos();
+    if (erroCarregamento.isEmpty())
+        return;
+    op.failed(std::make_exception_ptr(AppError(erroCarregamento)));
+    emit falhaCarregamento();
+}
+
+void VazioSanitarioController::passo(const std::function<void()>& step)
+{
+    // One file that fails leaves the others to be read; the load fails once, naming each.
     try {
-        getVazio();
-    } catch (const AppError& e) {
-        erroCarregamento = e.message();
-    }
-    recomputeEstadosComCidade();
-    const QString asset = DocumentoVazioSanitario::assetEstados();
-    const std::optional<QByteArray> bytes = readAsset(asset);
-    try {
-        if (!bytes)
-            throw AppError(u"não foi possível ler %1"_s.arg(asset));
-        brasil = BrasilApi::fromJson(*bytes);
-    } catch (const AppError& e) {
-        const QString line = u"%1: %2"_s.arg(asset, e.message());
+        step();
+    } catch (...) {
+        const QString line = describeException(std::current_exception());
         erroCarregamento = erroCarregamento.isEmpty() ? line : erroCarregamento + u"; "_s + line;
     }
-    recomputeSemPeriodos();
-    carregando = false;
-    if (!erroCarregamento.isEmpty()) {
-        qCWarning(lcExceptions).noquote() << "Vazio sanitário:" << erroCarregamento;
-        emit falhaCarregamento();
-    }
-    emit changed();
+}
+
+void VazioSanitarioController::initController(QWidget* page)
+{
+    carregar(page, [this] {
+        documento = documentos.last();
+        vazios.clear();
+        passo([this] { getVazio(); });
+        recomputeEstadosComCidade();
+        passo([this] {
+            const QString asset = DocumentoVazioSanitario::assetEstados();
+            const std::optional<QByteArray> bytes = readAsset(asset);
+            try {
+                if (!bytes)
+                    throw AppError(u"não foi possível ler %1"_s.arg(asset));
+                brasil = BrasilApi::fromJson(*bytes);
+            } catch (const AppError& e) {
+                throw AppError(u"%1: %2"_s.arg(asset, e.message()));
+            }
+        });
+        passo([this] { recomputeSemPeriodos(); });
+    });
 }
 
 QStringList VazioSanitarioController::titulosDocumentos() const
@@ -130,7 +154,7 @@ QStringList VazioSanitarioController::cidadesDoEstado() const
     return estado ? estado->cidades : QStringList();
 }
 
-void VazioSanitarioController::escolherDocumento(const std::optional<QString>& titulo)
+void VazioSanitarioController::escolherDocumento(const std::optional<QString>& titulo, QWidget* page)
 {
     if (!titulo)
         return;
@@ -140,26 +164,15 @@ void VazioSanitarioController::escolherDocumento(const std::optional<QString>& t
         return;
     if (documento && documento->titulo == found->titulo)
         return;
-    carregando = true;
-    emit changed();
-    documento = *found;
-    estado.reset();
-    cidade.reset();
-    regiao.reset();
-    vazios.clear();
-    erroCarregamento.clear();
-    try {
-        getVazio();
-    } catch (const AppError& e) {
-        erroCarregamento = e.message();
-    }
-    recomputeEstadosComCidade();
-    carregando = false;
-    if (!erroCarregamento.isEmpty()) {
-        qCWarning(lcExceptions).noquote() << "Vazio sanitário:" << erroCarregamento;
-        emit falhaCarregamento();
-    }
-    emit changed();
+    carregar(page, [this, chosen = *found] {
+        documento = chosen;
+        estado.reset();
+        cidade.reset();
+        regiao.reset();
+        vazios.clear();
+        passo([this] { getVazio(); });
+        recomputeEstadosComCidade();
+    });
 }
 
 void VazioSanitarioController::escolherEstado(const std::optional<QString>& nome)

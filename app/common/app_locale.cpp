@@ -1,6 +1,6 @@
-#include "shell/app_locale.h"
+#include "common/app_locale.h"
 
-#include "shell/locale_notifier.h"
+#include "common/locale_notifier.h"
 
 using namespace Qt::StringLiterals;
 

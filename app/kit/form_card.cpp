@@ -80,16 +80,30 @@ void restoreFocus(ScaffoldApp* page, QWidget* body, const FocusKey& key)
 
 } // namespace
 
-FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget* parent) : QFrame(parent)
+void FormCard::paintAsCard()
 {
-    const bool hasSave = bool(onSave);
     setObjectName(u"formCard"_s);
-    setStyleSheet(u"QFrame#formCard { background: %1; border-radius: 8px; }"_s.arg(Style::css(Style::surface)));
+    // By type, not by name: pages name their cards.
+    setStyleSheet(u"FormCard { background: %1; border-radius: 8px; }"_s.arg(Style::css(Style::surface)));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 1);
     shadow->setColor(Style::shade(60));
     setGraphicsEffect(shadow);
+}
+
+FormCard::FormCard(QWidget* parent, int padding) : QFrame(parent)
+{
+    paintAsCard();
+    m_fields = new QVBoxLayout(this);
+    m_fields->setContentsMargins(padding, padding, padding, padding);
+    m_fields->setSpacing(8);
+}
+
+FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget* parent) : QFrame(parent)
+{
+    const bool hasSave = bool(onSave);
+    paintAsCard();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
@@ -132,6 +146,8 @@ FormCard::FormCard(const QString& heading, std::function<void()> onSave, QWidget
 
 QToolButton* FormCard::addHeadingAction(MaterialIcon::Code icon, const QString& toolTip, std::function<void()> onTap)
 {
+    if (!m_headingRow)
+        return nullptr;
     auto* button = new QToolButton(this);
     button->setObjectName(u"formCardHeadingAction"_s);
     button->setIcon(MaterialIcon::icon(icon, 26, Style::alert));
@@ -148,9 +164,13 @@ QToolButton* FormCard::addHeadingAction(MaterialIcon::Code icon, const QString& 
     return button;
 }
 
-void FormCard::setNote(const QString& note) { m_note->setText(note); }
+void FormCard::setNote(const QString& note)
+{
+    if (m_note)
+        m_note->setText(note);
+}
 
-void FormCard::addField(QWidget* field) { m_fields->addWidget(field); }
+void FormCard::addField(QWidget* field, Qt::Alignment alignment) { m_fields->addWidget(field, 0, alignment); }
 
 void FormCard::addRow(QWidget* field, QWidget* beside)
 {

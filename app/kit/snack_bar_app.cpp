@@ -2,7 +2,7 @@
 
 #include "common/ui/navigator.h"
 #include "kit/kit_metrics.h"
-#include "kit/pix_mark.h"
+#include "kit/asset_picture.h"
 #include "kit/style.h"
 
 #include <QEvent>
@@ -181,7 +181,7 @@ void SnackBarApp::pix(QWidget* context, const QString& text)
     SnackMessage::Look look;
     look.background = Style::accent;
     look.foreground = Style::onAccent;
-    look.leading = PixMark::pixmap(30, Style::onAccent);
+    look.leading = AssetPicture::pixMark(30, Style::onAccent);
     look.closable = false;
     look.weight = QFont::Normal;
     new SnackMessage(host, text, 8, Status::success, look);

@@ -37,6 +37,7 @@ inline const QColor accentTint = QColor(0xE8, 0xF5, 0xE9);    // a focused entry
 inline const QColor thumbnailGround = AppColors::surface;     // behind a perimeter thumbnail, a record card under the pointer
 inline const QColor thumbnailFrame = AppColors::greyLight;    // the frame of a field's perimeter on its form
 inline const QColor accentTintStrong = QColor(0xC8, 0xE6, 0xC9); // a green panel under the pointer
+inline const QColor standInGround = AppColors::surface;    // the disc under a missing picture's stand-in mark
 
 // Lines.
 inline const QColor divider = QColor(0xE0, 0xE0, 0xE0);     // rules between rows, card borders
@@ -59,6 +60,7 @@ inline const QColor iconDark = AppColors::black;              // dark icons on l
 inline const QColor iconQuiet = AppColors::grey;              // a menu's icons
 inline const QColor textInk = QColor(0x00, 0x00, 0x00);       // the account screens' titles and fields
 inline const QColor onAccent = AppColors::white;              // text and icons on green or dark grounds
+inline const QColor standInMark = AppColors::grey;            // the mark that stands in for a missing picture
 // The application palette's text: black at 87 %, 54 % (hints) and 38 % (disabled).
 inline const QColor paletteText = QColor(0, 0, 0, 0xDD);
 inline const QColor paletteTextDim = QColor(0, 0, 0, 0x8A);
@@ -92,6 +94,17 @@ inline const QColor lime = QColor(0xEE, 0xEB, 0xE0);
 inline const QColor ground = QColor(0xD7, 0xCC, 0xC8);
 inline const QColor glass = QColor(0xB3, 0xE5, 0xFC);
 } // namespace Drawing
+
+// The soil analyses' evolution charts: the zones around the ideal band, the
+// markers inside and outside it, and the bands between the charts' sections.
+namespace Evolution {
+inline const QColor red = QColor(0xF4, 0x43, 0x36);
+inline const QColor lightRed = QColor(0xE5, 0x73, 0x73);
+inline const QColor yellow = QColor(0xFF, 0xEB, 0x3B);
+inline const QColor lightGreen = QColor(0xA5, 0xD6, 0xA7);
+inline const QColor green = QColor(0x4C, 0xAF, 0x50);
+inline const QColor sectionBand = QColor(0xE0, 0xE0, 0xE0);
+} // namespace Evolution
 
 // Marks that tell the features apart (the home screen's cards, the side
 // menu's entries).

@@ -8,7 +8,7 @@
 #include "fertilization/ui/nova_adubacao_pastagem_acre_controller.h"
 #include "fertilization/ui/nova_adubacao_pastagem_acre_page.h"
 #include "kit/action_button.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/snack_bar_app.h"
 
 #include "fertilization_fixtures.h"

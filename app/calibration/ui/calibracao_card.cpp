@@ -1,6 +1,6 @@
 #include "calibration/ui/calibracao_card.h"
 
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "common/date_time_format.h"
 #include "kit/asset_picture.h"
 #include "kit/style.h"
@@ -39,7 +39,7 @@ RecordCard card(const Calibracao& calibracao, std::function<void()> onOpen, std:
     c.lineSpacing = 2;
     c.hover = Style::accentWash;
     c.onTap = std::move(onOpen);
-    const QPixmap picture = AssetPicture::pixmap(u"measuring-cup"_s, kPicture, SprayerIcons::science, Style::accent);
+    const QPixmap picture = AssetPicture::pixmap(u"measuring-cup"_s, kPicture, MaterialIcon::science, Style::accent);
     c.leading << RecordCard::roundPicture(picture, kBadge, Style::accentTint);
     c.lines << RecordCard::spans({RecordCard::text(title(calibracao), {16, QFont::Bold, Style::textStrong}, 1)});
     c.lines << RecordCard::spans({RecordCard::text(subtitle(calibracao), {13, QFont::Normal, Style::textMuted}, 1)});

@@ -3,7 +3,7 @@
 
 #include "calibration/sprayer_steps.h"
 #include "calibration/ui/calibracao_passo_passo_controller.h"
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/step_card.h"
 #include "common/async.h"
 #include "l10n/localizations.h"
@@ -21,23 +21,23 @@ MaterialIcon::Code iconOf(Kind kind)
 {
     switch (kind) {
     case Kind::velocidade:
-        return SprayerIcons::speed;
+        return MaterialIcon::speed;
     case Kind::faixaAplicacao:
-        return SprayerIcons::straighten;
+        return MaterialIcon::straighten;
     case Kind::espacamento:
-        return SprayerIcons::swapHoriz;
+        return MaterialIcon::swapHoriz;
     case Kind::vazaoDesejada:
-        return SprayerIcons::water;
+        return MaterialIcon::water;
     case Kind::pressaoAtual:
-        return SprayerIcons::avTimer;
+        return MaterialIcon::avTimer;
     case Kind::constante:
-        return SprayerIcons::pin;
+        return MaterialIcon::pin;
     case Kind::coletas:
-        return SprayerIcons::science;
+        return MaterialIcon::science;
     case Kind::resultado:
-        return SprayerIcons::checklist;
+        return MaterialIcon::checklist;
     }
-    return SprayerIcons::checklist;
+    return MaterialIcon::checklist;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "calibration/ui/coleta_valor_page.h"
 
 #include "calibration/ui/coleta_valor_controller.h"
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/step_results.h"
 #include "common/async.h"
@@ -71,7 +71,7 @@ void ColetaValorPage::render()
         return;
     appBar()->setTitle(texts->calibracaoColetasRealizadasTitulo());
     appBar()->clearActions();
-    appBar()->addAction(SprayerIcons::helpOutline, texts->calibracaoColetasDicasTitulo(), [this] { showTips(); });
+    appBar()->addAction(MaterialIcon::helpOutline, texts->calibracaoColetasDicasTitulo(), [this] { showTips(); });
     // The app bar deletes its action widgets when they are cleared.
     m_salvar = new QPushButton;
     m_salvar->setObjectName(u"coletaValorSalvar"_s);
@@ -127,7 +127,7 @@ void ColetaValorPage::render()
         middle->setSpacing(2);
         auto* title = new QHBoxLayout;
         title->setSpacing(6);
-        title->addWidget(SprayerWidgets::icon(SprayerIcons::waterDrop, 18, collected ? Style::accent : Style::textHint));
+        title->addWidget(SprayerWidgets::icon(MaterialIcon::waterDrop, 18, collected ? Style::accent : Style::textHint));
         title->addWidget(SprayerWidgets::label(texts->calibracaoColetasBico(QString::number(k)), 15, QFont::DemiBold,
                                                Style::textStrong),
                          1);

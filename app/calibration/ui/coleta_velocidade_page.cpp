@@ -1,7 +1,7 @@
 #include "calibration/ui/coleta_velocidade_page.h"
 
 #include "calibration/ui/coleta_velocidade_controller.h"
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/step_header.h"
 #include "calibration/ui/step_results.h"
@@ -52,7 +52,7 @@ void ColetaVelocidadePage::build()
     QVBoxLayout* column = nullptr;
     QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(0, 0, 0, 20), 16);
 
-    auto* header = new StepHeader(u"trator-pulverizador"_s, SprayerIcons::agriculture, 0.85);
+    auto* header = new StepHeader(u"trator-pulverizador"_s, MaterialIcon::agriculture, 0.85);
     header->setTextPixelSize(17);
     header->setText(texts->coletaVelocidadeDescricao(), false);
     column->addWidget(header);
@@ -76,9 +76,9 @@ void ColetaVelocidadePage::build()
                                [this](double v) { m_controller->setTempo(v); }});
     m_velocidade = new InputNumber(
         {&m_controller->velocidade, texts->velocidadeKmH(), [this](double v) { m_controller->setVelocidade(v); }});
-    row(SprayerIcons::straighten, m_distancia, true);
-    row(SprayerIcons::timer, m_tempo, true);
-    row(SprayerIcons::speed, m_velocidade, false);
+    row(MaterialIcon::straighten, m_distancia, true);
+    row(MaterialIcon::timer, m_tempo, true);
+    row(MaterialIcon::speed, m_velocidade, false);
     SprayerWidgets::addInset(column, card, 20);
 
     m_save = SprayerWidgets::saveButton([this] { calculate(); });

@@ -1,6 +1,6 @@
 #include "calibration/ui/keypad_dialog.h"
 
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "kit/kit_metrics.h"
 #include "kit/style.h"

@@ -1,7 +1,7 @@
 #include "calibration/ui/modal_select_tipo_regulagem_plantadeira.h"
 
 #include "kit/app_bar_app.h"
-#include "kit/asset_image.h"
+#include "kit/asset_picture.h"
 #include "kit/kit_metrics.h"
 #include "kit/overlay_dialog.h"
 #include "kit/style.h"
@@ -27,7 +27,7 @@ TapTarget* option(const QString& asset, MaterialIcon::Code mark, const QString& 
     auto* column = new QVBoxLayout(target);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
-    auto* picture = new AssetImage(asset, mark, AssetImage::Fit::contain);
+    auto* picture = new AssetPictureView(asset, mark, AssetPictureView::Fit::contain);
     picture->setFixedSize(side, side);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(picture, 0, Qt::AlignHCenter);

@@ -1,6 +1,6 @@
 #include "calibration/ui/nova_calibracao_page.h"
 
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "common/async.h"
 #include "kit/action_button.h"
@@ -69,12 +69,12 @@ void NovaCalibracaoPage::render()
         return;
     appBar()->setTitle(texts->novaCalibracaoTitulo());
     const QList<ItemLook> looks = {
-        {Item::vazaoDesejada, u"water-flow"_s, SprayerIcons::water, texts->novaCalibracaoVazaoDesejada()},
-        {Item::velocidade, u"speed"_s, SprayerIcons::speed, texts->novaCalibracaoVelocidadeEquipamento()},
-        {Item::espacamento, u"distance"_s, SprayerIcons::straighten, texts->novaCalibracaoDistanciaEntreBicos(), 0.79},
-        {Item::pressaoAtual, u"pressure"_s, SprayerIcons::avTimer, texts->novaCalibracaoPressaoAtual()},
-        {Item::tempoColeta, u"stopwatch"_s, SprayerIcons::timer, texts->novaCalibracaoTempoColeta()},
-        {Item::volumeColetado, u"measuring-cup"_s, SprayerIcons::science, texts->novaCalibracaoVolumeMedioColetado()},
+        {Item::vazaoDesejada, u"water-flow"_s, MaterialIcon::water, texts->novaCalibracaoVazaoDesejada()},
+        {Item::velocidade, u"speed"_s, MaterialIcon::speed, texts->novaCalibracaoVelocidadeEquipamento()},
+        {Item::espacamento, u"distance"_s, MaterialIcon::straighten, texts->novaCalibracaoDistanciaEntreBicos(), 0.79},
+        {Item::pressaoAtual, u"pressure"_s, MaterialIcon::avTimer, texts->novaCalibracaoPressaoAtual()},
+        {Item::tempoColeta, u"stopwatch"_s, MaterialIcon::timer, texts->novaCalibracaoTempoColeta()},
+        {Item::volumeColetado, u"measuring-cup"_s, MaterialIcon::science, texts->novaCalibracaoVolumeMedioColetado()},
     };
 
     QVBoxLayout* column = nullptr;

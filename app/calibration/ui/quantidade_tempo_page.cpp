@@ -1,7 +1,7 @@
 #include "calibration/ui/quantidade_tempo_page.h"
 
 #include "calibration/ui/quantidade_tempo_controller.h"
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
@@ -52,7 +52,7 @@ void QuantidadeTempoPage::build()
     QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(24, 16, 24, 20), 12);
 
     const int iconSize = std::clamp(KitMetrics::windowSize(this).width() / 4, 48, 110);
-    column->addWidget(SprayerWidgets::icon(SprayerIcons::timer, iconSize, Style::accent), 0, Qt::AlignHCenter);
+    column->addWidget(SprayerWidgets::icon(MaterialIcon::timer, iconSize, Style::accent), 0, Qt::AlignHCenter);
     // The nozzle being measured, so a reading never goes to the wrong one.
     m_bico = SprayerWidgets::label(
         texts->calibracaoColetasBico(QString::number(m_controller->valor ? m_controller->valor->numeroBico : 0)), 20,
@@ -85,7 +85,7 @@ void QuantidadeTempoPage::build()
     m_reset->setAutoRaise(true);
     m_reset->setIconSize(QSize(45, 45));
     m_reset->setCursor(Qt::PointingHandCursor);
-    m_reset->setIcon(MaterialIcon::icon(SprayerIcons::replay, 45, Style::textHint));
+    m_reset->setIcon(MaterialIcon::icon(MaterialIcon::replay, 45, Style::textHint));
     // Hidden while running, it keeps its place: start and stop stay on the
     // same spot, so a second click there always reaches the same button.
     QSizePolicy keep = m_reset->sizePolicy();
@@ -120,7 +120,7 @@ void QuantidadeTempoPage::refresh()
         return;
     m_clock->setText(m_controller->clockText());
     const bool running = m_controller->isRunning();
-    m_toggle->setIcon(MaterialIcon::icon(running ? SprayerIcons::stopCircle : SprayerIcons::playCircle, 45,
+    m_toggle->setIcon(MaterialIcon::icon(running ? MaterialIcon::stopCircle : MaterialIcon::playCircle, 45,
                                          running ? Style::error : Style::accent));
     m_reset->setVisible(!running);
     m_save->button()->setEnabled(m_controller->canSave());

@@ -9,7 +9,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/plain_label.h"
 #include "kit/material_icon.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
@@ -92,23 +92,23 @@ void RegulagemPlantadeiraPage::build()
     column->setSpacing(12);
 
     // The inputs are built once: a rebuild would take the focus from the field being typed in.
-    auto* entrada = new RaisedCard;
+    auto* entrada = new FormCard;
     auto* heading = PlainLabel::make(semente ? texts->regulagemSementeDadosCalculoTitulo() : texts->regulagemAduboDadosCalculoTitulo(),
                           18, QFont::Bold, Style::emphasis);
     QFont underlined = heading->font();
     underlined.setUnderline(true);
     heading->setFont(underlined);
-    entrada->add(heading);
+    entrada->addField(heading);
     const QString fieldLabel = semente ? texts->regulagemSementeUnidadeMetro() : texts->regulagemAduboGramasMetro();
-    entrada->add(PlainLabel::make(texts->regulagemDadosDesejados(), 15, QFont::Bold, Style::textDark));
+    entrada->addField(PlainLabel::make(texts->regulagemDadosDesejados(), 15, QFont::Bold, Style::textDark));
     auto* desejado = new InputNumber({&c->desejadoTexto, fieldLabel, [c](double v) { c->setDesejado(v); }});
     desejado->setObjectName(u"regulagemDesejado"_s);
-    entrada->add(desejado);
-    entrada->add(PlainLabel::make(texts->regulagemDadosColetados(), 15, QFont::Bold, Style::textDark));
+    entrada->addField(desejado);
+    entrada->addField(PlainLabel::make(texts->regulagemDadosColetados(), 15, QFont::Bold, Style::textDark));
     auto* atual = new InputNumber({&c->atualTexto, fieldLabel, [c](double v) { c->setAtual(v); }});
     atual->setObjectName(u"regulagemAtual"_s);
-    entrada->add(atual);
-    entrada->add(PlainLabel::make(texts->regulagemEngrenagensAtuais(), 15, QFont::Bold, Style::textDark));
+    entrada->addField(atual);
+    entrada->addField(PlainLabel::make(texts->regulagemEngrenagensAtuais(), 15, QFont::Bold, Style::textDark));
     auto* gears = new QHBoxLayout;
     gears->setSpacing(16);
     m_motora = new InputItem({texts->regulagemMotora(), std::nullopt, std::nullopt,
@@ -175,17 +175,17 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
     const bool semente = c->tipo == RegulagemPlantadeiraController::Tipo::semente;
     const QString unidade = c->unidade(texts);
 
-    auto* card = new RaisedCard;
+    auto* card = new FormCard;
     card->setObjectName(u"regulagemResultado"_s);
     if (c->foraDaTolerancia()) {
         auto* aviso = PlainLabel::make(texts.regulagemAvisoForaTolerancia(), 14, QFont::Bold, Style::alert);
         aviso->setObjectName(u"regulagemAviso"_s);
-        card->add(aviso);
+        card->addField(aviso);
     }
     auto* heading = PlainLabel::make(c->foraDaTolerancia() ? texts.regulagemRelacaoMaisProxima() : texts.regulagemRelacaoIndicada(),
                           18, QFont::Bold, Style::textDark, Qt::AlignCenter);
     heading->setObjectName(u"regulagemTituloResultado"_s);
-    card->add(heading);
+    card->addField(heading);
 
     auto* gearRow = new QHBoxLayout;
     gearRow->addWidget(cardEngrenagem(texts.regulagemMotora(), r.motora), 1);
@@ -201,8 +201,8 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(u"background: %1;"_s.arg(Style::css(Style::dividerFaint)));
-    card->add(line);
-    card->add(PlainLabel::make(semente ? texts.regulagemSementeTabelaDescricao() : texts.regulagemAduboTabelaDescricao(), 13,
+    card->addField(line);
+    card->addField(PlainLabel::make(semente ? texts.regulagemSementeTabelaDescricao() : texts.regulagemAduboTabelaDescricao(), 13,
                     QFont::Normal, Style::textDark, Qt::AlignJustify));
 
     auto* table = new QWidget;
@@ -237,6 +237,6 @@ QWidget* RegulagemPlantadeiraPage::resultCard(const AppLocalizations& texts) con
         for (int col = 0; col < 4; ++col)
             cell(i + 1, col, values[col], fg, bg, chosen, false);
     }
-    card->add(table);
+    card->addField(table);
     return card;
 }

@@ -1,7 +1,7 @@
 #include "calibration/ui/resultado_calibracao_page.h"
 
 #include "calibration/relatorio_calibracao.h"
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "common/async.h"
 #include "common/double_format.h"
@@ -230,7 +230,7 @@ void ResultadoCalibracaoPage::render()
     QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(20, 8, 20, 20), 8);
 
     // 1. Parameters.
-    column->addWidget(sectionTitle(SprayerIcons::settings, texts->calibracaoResultadoSecaoParametros()));
+    column->addWidget(sectionTitle(MaterialIcon::settings, texts->calibracaoResultadoSecaoParametros()));
     // A value the calibration does not hold shows a dash and the step that gives it.
     using E = SprayerResult::Entrada;
     const auto falta = [&](bool tem, E entrada) { return tem ? QString() : informe({entrada}, *texts); };
@@ -242,16 +242,16 @@ void ResultadoCalibracaoPage::render()
                                 falta(r.espacamento.has_value(), E::espacamento)));
 
     // 2. Current results.
-    column->addWidget(sectionTitle(SprayerIcons::analytics, texts->calibracaoResultadoSecaoResultadosAtuais()));
-    column->addWidget(resultRow(SprayerIcons::water, texts->calibracaoResultadoVazaoAtual(),
+    column->addWidget(sectionTitle(MaterialIcon::analytics, texts->calibracaoResultadoSecaoResultadosAtuais()));
+    column->addWidget(resultRow(MaterialIcon::water, texts->calibracaoResultadoVazaoAtual(),
                                 withUnit(two(r.vazaoAtual), u"L/ha"_s), informe(r.faltasVazaoAtual, *texts)));
-    column->addWidget(resultRow(SprayerIcons::avTimer, texts->calibracaoResultadoPressaoAtual(),
+    column->addWidget(resultRow(MaterialIcon::avTimer, texts->calibracaoResultadoPressaoAtual(),
                                 withUnit(one(r.pressaoAtual), u"psi"_s), falta(r.pressaoAtual.has_value(), E::pressaoAtual)));
     if (r.automatico && r.constante)
-        column->addWidget(resultRow(SprayerIcons::pin, texts->calibracaoResultadoConstanteAtual(), one(r.constante)));
+        column->addWidget(resultRow(MaterialIcon::pin, texts->calibracaoResultadoConstanteAtual(), one(r.constante)));
 
     // 3. Adjustments.
-    column->addWidget(sectionTitle(SprayerIcons::tune, texts->calibracaoResultadoSecaoAjustes()));
+    column->addWidget(sectionTitle(MaterialIcon::tune, texts->calibracaoResultadoSecaoAjustes()));
     column->addWidget(adjustCard(texts->calibracaoResultadoNovaPressao(), withUnit(one(r.pressaoRecomendada), u"psi"_s),
                                  informe(r.faltasPressaoRecomendada, *texts)));
     if (r.automatico && r.constanteRecomendada)
@@ -275,7 +275,7 @@ void ResultadoCalibracaoPage::render()
     }
 
     // 5. Nozzle by nozzle.
-    column->addWidget(sectionTitle(SprayerIcons::barChart, texts->calibracaoResultadoSecaoAnaliseBicos()));
+    column->addWidget(sectionTitle(MaterialIcon::barChart, texts->calibracaoResultadoSecaoAnaliseBicos()));
     QFrame* panel = boxed(u"painelGrafico"_s, Style::surfaceDim, Style::divider);
     auto* panelColumn = new QVBoxLayout(panel);
     panelColumn->setContentsMargins(10, 10, 10, 10);

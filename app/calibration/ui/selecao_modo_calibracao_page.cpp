@@ -1,7 +1,7 @@
 #include "calibration/ui/selecao_modo_calibracao_page.h"
 
 #include "calibration/enum_tipo_calibracao.h"
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
@@ -61,7 +61,7 @@ QWidget* makeCard(QWidget* page, const ModeCard& m, int pictureWidth)
     auto* select = new QHBoxLayout;
     select->addStretch();
     select->addWidget(SprayerWidgets::label(t().calibracaoSelecaoModoSelecionar(), 15, QFont::DemiBold, ink));
-    select->addWidget(SprayerWidgets::icon(SprayerIcons::arrowForward, 20, ink));
+    select->addWidget(SprayerWidgets::icon(MaterialIcon::arrowForward, 20, ink));
     select->addStretch();
     column->addLayout(select);
     for (QLabel* l : card->findChildren<QLabel*>())
@@ -128,22 +128,22 @@ void SelecaoModoCalibracaoPage::render()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     row->addWidget(makeCard(this,
-                            {EnumTipoCalibracao::manual, SprayerIcons::tune, texts->calibracaoSelecaoModoManualTitulo(),
-                             texts->calibracaoSelecaoModoManualDescricao(), u"manometro"_s, SprayerIcons::avTimer,
+                            {EnumTipoCalibracao::manual, MaterialIcon::tune, texts->calibracaoSelecaoModoManualTitulo(),
+                             texts->calibracaoSelecaoModoManualDescricao(), u"manometro"_s, MaterialIcon::avTimer,
                              Style::accentTint},
                             pictureWidth),
                    1);
     row->addWidget(makeCard(this,
-                            {EnumTipoCalibracao::automatico, SprayerIcons::sensors,
+                            {EnumTipoCalibracao::automatico, MaterialIcon::sensors,
                              texts->calibracaoSelecaoModoAutomaticoTitulo(),
-                             texts->calibracaoSelecaoModoAutomaticoDescricao(), u"fluxometro"_s, SprayerIcons::speed,
+                             texts->calibracaoSelecaoModoAutomaticoDescricao(), u"fluxometro"_s, MaterialIcon::speed,
                              Style::infoSurface},
                             pictureWidth),
                    1);
     // The quick form: six values on the keypad, no nozzle collections.
     row->addWidget(makeCard(this,
-                            {EnumTipoCalibracao::rapido, SprayerIcons::dialpad, texts->calibracaoTipoRapido(),
-                             texts->calibracaoSelecaoModoRapidoDescricao(), u"stopwatch"_s, SprayerIcons::timer,
+                            {EnumTipoCalibracao::rapido, MaterialIcon::dialpad, texts->calibracaoTipoRapido(),
+                             texts->calibracaoSelecaoModoRapidoDescricao(), u"stopwatch"_s, MaterialIcon::timer,
                              Style::surfaceDim},
                             pictureWidth),
                    1);

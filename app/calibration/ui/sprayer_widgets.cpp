@@ -1,6 +1,6 @@
 #include "calibration/ui/sprayer_widgets.h"
 
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "kit/kit_metrics.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
@@ -75,7 +75,7 @@ QFrame* rule()
 SaveButton* saveButton(std::function<void()> onPressed)
 {
     auto* save = new SaveButton(std::move(onPressed));
-    save->button()->setIcon(MaterialIcon::icon(SprayerIcons::save, 20, Style::onAccent));
+    save->button()->setIcon(MaterialIcon::icon(MaterialIcon::save, 20, Style::onAccent));
     return save;
 }
 

@@ -1,6 +1,6 @@
 #include "calibration/ui/step_card.h"
 
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "kit/style.h"
 
@@ -36,7 +36,7 @@ StepCard::StepCard(MaterialIcon::Code icon, const QString& title, const std::opt
         column->addWidget(m_value);
     }
     row->addLayout(column, 1);
-    row->addWidget(SprayerWidgets::icon(done ? MaterialIcon::checkCircle : SprayerIcons::circleOutline, 26,
+    row->addWidget(SprayerWidgets::icon(done ? MaterialIcon::checkCircle : MaterialIcon::radioUnchecked, 26,
                                         done ? Style::onAccent : Style::textHint),
                    0, Qt::AlignVCenter);
     for (QLabel* l : findChildren<QLabel*>())

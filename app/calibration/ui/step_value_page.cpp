@@ -1,6 +1,6 @@
 #include "calibration/ui/step_value_page.h"
 
-#include "calibration/ui/sprayer_icons.h"
+#include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "calibration/ui/step_header.h"
 #include "calibration/ui/step_results.h"
@@ -36,18 +36,18 @@ Look lookOf(StepValueKind kind, const AppLocalizations& texts)
 {
     switch (kind) {
     case StepValueKind::faixaAplicacao:
-        return {StepValueController::title(kind, texts), u"pulverizador-2"_s, SprayerIcons::agriculture, 0.6, texts.calibracaoMetros()};
+        return {StepValueController::title(kind, texts), u"pulverizador-2"_s, MaterialIcon::agriculture, 0.6, texts.calibracaoMetros()};
     case StepValueKind::espacamento:
-        return {StepValueController::title(kind, texts), u"bico"_s, SprayerIcons::shower, 0.6,
+        return {StepValueController::title(kind, texts), u"bico"_s, MaterialIcon::shower, 0.6,
                 texts.calibracaoCentimetros()};
     case StepValueKind::vazaoDesejada:
-        return {StepValueController::title(kind, texts), u"water-pump"_s, SprayerIcons::water, 0.5,
+        return {StepValueController::title(kind, texts), u"water-pump"_s, MaterialIcon::water, 0.5,
                 texts.calibracaoVazaoDesejadaLitrosHa()};
     case StepValueKind::pressaoAtual:
-        return {StepValueController::title(kind, texts), u"pressure-2"_s, SprayerIcons::avTimer, 0.45,
+        return {StepValueController::title(kind, texts), u"pressure-2"_s, MaterialIcon::avTimer, 0.45,
                 texts.calibracaoPressaoPsi()};
     case StepValueKind::constante:
-        return {StepValueController::title(kind, texts), u"display"_s, SprayerIcons::pin, 0.45,
+        return {StepValueController::title(kind, texts), u"display"_s, MaterialIcon::pin, 0.45,
                 texts.constanteFluxometroConstante()};
     }
     return {};

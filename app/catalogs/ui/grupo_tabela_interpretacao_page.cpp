@@ -20,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kCopiar = 0xe14d; // content_copy
 
 QLabel* text(const QString& value, double size, int weight, const QColor& color)
 {
@@ -103,7 +102,7 @@ void GrupoTabelaInterpretacaoPage::render()
             titulo += u"- "_s + tabela.descricao;
         titleRow->addWidget(text(titulo.trimmed(), 16, QFont::Bold, Style::textStrong), 1);
         QToolButton* copy = InterpretacaoWidgets::iconButton(
-            kCopiar, texts->interpretacaoCopiarTitulo(),
+            MaterialIcon::contentCopy, texts->interpretacaoCopiarTitulo(),
             [this, tabela] { Async::start(m_controller->copiarCulturaTabela(this, tabela)); });
         copy->setObjectName(u"culturaTabelaCopiar"_s);
         titleRow->addWidget(copy);

@@ -21,8 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr MaterialIcon::Code kImportIcon = 0xe2c4; // file_download
-constexpr MaterialIcon::Code kExportIcon = 0xe2c6; // file_upload
 } // namespace
 
 // The page's busy layer: white at 80 %, a spinner, and "loading" below it. It
@@ -135,8 +133,8 @@ BackupPage::BackupPage(QWidget* parent) : ScaffoldApp(parent)
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    m_importCard = new BackupCard(kImportIcon, body);
-    m_exportCard = new BackupCard(kExportIcon, body);
+    m_importCard = new BackupCard(MaterialIcon::fileDownload, body);
+    m_exportCard = new BackupCard(MaterialIcon::fileUpload, body);
     column->addWidget(m_importCard);
     column->addWidget(m_exportCard);
     column->addStretch(1);

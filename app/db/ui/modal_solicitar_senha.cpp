@@ -18,9 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kLock = 0xe897;
-constexpr MaterialIcon::Code kVisibility = 0xe8f4;
-constexpr MaterialIcon::Code kVisibilityOff = 0xe8f5;
 
 // Refuses a text longer than the limit whole, so a paste is never cut short.
 class LengthLimit : public QValidator {
@@ -67,7 +64,7 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
 
     auto* lock = new QLabel(card);
     lock->setObjectName(u"passwordLock"_s);
-    lock->setPixmap(MaterialIcon::pixmap(kLock, 42, Style::accent));
+    lock->setPixmap(MaterialIcon::pixmap(MaterialIcon::lock, 42, Style::accent));
     lock->setAlignment(Qt::AlignCenter);
     column->addWidget(lock);
     column->addSpacing(16);
@@ -181,7 +178,7 @@ void PasswordDialog::setObscured(bool obscured)
     if (m_repeat)
         m_repeat->setEchoMode(m_field->echoMode());
     // The eye is crossed out while the text is hidden.
-    m_eye->setIcon(MaterialIcon::icon(obscured ? kVisibilityOff : kVisibility, 22, Style::textMuted));
+    m_eye->setIcon(MaterialIcon::icon(obscured ? MaterialIcon::visibilityOff : MaterialIcon::visibility, 22, Style::textMuted));
     m_eye->setProperty("obscured", obscured);
 }
 

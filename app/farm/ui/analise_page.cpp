@@ -6,7 +6,6 @@
 #include "db/ui/select_picker.h"
 #include "farm/analise_rotulos.h"
 #include "farm/ui/analise_controller.h"
-#include "farm/ui/analise_icons.h"
 #include "farm/ui/help_analise_page.h"
 #include "kit/form_card.h"
 #include "kit/input_date.h"
@@ -71,7 +70,7 @@ void AnalisePage::render()
     const AnaliseApi& a = c->analise;
     appBar()->setTitle(m_withRecord ? texts->analiseEditar() : texts->analiseNova());
     appBar()->clearActions();
-    appBar()->addAction(AnaliseIcons::helpOutline, texts->helpAnaliseTitulo(),
+    appBar()->addAction(MaterialIcon::helpOutline, texts->helpAnaliseTitulo(),
                         [this] { Async::start(Nav::push(this, new HelpAnalisePage)); });
     if (m_withRecord)
         appBar()->addAction(MaterialIcon::deleteIcon, texts->confirmarExclusao(),

@@ -9,7 +9,6 @@
 #include "kit/filtro_dinamico_page.h"
 #include "kit/floating_action_button_app.h"
 #include "kit/kit_metrics.h"
-#include "farm/ui/analise_icons.h"
 #include "kit/material_icon.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/progress_spinner.h"
@@ -42,9 +41,8 @@ AnalisesPage::AnalisesPage(QWidget* parent) : ScaffoldApp(parent), m_controller(
     m_listHost = new QWidget;
     m_stack = new QStackedLayout(m_listHost);
     m_stack->setStackingMode(QStackedLayout::StackAll);
-    m_list = new RecordListView;
+    m_list = CardAnalise::coluna();
     m_list->setObjectName(u"analisesLista"_s);
-    m_list->setTopRoom(11); // 16 above the first card, which keeps 5 of its own
     m_stack->addWidget(m_list);
     setBody(m_listHost);
 
@@ -148,7 +146,7 @@ void AnalisesPage::renderAppBar()
     appBar()->clearActions();
     appBar()->addAction(m_pesquisando ? MaterialIcon::close : MaterialIcon::search,
                         texts->filtroDinamicoPesquisarAnalises(), [this] { setPesquisando(!m_pesquisando); });
-    appBar()->addAction(m_filtro.possuiFiltrosAtivos() ? AnaliseIcons::filterAlt : AnaliseIcons::filterAltOutline,
+    appBar()->addAction(m_filtro.possuiFiltrosAtivos() ? MaterialIcon::filterAlt : MaterialIcon::filterAltOutline,
                         texts->filtroDinamicoTituloAnalises(), [this] { Async::start(abrePaginaFiltro()); });
 }
 
@@ -158,14 +156,9 @@ void AnalisesPage::renderRecords()
     m_analises = analises;
     m_pesquisaIndice = std::make_shared<const AnalisesFiltro::Pesquisa>(analises);
     QPointer<AnalisesController> controller(m_controller);
-    m_list->setRecords(int(analises.size()), [this, analises, controller](int i) {
-        CardAnalise::Args args;
-        args.analise = analises.at(i);
-        args.onAtualizar = [controller] {
-            if (controller)
-                controller->getAnalises();
-        };
-        return CardAnalise::card(args, this);
+    CardAnalise::mostra(m_list, analises, this, true, [controller] {
+        if (controller)
+            controller->getAnalises();
     });
     m_preparaPesquisa->start();
     renderList();

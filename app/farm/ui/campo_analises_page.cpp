@@ -15,11 +15,10 @@
 using namespace Qt::StringLiterals;
 
 CampoAnalisesPage::CampoAnalisesPage(CampoApi campo, QWidget* parent)
-    : ScaffoldApp(parent), m_campo(std::move(campo)), m_list(new RecordListView)
+    : ScaffoldApp(parent), m_campo(std::move(campo)), m_list(CardAnalise::coluna())
 {
     setObjectName(u"campoAnalisesPage"_s);
     setAppBar(new AppBarApp);
-    m_list->setTopRoom(11); // 16 above the first card, which keeps 5 of its own
     setBody(m_list);
     auto* fab = new FloatingActionButtonApp(MaterialIcon::add);
     fab->setObjectName(u"campoAnalisesAdicionar"_s);
@@ -52,16 +51,9 @@ void CampoAnalisesPage::render()
         return;
     appBar()->setTitle(texts->campoAnalisesTitulo(m_campo.nome));
     QPointer<CampoAnalisesPage> self(this);
-    const QList<AnaliseApi> analises = m_analises;
-    m_list->setRecords(int(analises.size()), [this, self, analises](int i) {
-        CardAnalise::Args args;
-        args.analise = analises.at(i);
-        args.dataCompleta = false;
-        // A deleted or edited analysis shows at once.
-        args.onAtualizar = [self] {
-            if (self)
-                self->getAnalises();
-        };
-        return CardAnalise::card(args, this);
+    // A deleted or edited analysis shows at once.
+    CardAnalise::mostra(m_list, m_analises, this, false, [self] {
+        if (self)
+            self->getAnalises();
     });
 }

@@ -5,7 +5,6 @@
 #include "farm/ui/campo_detalhe_controller.h"
 #include "kit/app_bar_app.h"
 #include "kit/kit_metrics.h"
-#include "farm/ui/analise_icons.h"
 #include "kit/material_icon.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
@@ -135,17 +134,17 @@ void CampoDetalhePage::render()
 
     const bool temAnalises = !c->analises.isEmpty();
     std::function<void()> none;
-    column->addWidget(cardItem(content, nomeLinha(Linha::analises), AnaliseIcons::science,
+    column->addWidget(cardItem(content, nomeLinha(Linha::analises), MaterialIcon::science,
                                texts->campoDetalheCardAnalises(QString::number(c->analises.size())),
                                temAnalises ? std::function<void()>([this] { Async::start(m_controller->onTapNavAnalises(this)); }) : none,
                                [this] { Async::start(m_controller->onTapAddAnalise(this)); }));
     column->addWidget(divider(content));
     const bool adubacoes = Destinations::hasRecordPage<Destination::campoAdubacoes>();
-    column->addWidget(cardItem(content, nomeLinha(Linha::adubacoes), AnaliseIcons::grass, texts->campoDetalheCardAdubacoes(),
+    column->addWidget(cardItem(content, nomeLinha(Linha::adubacoes), MaterialIcon::grass, texts->campoDetalheCardAdubacoes(),
                                adubacoes ? std::function<void()>([this] { Async::start(m_controller->onTapNavAdubacoes(this)); }) : none,
                                [this] { Async::start(m_controller->onTapAdubacao(this)); }));
     column->addWidget(divider(content));
-    column->addWidget(cardItem(content, nomeLinha(Linha::evolucao), AnaliseIcons::showChart, texts->evolucaoSoloTitulo(),
+    column->addWidget(cardItem(content, nomeLinha(Linha::evolucao), MaterialIcon::showChart, texts->evolucaoSoloTitulo(),
                                temAnalises ? std::function<void()>([this] { m_controller->onTapNavEvolucao(this); }) : none, none));
     column->addWidget(divider(content));
     column->addStretch(1);

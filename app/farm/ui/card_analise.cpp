@@ -9,10 +9,10 @@
 #include "common/ui/nav.h"
 #include "farm/analise_repository.h"
 #include "farm/relatorio_analise.h"
-#include "farm/ui/analise_icons.h"
 #include "farm/ui/analise_page.h"
 #include "kit/form_flow.h"
 #include "kit/material_icon.h"
+#include "kit/record_list_view.h"
 #include "kit/snack_bar_app.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
@@ -71,8 +71,8 @@ RecordCard card(const Args& args, QWidget* context, std::function<void()> onTap)
     const QString requester = a.solicitante ? a.solicitante->nome : QString();
     const QString field = (a.campo && !a.campo->nome.isEmpty() ? a.campo->nome : u"-"_s) + u" - "_s +
                           (a.area ? DoubleFormat::toFormatWithFixedTwoDecimals(*a.area) : u"0"_s) + u"ha"_s;
-    c.lines << linha(AnaliseIcons::person, owner) << linha(AnaliseIcons::home, property)
-            << linha(AnaliseIcons::badge, requester) << linha(MaterialIcon::locationOn, field);
+    c.lines << linha(MaterialIcon::person, owner) << linha(MaterialIcon::home, property)
+            << linha(MaterialIcon::badge, requester) << linha(MaterialIcon::locationOn, field);
 
     if (args.exibirMenu) {
         const AppLocalizations& texts = t();
@@ -84,18 +84,37 @@ RecordCard card(const Args& args, QWidget* context, std::function<void()> onTap)
         menu.menu = {
             {texts.adubacaoResultadoEditar(), [ctx, record, after] { if (ctx) Async::start(editar(ctx, record, after)); },
              MaterialIcon::edit},
-            {texts.cardAnaliseRelatorio(), [ctx, record] { if (ctx) Async::start(relatorio(ctx, record)); }, AnaliseIcons::assessment},
+            {texts.cardAnaliseRelatorio(), [ctx, record] { if (ctx) Async::start(relatorio(ctx, record)); }, MaterialIcon::assessment},
             // Liming and gypsum are offered once their pages are installed.
-            {texts.cardAnaliseCalcularCalagem(), [ctx, record] { if (ctx) calagem(ctx, record); }, AnaliseIcons::calculate,
+            {texts.cardAnaliseCalcularCalagem(), [ctx, record] { if (ctx) calagem(ctx, record); }, MaterialIcon::calculate,
              Destinations::hasRecordPage<Destination::calagemSelect>()},
             {texts.cardAnaliseCalcularGessagem(), [ctx, record] { if (ctx) gessagem(ctx, record); },
-             AnaliseIcons::calculate, Destinations::hasRecordPage<Destination::gessagemNova>()},
+             MaterialIcon::calculate, Destinations::hasRecordPage<Destination::gessagemNova>()},
             {texts.excluir(), [ctx, record, after] { if (ctx) Async::start(excluir(ctx, record, after)); },
              MaterialIcon::deleteIcon},
         };
         c.buttons << menu;
     }
     return c;
+}
+
+RecordListView* coluna(QWidget* parent)
+{
+    auto* list = new RecordListView(parent);
+    list->setTopRoom(11); // 16 above the first card, which keeps 5 of its own
+    return list;
+}
+
+void mostra(RecordListView* coluna, const QList<AnaliseApi>& analises, QWidget* context, bool dataCompleta,
+            std::function<void()> onAtualizar)
+{
+    coluna->setRecords(int(analises.size()), [analises, context, dataCompleta, onAtualizar](int i) {
+        Args args;
+        args.analise = analises.at(i);
+        args.dataCompleta = dataCompleta;
+        args.onAtualizar = onAtualizar;
+        return card(args, context);
+    });
 }
 
 QCoro::Task<> editar(QWidget* context, AnaliseApi analise, std::function<void()> onAtualizar)

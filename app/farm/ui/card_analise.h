@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+class RecordListView;
 
 // One soil analysis in a list: its number and date, owner, property,
 // requester, field and area, and (when asked for) the menu with edit,
@@ -30,6 +31,13 @@ QString dataTexto(const AnaliseApi& analise, bool dataCompleta);
 
 // The card; a tap runs `onTap` (the new-liming choice), otherwise nothing.
 RecordCard card(const Args& args, QWidget* context, std::function<void()> onTap = {});
+
+// The column of cards of the analyses list and of a field's analyses.
+RecordListView* coluna(QWidget* parent = nullptr);
+// Shows the analyses in the column, each card with its menu, which acts from
+// `context` and runs `onAtualizar` after an edit or a delete.
+void mostra(RecordListView* coluna, const QList<AnaliseApi>& analises, QWidget* context, bool dataCompleta,
+            std::function<void()> onAtualizar);
 
 // The menu's actions.
 QCoro::Task<> editar(QWidget* context, AnaliseApi analise, std::function<void()> onAtualizar);

@@ -2,7 +2,6 @@
 
 #include "common/date_time_format.h"
 #include "common/double_format.h"
-#include "farm/evolucao_cores.h"
 #include "kit/kit_metrics.h"
 #include "kit/style.h"
 
@@ -22,11 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor& kRed = EvolucaoCores::vermelho;
-const QColor& kLightRed = EvolucaoCores::vermelhoClaro;
-const QColor& kYellow = EvolucaoCores::amarelo;
-const QColor& kLightGreen = EvolucaoCores::verdeClaro;
-const QColor& kGreen = EvolucaoCores::verde;
+namespace Zone = Style::Evolution;
 
 QBrush gradient(const QList<QColor>& stops)
 {
@@ -74,13 +69,13 @@ protected:
                 continue;
             const QPointF c = m_owner->centroMarcador(int(i));
             const bool in = ChartEvolucao::naFaixa(*v, a.inferior, a.superior);
-            const QColor mark = in ? Style::onAccent : kRed;
+            const QColor mark = in ? Style::onAccent : Zone::red;
             p->setPen(Qt::NoPen);
             p->setBrush(mark);
             p->drawRect(QRectF(c.x() - 17, c.y() - 1, 34, 2));
             const QRectF circle(c.x() - 13, c.y() - 13, 26, 26);
-            p->setBrush(in ? kGreen : Style::surface);
-            p->setPen(QPen(in ? Style::onAccent : kRed, 2));
+            p->setBrush(in ? Zone::green : Style::surface);
+            p->setPen(QPen(in ? Style::onAccent : Zone::red, 2));
             p->drawEllipse(circle);
             const QString text = DoubleFormat::toFormatWithFixedTwoDecimals(*v);
             QFont f = bold;
@@ -171,9 +166,9 @@ ChartEvolucao::ChartEvolucao(Args args, QWidget* parent) : QWidget(parent), m_ar
         area->attachAxis(y);
         ++m_zonas;
     };
-    zone(m_args.superior, m_args.maximo, {kRed, kLightRed, kYellow, kLightGreen});
-    zone(m_args.inferior, m_args.superior, {kLightGreen, kGreen, kLightGreen});
-    zone(0, m_args.inferior, {kLightGreen, kYellow, kLightRed, kRed});
+    zone(m_args.superior, m_args.maximo, {Zone::red, Zone::lightRed, Zone::yellow, Zone::lightGreen});
+    zone(m_args.inferior, m_args.superior, {Zone::lightGreen, Zone::green, Zone::lightGreen});
+    zone(0, m_args.inferior, {Zone::lightGreen, Zone::yellow, Zone::lightRed, Zone::red});
 
     m_view = new EvolucaoView(m_chart, this);
     m_view->setObjectName(u"chartEvolucaoView"_s);

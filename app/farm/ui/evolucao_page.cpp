@@ -1,6 +1,5 @@
 #include "farm/ui/evolucao_page.h"
 
-#include "farm/evolucao_cores.h"
 #include "farm/relacao_k_raiz.h"
 #include "farm/ui/chart_evolucao.h"
 #include "kit/app_bar_app.h"
@@ -81,7 +80,7 @@ void EvolucaoPage::render()
         strip->setFont(KitMetrics::font(15, QFont::DemiBold));
         strip->setContentsMargins(16, 4, 16, 4);
         strip->setAttribute(Qt::WA_StyledBackground);
-        strip->setStyleSheet(u"background: %1; color: %2;"_s.arg(KitMetrics::css(EvolucaoCores::faixaSecao),
+        strip->setStyleSheet(u"background: %1; color: %2;"_s.arg(Style::css(Style::Evolution::sectionBand),
                                                                  Style::css(Style::textDark)));
         column->addWidget(strip);
     };

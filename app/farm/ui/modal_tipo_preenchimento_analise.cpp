@@ -3,7 +3,6 @@
 #include "common/app_settings.h"
 #include "common/scanner_app.h"
 #include "kit/kit_metrics.h"
-#include "farm/ui/analise_icons.h"
 #include "kit/material_icon.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
@@ -35,10 +34,10 @@ TipoPreenchimentoSheet::TipoPreenchimentoSheet(QWidget* context, const QList<EnT
     setObjectName(u"tipoPreenchimentoSheet"_s);
     const AppLocalizations& texts = t();
     const Opcao opcoes[] = {
-        {EnTipoPreenchimento::camera, AnaliseIcons::photoCamera, texts.analiseEntradaTirarFoto(), true},
-        {EnTipoPreenchimento::galeria, AnaliseIcons::photoLibrary, texts.analiseEntradaCarregarGaleria(), true},
+        {EnTipoPreenchimento::camera, MaterialIcon::photoCamera, texts.analiseEntradaTirarFoto(), true},
+        {EnTipoPreenchimento::galeria, MaterialIcon::photoLibrary, texts.analiseEntradaCarregarGaleria(), true},
         {EnTipoPreenchimento::arquivo, MaterialIcon::pictureAsPdf, texts.analiseEntradaCarregarPdf(), true},
-        {EnTipoPreenchimento::manual, AnaliseIcons::editNote, texts.analiseEntradaPreenchimentoManual(), false},
+        {EnTipoPreenchimento::manual, MaterialIcon::editNote, texts.analiseEntradaPreenchimentoManual(), false},
     };
 
     auto* panel = new QWidget(this);

@@ -11,7 +11,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "kit/plain_label.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
@@ -120,7 +120,7 @@ void AdubacaoSimplidicadaResultadoPage::render()
     column->setContentsMargins(16, 16, 16, 32);
     column->setSpacing(12);
 
-    auto* cultura = new RaisedCard(nullptr, 12);
+    auto* cultura = new FormCard(nullptr, 12);
     cultura->setObjectName(u"culturaCard"_s);
     auto* row = new QHBoxLayout;
     if (a.cultura) {
@@ -153,23 +153,23 @@ void AdubacaoSimplidicadaResultadoPage::render()
     const auto valor = [](const std::optional<double>& v) { return v ? umaCasa(*v) : u"0"_s; };
     if (a.correcao) {
         column->addWidget(PlainLabel::make(texts->adubacaoResultadoCorrecaoTitulo(), 16, QFont::Bold, Style::textStrong));
-        auto* card = new RaisedCard(nullptr, 12);
+        auto* card = new FormCard(nullptr, 12);
         card->setObjectName(u"correcaoCard"_s);
-        card->add(texto(texts->adubacaoResultadoFosforoLabel() + valor(a.qtdFosforoCorrecao)
+        card->addField(texto(texts->adubacaoResultadoFosforoLabel() + valor(a.qtdFosforoCorrecao)
                         + texts->adubacaoResultadoUnidadeKgHaDeP2O5()));
-        card->add(texto(texts->adubacaoResultadoPotassioLabel() + valor(a.qtdPotassioCorrecao)
+        card->addField(texto(texts->adubacaoResultadoPotassioLabel() + valor(a.qtdPotassioCorrecao)
                         + texts->adubacaoResultadoUnidadeKgHaDeK2O()));
         column->addWidget(card);
     }
     if (a.producao) {
         column->addWidget(PlainLabel::make(texts->adubacaoResultadoProducaoTitulo(), 16, QFont::Bold, Style::textStrong));
-        auto* card = new RaisedCard(nullptr, 12);
+        auto* card = new FormCard(nullptr, 12);
         card->setObjectName(u"producaoCard"_s);
-        card->add(texto(texts->adubacaoResultadoNitrogenioLabel() + valor(a.qtdNitrogenioManutencao)
+        card->addField(texto(texts->adubacaoResultadoNitrogenioLabel() + valor(a.qtdNitrogenioManutencao)
                         + texts->adubacaoResultadoUnidadeKgHaDeN()));
-        card->add(texto(texts->adubacaoResultadoFosforoLabel() + valor(a.qtdFosforoManutencao)
+        card->addField(texto(texts->adubacaoResultadoFosforoLabel() + valor(a.qtdFosforoManutencao)
                         + texts->adubacaoResultadoUnidadeKgHaDeP2O5()));
-        card->add(texto(texts->adubacaoResultadoPotassioLabel() + valor(a.qtdPotassioManutencao)
+        card->addField(texto(texts->adubacaoResultadoPotassioLabel() + valor(a.qtdPotassioManutencao)
                         + texts->adubacaoResultadoUnidadeKgHaDeK2O()));
         column->addWidget(card);
     }
@@ -194,7 +194,7 @@ QWidget* AdubacaoSimplidicadaResultadoPage::secao(int modo)
     column->addWidget(new DividerApp(modo == cova    ? texts.adubacaoResultadoSecaoCova()
                                      : modo == linha ? texts.adubacaoResultadoSecaoLinha()
                                                      : texts.adubacaoResultadoSecaoLanco()));
-    auto* card = new RaisedCard(nullptr, 12);
+    auto* card = new FormCard(nullptr, 12);
     auto* nutrientes = new QHBoxLayout;
     nutrientes->setSpacing(8);
     const QString nomes[3] = {texts.adubacaoResultadoNitrogenio(), texts.adubacaoResultadoFosforo(),
@@ -224,9 +224,9 @@ QWidget* AdubacaoSimplidicadaResultadoPage::secao(int modo)
     }
     card->column()->addLayout(nutrientes);
     if (ap.tipo.toLower().contains(u"simples"_s))
-        card->add(fontes(modo));
+        card->addField(fontes(modo));
     else if (ap.tipo.toLower().contains(u"formulado"_s))
-        card->add(formulado(modo));
+        card->addField(formulado(modo));
     column->addWidget(card);
     return box;
 }

@@ -4,7 +4,7 @@
 #include "common/date_time_format.h"
 #include "fertilization/ui/historico_adubacao_controller.h"
 #include "kit/app_bar_app.h"
-#include "kit/asset_image.h"
+#include "kit/asset_picture.h"
 #include "kit/record_list_view.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
@@ -35,10 +35,10 @@ RecordCard cartao(const ItemAdubcao& item, const AppLocalizations& texts)
     c.hover.reset();
     c.onTap = item.onTap;
     if (item.nomeCultura) {
-        AssetImage imagem(CulturaAssetHelper::path(item.baseCodeCultura.value_or(QString()), *item.nomeCultura),
-                          MaterialIcon::spa, AssetImage::Fit::contain);
-        imagem.resize(kImagem, kImagem);
-        c.lines << RecordCard::spans({RecordCard::picture(imagem.grab(), QSize(kImagem, kImagem))});
+        const QPixmap imagem =
+            AssetPictureView::render(CulturaAssetHelper::path(item.baseCodeCultura.value_or(QString()), *item.nomeCultura),
+                                     MaterialIcon::spa, AssetPictureView::Fit::contain, QSize(kImagem, kImagem));
+        c.lines << RecordCard::spans({RecordCard::picture(imagem, QSize(kImagem, kImagem))});
         c.lines << RecordCard::spans(
             {RecordCard::text(*item.nomeCultura, {Style::Text::body.px + 1, QFont::Bold, Style::textStrong}, 1)});
     }

@@ -7,7 +7,7 @@
 #include "fertilization/ui/adubacao_completa_widgets.h"
 #include "fertilization/ui/linha_nutriente.h"
 #include "kit/input_item.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/switch_app.h"
 #include "l10n/localizations.h"
 
@@ -62,10 +62,10 @@ QWidget* CorrecaoTabPage::buildBody()
     if (!a.correcao)
         return W::paragraph(texts.textoAdubacaoCorretiva());
 
-    auto* card = new RaisedCard;
+    auto* card = new FormCard;
     card->setObjectName(u"correcaoCard"_s);
     card->column()->setSpacing(10);
-    card->add(W::heading(texts.dadosParaCalculo()));
+    card->addField(W::heading(texts.dadosParaCalculo()));
     InputItem::Args analise;
     analise.label = texts.gessagemAnaliseSoloOpcional();
     if (a.analiseSolo) {
@@ -76,7 +76,7 @@ QWidget* CorrecaoTabPage::buildBody()
     analise.onClear = [c] { c->deleteAnaliseSolo(); };
     auto* item = new InputItem(std::move(analise));
     item->setObjectName(u"analiseSolo"_s);
-    card->add(item);
+    card->addField(item);
 
     const QStringList fosforo{Nutriente::kMgDm3, Nutriente::kCmolc};
     const QStringList potassio{Nutriente::kCmolc, Nutriente::kMgDm3};
@@ -87,23 +87,23 @@ QWidget* CorrecaoTabPage::buildBody()
         auto* l = new LinhaNutriente({label, [c, quantia](double v) { c->setQuantia(quantia, v); }, texto, unidades,
                                       a.*unidade, [c, unidade](const QString& u) { c->setUnidade(unidade, u); }});
         l->setObjectName(nome);
-        card->add(l);
+        card->addField(l);
     };
     using A = AdubacaoCompletaApi;
-    card->add(W::band(texts.teoresDeFosforo()));
+    card->addField(W::band(texts.teoresDeFosforo()));
     linha(texts.noSolo(), &c->teorFosforoSolo, &A::teorFosforoSolo, fosforo, &A::unidadeFosforoSolo, u"fosforoSolo"_s);
     linha(texts.adubacaoResultadoDesejado(), &c->teorFosforoDesejado, &A::teorFosforoDesejado, fosforo,
           &A::unidadeFosforoDesejado, u"fosforoDesejado"_s);
-    card->add(W::note(texts.verifiqueTeorDeFosforoNaAnaliseDeSolo()));
-    card->add(W::note(texts.verifiqueTeorDesejadoDeFosforoParaCultura()));
+    card->addField(W::note(texts.verifiqueTeorDeFosforoNaAnaliseDeSolo()));
+    card->addField(W::note(texts.verifiqueTeorDesejadoDeFosforoParaCultura()));
 
-    card->add(W::band(texts.teoresDePotassio()));
+    card->addField(W::band(texts.teoresDePotassio()));
     linha(texts.noSolo(), &c->teorPotassioSolo, &A::teorPotassioSolo, potassio, &A::unidadePotassioSolo,
           u"potassioSolo"_s);
     linha(texts.adubacaoResultadoDesejado(), &c->teorPotassioDesejado, &A::teorPotassioDesejado, potassio,
           &A::unidadePotassioDesejado, u"potassioDesejado"_s);
-    card->add(W::note(texts.verifiqueTeorDePotassioNaAnaliseSolo()));
-    card->add(W::note(texts.verifiqueOTeorDesejadoDePotassioParaACultura()));
+    card->addField(W::note(texts.verifiqueTeorDePotassioNaAnaliseSolo()));
+    card->addField(W::note(texts.verifiqueOTeorDesejadoDePotassioParaACultura()));
     return card;
 }
 

@@ -8,7 +8,7 @@
 #include "kit/input_item.h"
 #include "kit/input_number.h"
 #include "kit/plain_label.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/save_button.h"
 #include "kit/style.h"
 #include "kit/unsaved_edits.h"
@@ -86,13 +86,13 @@ void NovaAdubacaoPastagemAcrePage::render()
     m_column->setContentsMargins(16, 16, 16, 16);
     m_column->setSpacing(16);
 
-    auto* card = new RaisedCard;
+    auto* card = new FormCard;
     card->setObjectName(u"pastagemEntrada"_s);
-    card->add(titulo(texts->dadosParaCalculo()));
-    card->add(texto(texts->adubacaoPastagemAcreSubtitulo(), Style::Text::subtitle));
+    card->addField(titulo(texts->dadosParaCalculo()));
+    card->addField(texto(texts->adubacaoPastagemAcreSubtitulo(), Style::Text::subtitle));
     const auto item = [&](const QString& label, const QString& value, const QString& subtitle,
                           std::function<void()> tap, std::function<void()> clear) {
-        card->add(new InputItem({label, valor(value), valor(subtitle), std::move(tap), std::move(clear), {}}));
+        card->addField(new InputItem({label, valor(value), valor(subtitle), std::move(tap), std::move(clear), {}}));
     };
     item(texts->novaAdubacaoAnaliseSolo(), e.analise ? e.analise->getTitle() : QString(),
          e.analise ? e.analise->getDescricao() : QString(), [this] { Async::start(m_controller->setAnaliseSolo(this)); },
@@ -105,12 +105,12 @@ void NovaAdubacaoPastagemAcrePage::render()
          {}, [this] { Async::start(m_controller->selectTipoPasto(this)); }, {});
     auto* doseN = new InputNumber({&c->nText, texts->adubacaoPastagemAcreDoseNTitulo(), [c](double v) { c->setDoseN(v); }});
     doseN->setObjectName(u"pastagemDoseN"_s);
-    card->add(doseN);
+    card->addField(doseN);
     QLabel* dica = texto(e.renovacao ? texts->adubacaoPastagemAcreDoseNSubtituloRenovacao()
                                      : texts->adubacaoPastagemAcreDoseNSubtituloManutencao(),
                          Style::Text::caption);
     dica->setStyleSheet(Style::textColorCss(Style::textSecondary));
-    card->add(dica);
+    card->addField(dica);
     item(texts->novaAdubacaoFonteN(), e.fonteN ? e.fonteN->nome : QString(), {},
          [this] { Async::start(m_controller->setFonte(this, 'N')); }, [c] { c->deleteFonte('N'); });
     item(texts->novaAdubacaoFonteP(), e.fonteP ? e.fonteP->nome : QString(), {},
@@ -127,10 +127,10 @@ void NovaAdubacaoPastagemAcrePage::render()
             : new InputNumber(
                   {&c->argilaText, texts->adubacaoPastagemAcreTeorArgila(), [c](double v) { c->setTeorArgila(v); }});
     criterio->setObjectName(e.usarPrem ? u"pastagemPrem"_s : u"pastagemArgila"_s);
-    card->add(criterio);
+    card->addField(criterio);
     auto* calcularBotao = new ActionButton(texts->calcular(), [this] { calcular(); });
     calcularBotao->setObjectName(u"pastagemCalcular"_s);
-    card->add(calcularBotao);
+    card->addField(calcularBotao);
     m_salvar = new SaveButton([this] { Async::start([](QPointer<NovaAdubacaoPastagemAcrePage> page) -> QCoro::Task<> {
         if (!page)
             co_return;
@@ -139,7 +139,7 @@ void NovaAdubacaoPastagemAcrePage::render()
         (void)co_await salvar;
     }(this)); });
     m_salvar->setObjectName(u"pastagemSalvar"_s);
-    card->add(m_salvar);
+    card->addField(m_salvar);
     m_column->addWidget(card);
     m_resultado = nullptr;
     m_column->addStretch(1);
@@ -165,24 +165,24 @@ void NovaAdubacaoPastagemAcrePage::renderResultado()
     if (!r && !m_controller->resultadoNaoCalculavel())
         return;
 
-    auto* card = new RaisedCard;
+    auto* card = new FormCard;
     card->setObjectName(u"pastagemResultado"_s);
-    card->add(titulo(texts->resultado()));
+    card->addField(titulo(texts->resultado()));
     if (!r) {
         // A stored dose below 0 is shown as no dose, never as a number.
         QLabel* aviso = texto(texts->adubacaoResultadoMisturaNaoCalculavel(), Style::Text::body);
         aviso->setObjectName(u"pastagemNaoCalculavel"_s);
-        card->add(aviso);
+        card->addField(aviso);
         m_resultado = card;
         m_column->insertWidget(1, card);
         return;
     }
     const QString mg = u" mg/dm³"_s;
-    card->add(texto(u"P-rem: "_s + numero(r->premUtilizado) + mg, Style::Text::body));
-    card->add(texto(u"P (solo): "_s + numero(r->pSolo) + mg, Style::Text::body));
-    card->add(texto(u"K (solo): "_s + numero(r->kSolo) + mg, Style::Text::body));
+    card->addField(texto(u"P-rem: "_s + numero(r->premUtilizado) + mg, Style::Text::body));
+    card->addField(texto(u"P (solo): "_s + numero(r->pSolo) + mg, Style::Text::body));
+    card->addField(texto(u"K (solo): "_s + numero(r->kSolo) + mg, Style::Text::body));
 
-    card->add(titulo(u"Fertilizantes"_s));
+    card->addField(titulo(u"Fertilizantes"_s));
     auto* tabela = new QWidget;
     tabela->setObjectName(u"pastagemFontes"_s);
     auto* grid = new QGridLayout(tabela);
@@ -200,9 +200,9 @@ void NovaAdubacaoPastagemAcrePage::renderResultado()
     linha(3, r->fonteK, texts->novaAdubacaoFonteK(), r->doseFonteK);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    card->add(tabela);
+    card->addField(tabela);
 
-    card->add(titulo(u"Recomendação"_s));
+    card->addField(titulo(u"Recomendação"_s));
     const QString cenario = u"Cenário: "_s + (m_controller->entrada().renovacao ? u"Renovação"_s : u"Manutenção"_s);
     const auto nutriente = [&](const QString& rotulo, double dose, const QString& aplicacao, const QString& observacao) {
         auto* bloco = new QWidget;
@@ -213,18 +213,18 @@ void NovaAdubacaoPastagemAcrePage::renderResultado()
         coluna->addWidget(texto(cenario, Style::Text::body));
         coluna->addWidget(texto(u"Aplicação: "_s + aplicacao, Style::Text::body));
         coluna->addWidget(texto(u"Observação: "_s + observacao, Style::Text::body));
-        card->add(bloco);
+        card->addField(bloco);
     };
     nutriente(u"N"_s, r->doseN, r->aplicacaoN, r->observacaoN);
-    card->add(PlainLabel::divider());
+    card->addField(PlainLabel::divider());
     nutriente(u"P₂O₅"_s, r->doseP2O5, r->aplicacaoP, r->observacaoP);
-    card->add(PlainLabel::divider());
+    card->addField(PlainLabel::divider());
     nutriente(u"K₂O"_s, r->doseK2O, r->aplicacaoK, r->observacaoK);
     m_relatorio = new ActionButton(texts->adubacaoResultadoGerarRelatorio(),
                                    [this] { Async::start(m_controller->gerarPdf(this)); });
     m_relatorio->setObjectName(u"pastagemRelatorio"_s);
     m_relatorio->setEnabled(!m_controller->ocupado());
-    card->add(m_relatorio);
+    card->addField(m_relatorio);
     m_resultado = card;
     // Under the input card, above the stretch.
     m_column->insertWidget(1, card);

@@ -2,7 +2,7 @@
 
 #include "fertilization/adubacao_pastagem_acre_api.h"
 #include "kit/action_button.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/scaffold_app.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ public:
     NovaAdubacaoPastagemAcreController* controller() const { return m_controller; }
     QScrollArea* scrollArea() const { return m_scroll; }
     // The result card, or null while no result is shown.
-    RaisedCard* resultCard() const { return m_resultado; }
+    FormCard* resultCard() const { return m_resultado; }
     ActionButton* saveButton() const { return m_salvar; }
     ActionButton* reportButton() const { return m_relatorio; }
 
@@ -38,7 +38,7 @@ private:
     NovaAdubacaoPastagemAcreController* m_controller;
     QScrollArea* m_scroll;
     QVBoxLayout* m_column = nullptr;
-    QPointer<RaisedCard> m_resultado;
+    QPointer<FormCard> m_resultado;
     QPointer<ActionButton> m_salvar;
     QPointer<ActionButton> m_relatorio;
 };

@@ -3,7 +3,7 @@
 #include "fertilization/nova_adubacao_completa_controller.h"
 #include "fertilization/ui/adubacao_completa_widgets.h"
 #include "fertilization/ui/linha_nutriente.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/switch_app.h"
 #include "l10n/localizations.h"
 
@@ -50,23 +50,23 @@ QWidget* ProducaoTabPage::buildBody()
     if (!a.producao)
         return W::paragraph(texts.textoAdubacaoManutencao());
 
-    auto* card = new RaisedCard;
+    auto* card = new FormCard;
     card->setObjectName(u"producaoCard"_s);
     card->column()->setSpacing(10);
-    card->add(W::heading(texts.dadosParaCalculo()));
+    card->addField(W::heading(texts.dadosParaCalculo()));
     const QStringList exportacao{u"kg/t"_s, u"g/t"_s, u"g/kg"_s, u"mg/kg"_s};
     using Quantia = std::optional<double> AdubacaoCompletaApi::*;
     using Unidade = QString AdubacaoCompletaApi::*;
     const auto bloco = [&](const QString& titulo, TextEditingController* texto, Quantia quantia,
                            const QStringList& unidades, Unidade unidade, const QString& nota, const QString& nome) {
-        card->add(W::band(titulo));
+        card->addField(W::band(titulo));
         auto* l = new LinhaNutriente({QString(), [c, quantia](double v) { c->setQuantia(quantia, v); }, texto,
                                       unidades, a.*unidade,
                                       [c, unidade](const QString& u) { c->setUnidade(unidade, u); }});
         l->setObjectName(nome);
-        card->add(l);
+        card->addField(l);
         if (!nota.isEmpty())
-            card->add(W::note(nota));
+            card->addField(W::note(nota));
     };
     using A = AdubacaoCompletaApi;
     bloco(texts.expectativaProdutividade(), &c->producaoEstimada, &A::producaoEstimada,

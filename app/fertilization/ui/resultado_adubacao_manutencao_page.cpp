@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 using namespace ResultadoAdubacaoBlocks;
 
 namespace {
-constexpr char16_t kPdf = 0xe415; // picture_as_pdf
 
 QFrame* divisor()
 {
@@ -141,7 +140,7 @@ void ResultadoAdubacaoManutencaoPage::render()
     ResultadoRecomendacao::preencher(fontes, a, *texts, false);
     column->addWidget(divisor());
 
-    auto* relatorio = contorno(texts->adubacaoResultadoGerarRelatorio(), Style::alert, MaterialIcon::icon(kPdf, 20, Style::alert));
+    auto* relatorio = contorno(texts->adubacaoResultadoGerarRelatorio(), Style::alert, MaterialIcon::icon(MaterialIcon::pictureAsPdf, 20, Style::alert));
     relatorio->setObjectName(u"gerarRelatorio"_s);
     connect(relatorio, &QPushButton::clicked, this, [this] { Async::start(m_controller->gerarPdf(this)); });
     column->addWidget(relatorio, 0, Qt::AlignHCenter);

@@ -23,12 +23,6 @@ using namespace Qt::StringLiterals;
 using namespace ResultadoAdubacaoBlocks;
 
 namespace {
-constexpr char16_t kInfo = 0xe88e;    // info
-constexpr char16_t kScience = 0xea4b; // science
-constexpr char16_t kEco = 0xea35;     // eco
-constexpr char16_t kGrass = 0xf205;   // grass
-constexpr char16_t kEdit = 0xe3c9;    // edit
-constexpr char16_t kPdf = 0xe415;     // picture_as_pdf
 } // namespace
 
 ResultadoCalculoCorrecaoPage::ResultadoCalculoCorrecaoPage(AdubacaoApi adubacao, QWidget* parent)
@@ -61,7 +55,7 @@ void ResultadoCalculoCorrecaoPage::render()
 
     // Initial information.
     QVBoxLayout* info = nullptr;
-    column->addWidget(card(texts->adubacaoResultadoInfoIniciais(), kInfo, Style::accent, &info));
+    column->addWidget(card(texts->adubacaoResultadoInfoIniciais(), MaterialIcon::info, Style::accent, &info));
     info->addWidget(coluna(texts->adubacaoResultadoTipoAdubacao(), CatalogLabelHelper::tipoAdubacaoLabel(*texts, a.tipoAdubacao)));
     info->addWidget(coluna(texts->adubacaoResultadoInterpretacao(),
                            a.grupoTabelaInterpretacao ? a.grupoTabelaInterpretacao->nome : QString()));
@@ -93,27 +87,27 @@ void ResultadoCalculoCorrecaoPage::render()
         body->addWidget(linha(coluna(texts->adubacaoResultadoDeficiente(), dois(falta) + u" "_s + mgDm3),
                               coluna(rotuloNecessidade, dois(precisa) + u" "_s + kgHa)));
     };
-    nutriente(texts->adubacaoCorrecaoFosforoTitulo(), kScience, a.analise ? a.analise->fosforo : std::nullopt, true,
+    nutriente(texts->adubacaoCorrecaoFosforoTitulo(), MaterialIcon::science, a.analise ? a.analise->fosforo : std::nullopt, true,
               a.desejadoP, a.p, texts->adubacaoCorrecaoP2o5Deficiente());
-    nutriente(texts->adubacaoCorrecaoPotassioTitulo(), kEco, a.analise ? a.analise->potassio : std::nullopt, false,
+    nutriente(texts->adubacaoCorrecaoPotassioTitulo(), MaterialIcon::eco, a.analise ? a.analise->potassio : std::nullopt, false,
               a.desejadoK, a.k, texts->adubacaoCorrecaoK2oDeficiente());
 
     // The sources.
     QVBoxLayout* adubos = nullptr;
-    column->addWidget(card(texts->adubacaoResultadoRecomendacaoAdubos(), kGrass, Style::accent, &adubos));
+    column->addWidget(card(texts->adubacaoResultadoRecomendacaoAdubos(), MaterialIcon::grass, Style::accent, &adubos));
     ResultadoRecomendacao::preencher(adubos, a, *texts, true);
 
     // Edit and report.
     auto* botoes = new QHBoxLayout;
     botoes->setSpacing(12);
     if (m_controller->podeEditar()) {
-        auto* editar = new QPushButton(MaterialIcon::icon(kEdit, 20, Style::accent), texts->adubacaoResultadoEditar());
+        auto* editar = new QPushButton(MaterialIcon::icon(MaterialIcon::edit, 20, Style::accent), texts->adubacaoResultadoEditar());
         editar->setObjectName(u"editarAdubacao"_s);
         editar->setMinimumHeight(40);
         connect(editar, &QPushButton::clicked, this, [this] { Async::start(m_controller->editarAdubacao(this)); });
         botoes->addWidget(editar, 1);
     }
-    auto* relatorio = new QPushButton(MaterialIcon::icon(kPdf, 20, Style::onAccent), texts->adubacaoResultadoGerarRelatorio());
+    auto* relatorio = new QPushButton(MaterialIcon::icon(MaterialIcon::pictureAsPdf, 20, Style::onAccent), texts->adubacaoResultadoGerarRelatorio());
     relatorio->setObjectName(u"gerarRelatorio"_s);
     relatorio->setMinimumHeight(40);
     relatorio->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 6px; padding: 0 16px; }"_s.arg(

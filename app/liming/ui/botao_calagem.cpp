@@ -8,8 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr MaterialIcon::Code kShowChart = 0xe6e1;
-constexpr MaterialIcon::Code kSave = 0xe161;
 } // namespace
 
 BotaoCalagem::BotaoCalagem(const QString& texto, const QString& imagem, MaterialIcon::Code standIn, const QColor& cor,
@@ -50,7 +48,7 @@ void BotaoCalagem::restyle()
 
 BotaoCalagem* botaoEvolucao(std::function<void()> onTap)
 {
-    auto* b = new BotaoCalagem(t().evolucao(), u"evolution"_s, kShowChart, Style::accent, std::move(onTap));
+    auto* b = new BotaoCalagem(t().evolucao(), u"evolution"_s, MaterialIcon::showChart, Style::accent, std::move(onTap));
     b->setObjectName(u"botaoEvolucao"_s);
     return b;
 }
@@ -65,7 +63,7 @@ BotaoCalagem* botaoRelatorioPdf(std::function<void()> onTap)
 
 BotaoCalagem* botaoSalvarCalagem(std::function<void()> onTap)
 {
-    auto* b = new BotaoCalagem(t().salvar(), QString(), kSave, Style::Mark::blue, std::move(onTap));
+    auto* b = new BotaoCalagem(t().salvar(), QString(), MaterialIcon::save, Style::Mark::blue, std::move(onTap));
     b->setObjectName(u"botaoSalvarCalagem"_s);
     return b;
 }

@@ -7,7 +7,7 @@
 #include "kit/input_field.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/style.h"
 #include "kit/unsaved_edits.h"
 #include "l10n/localizations.h"
@@ -24,7 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr MaterialIcon::Code kArrowForward = 0xe5c8;
 
 QLabel* cabecalho(const QString& text)
 {
@@ -106,7 +105,7 @@ QWidget* CalagemMetodoPage::linhaDose(const QString& texto)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     auto* seta = new QLabel;
-    seta->setPixmap(MaterialIcon::pixmap(kArrowForward, 28, Style::accent));
+    seta->setPixmap(MaterialIcon::pixmap(MaterialIcon::arrowForward, 28, Style::accent));
     layout->addWidget(seta);
     auto* dose = new QLabel(texto);
     dose->setObjectName(u"doseCalagem"_s);
@@ -153,35 +152,35 @@ void CalagemMetodoPage::render()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
 
-    auto* entradasCard = new RaisedCard;
+    auto* entradasCard = new FormCard;
     entradasCard->setObjectName(u"calagemEntradas"_s);
     entradasCard->column()->setSpacing(8);
-    entradasCard->add(cabecalho(texts->dadosParaCalculo()));
+    entradasCard->addField(cabecalho(texts->dadosParaCalculo()));
     entradas(entradasCard->column(), *texts);
     if (!c->temResultado()) {
         auto* calcular = new ActionButton(texts->calcular(), [this] { m_controller->calculaCalagem(this); });
         calcular->setObjectName(u"calcular"_s);
         entradasCard->column()->addSpacing(8);
-        entradasCard->add(calcular);
+        entradasCard->addField(calcular);
     }
     column->addWidget(entradasCard);
 
     if (c->temResultado()) {
-        auto* card = new RaisedCard;
+        auto* card = new FormCard;
         card->setObjectName(u"calagemResultado"_s);
         card->column()->setSpacing(8);
-        card->add(cabecalho(texts->resultado()));
-        card->add(texto(mensagemResultado(*texts), Style::accentDark));
+        card->addField(cabecalho(texts->resultado()));
+        card->addField(texto(mensagemResultado(*texts), Style::accentDark));
         if (c->doseDifereDaSalva()) {
             QLabel* aviso = texto(texts->calagemDoseDifereDaSalva(), Style::errorText);
             aviso->setObjectName(u"calagemDoseDifere"_s);
-            card->add(aviso);
+            card->addField(aviso);
         }
         resultado(card->column(), *texts);
         card->column()->addSpacing(8);
-        card->add(botaoEvolucao([this] { Async::start(m_controller->navEstimativa(this)); }));
-        card->add(botaoRelatorioPdf([this] { Async::start(m_controller->navRelatorio(this)); }));
-        card->add(botaoSalvarCalagem([this] { Async::start(m_controller->salvarCalagem(this)); }));
+        card->addField(botaoEvolucao([this] { Async::start(m_controller->navEstimativa(this)); }));
+        card->addField(botaoRelatorioPdf([this] { Async::start(m_controller->navRelatorio(this)); }));
+        card->addField(botaoSalvarCalagem([this] { Async::start(m_controller->salvarCalagem(this)); }));
         column->addWidget(card);
     }
     column->addStretch(1);

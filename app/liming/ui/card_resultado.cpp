@@ -25,7 +25,7 @@ CardResultado::CardResultado(double dose, const QString& titulo, QWidget* parent
     column->addWidget(title);
     auto* row = new QHBoxLayout;
     auto* seta = new QLabel(this);
-    seta->setPixmap(MaterialIcon::pixmap(0xe5c8, 26, Style::accent));
+    seta->setPixmap(MaterialIcon::pixmap(MaterialIcon::arrowForward, 26, Style::accent));
     row->addWidget(seta);
     auto* valor = new QLabel(m_dose, this);
     valor->setObjectName(u"doseCalagem"_s);

@@ -18,13 +18,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kIcone = 45;
-constexpr MaterialIcon::Code kTerrain = 0xe564; // stands in for the gypsum picture
 
 // One record of the history: the gypsum picture, the creation time and the
 // method's name.
 RecordCard cardGessagem(const GessagemApi& g, std::function<void()> onTap)
 {
-    const QPixmap icone = AssetPicture::pixmap(u"icon-gessagem"_s, kIcone, kTerrain, Style::textFaint);
+    const QPixmap icone = AssetPicture::pixmap(u"icon-gessagem"_s, kIcone, MaterialIcon::terrain, Style::textFaint);
     RecordCard c;
     c.padding = {16, 10, 16, 10};
     c.gap = 14;

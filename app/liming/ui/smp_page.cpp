@@ -13,7 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr MaterialIcon::Code kHelp = 0xe887;
 }
 
 SmpPage::SmpPage(std::optional<AnaliseApi> analise, std::optional<Calagem> calagem, QWidget* parent)
@@ -27,7 +26,7 @@ QString SmpPage::titulo(const AppLocalizations& texts) const { return texts.meto
 
 void SmpPage::acoes(AppBarApp* appBar)
 {
-    QToolButton* ajuda = appBar->addAction(kHelp, t().smpAjudaTitulo(), [this] {
+    QToolButton* ajuda = appBar->addAction(MaterialIcon::help, t().smpAjudaTitulo(), [this] {
         modalInfo(this, t().smpAjudaTexto(), t().smpAjudaTitulo(), Style::accentDark);
     });
     ajuda->setObjectName(u"smpAjuda"_s);

@@ -10,7 +10,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "kit/plain_label.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/snack_bar_app.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
@@ -33,10 +33,6 @@ namespace {
 using Aviso = FitossanitarioController::Aviso;
 using Bloco = FitossanitarioController::Bloco;
 
-constexpr MaterialIcon::Code kFileDownload = 0xe2c4;
-constexpr MaterialIcon::Code kCloudDownload = 0xe2c0;
-constexpr MaterialIcon::Code kStorage = 0xe1db;
-constexpr MaterialIcon::Code kSync = 0xe627;
 
 const AppLocalizations* texts() { return LocalizationScope::instance().catalogue().get(); }
 
@@ -57,13 +53,13 @@ QPixmap databaseRefresh(int size, const QColor& color)
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(QRect(0, 0, size * 4 / 5, size * 4 / 5), MaterialIcon::pixmap(kStorage, size * 4 / 5, color, dpr));
+    p.drawPixmap(QRect(0, 0, size * 4 / 5, size * 4 / 5), MaterialIcon::pixmap(MaterialIcon::storage, size * 4 / 5, color, dpr));
     const int badge = size / 2;
     const QRect corner(size - badge, size - badge, badge, badge);
     p.setPen(Qt::NoPen);
     p.setBrush(Style::surface);
     p.drawEllipse(corner);
-    p.drawPixmap(corner, MaterialIcon::pixmap(kSync, badge, color, dpr));
+    p.drawPixmap(corner, MaterialIcon::pixmap(MaterialIcon::sync, badge, color, dpr));
     return out;
 }
 
@@ -89,7 +85,7 @@ FitossanitarioPage::FitossanitarioPage(FitossanitarioController* controller, QWi
         m_controller->setParent(this);
     auto* bar = new AppBarApp;
     setAppBar(bar);
-    m_download = bar->addAction(kFileDownload, QString(), [this] { m_controller->baixarDados(); });
+    m_download = bar->addAction(MaterialIcon::fileDownload, QString(), [this] { m_controller->baixarDados(); });
     m_download->setObjectName(u"fitossanitarioBaixarAcao"_s);
     setBackgroundColor(Style::background);
     m_scroll->setObjectName(u"fitossanitarioScroll"_s);
@@ -259,7 +255,7 @@ void FitossanitarioPage::build()
     }
     case Bloco::download:
         column->addWidget(progressBlock(t->fitossanitarioBaixandoDados(),
-                                        iconLabel(MaterialIcon::pixmap(kCloudDownload, 50, Style::accent)),
+                                        iconLabel(MaterialIcon::pixmap(MaterialIcon::cloudDownload, 50, Style::accent)),
                                         u"fitossanitarioDownload"_s),
                           1);
         break;
@@ -269,7 +265,7 @@ void FitossanitarioPage::build()
                           1);
         break;
     case Bloco::filtro: {
-        auto* card = new RaisedCard;
+        auto* card = new FormCard;
         card->setObjectName(u"fitossanitarioFiltros"_s);
         const auto opcional = [](const QString& text) {
             return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
@@ -282,7 +278,7 @@ void FitossanitarioPage::build()
                                        [this] { m_controller->clearCultura(); },
                                        {}});
         cultura->setObjectName(u"fitossanitarioCultura"_s);
-        card->add(cultura);
+        card->addField(cultura);
         auto* tipo = new InputItem({t->fitossanitarioCampoTipoProduto(), opcional(c.filtro.CLASSE), std::nullopt,
                                     [this] {
                                         Async::start(escolher<QString>(&FitossanitarioController::listaTiposProduto,
@@ -291,7 +287,7 @@ void FitossanitarioPage::build()
                                     [this] { m_controller->clearTipoProduto(); },
                                     {}});
         tipo->setObjectName(u"fitossanitarioTipoProduto"_s);
-        card->add(tipo);
+        card->addField(tipo);
         auto* problema = new InputItem({t->fitossanitarioCampoProblema(), opcional(c.filtro.PRAGA_NOME_COMUM),
                                         opcional(c.filtro.PRAGA_NOME_CIENTIFICO),
                                         [this] {
@@ -301,11 +297,11 @@ void FitossanitarioPage::build()
                                         [this] { m_controller->clearProblema(); },
                                         {}});
         problema->setObjectName(u"fitossanitarioProblema"_s);
-        card->add(problema);
+        card->addField(problema);
         card->column()->addSpacing(10);
         QLabel* note = PlainLabel::make(t->camposObrigatorios(), KitMetrics::fontSize(this, 10), QFont::Normal,
                                         Style::accent);
-        card->add(note);
+        card->addField(note);
         column->addWidget(card);
         if (c.mostraVerProdutos()) {
             column->addSpacing(16);

@@ -1,10 +1,10 @@
 #include "reference/ui/hortalica_page.h"
 
 #include "kit/app_bar_app.h"
-#include "kit/asset_image.h"
+#include "kit/asset_picture.h"
 #include "kit/kit_metrics.h"
 #include "kit/plain_label.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 #include "reference/hortalica_textos.h"
@@ -21,19 +21,19 @@ namespace {
 using PlainLabel::divider;
 
 // A small card: the caption in grey, an optional picture, the value in bold.
-RaisedCard* cardInfo(const QString& nome, const QString& valor, const std::optional<QString>& imagem)
+FormCard* cardInfo(const QString& nome, const QString& valor, const std::optional<QString>& imagem)
 {
-    auto* card = new RaisedCard(nullptr, 10);
+    auto* card = new FormCard(nullptr, 10);
     card->setObjectName(u"cardInfo"_s);
-    card->add(PlainLabel::make(nome, 13, QFont::Normal, Style::textFaint, Qt::AlignCenter));
+    card->addField(PlainLabel::make(nome, 13, QFont::Normal, Style::textFaint, Qt::AlignCenter));
     if (imagem) {
-        auto* picture = new AssetImage(*imagem, MaterialIcon::map, AssetImage::Fit::contain);
+        auto* picture = new AssetPictureView(*imagem, MaterialIcon::map, AssetPictureView::Fit::contain);
         picture->setFixedSize(35, 35);
-        card->add(picture, Qt::AlignHCenter);
+        card->addField(picture, Qt::AlignHCenter);
     }
     auto* value = PlainLabel::make(valor, 15, QFont::Bold, Style::textDark, Qt::AlignCenter);
     value->setObjectName(u"cardInfoValor"_s);
-    card->add(value);
+    card->addField(value);
     return card;
 }
 
@@ -80,8 +80,8 @@ void HortalicaPage::render()
     auto* nome = PlainLabel::make(h.cultura.value_or(texts->hortalicaCultura()), 24, QFont::Bold, Style::textDark);
     nome->setObjectName(u"hortalicaNome"_s);
     column->addWidget(nome);
-    auto* header = new AssetImage(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
-                                    AssetImage::Fit::contain);
+    auto* header = new AssetPictureView(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
+                                           AssetPictureView::Fit::contain);
     header->setFixedHeight(100);
     column->addWidget(header);
 

@@ -1,7 +1,7 @@
 #include "reference/ui/hortalicas_page.h"
 
 #include "kit/app_bar_app.h"
-#include "kit/asset_image.h"
+#include "kit/asset_picture.h"
 #include "kit/kit_metrics.h"
 #include "kit/style.h"
 #include "reference/hortalica_textos.h"
@@ -39,8 +39,8 @@ HortalicasPage::HortalicasPage(QWidget* parent)
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(16, 8, 16, 8);
         layout->setSpacing(16);
-        auto* picture = new AssetImage(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
-                                         AssetImage::Fit::cover);
+        auto* picture = new AssetPictureView(HortalicaTextos::imagemCultura(h.cultura), MaterialIcon::spa,
+                                                AssetPictureView::Fit::cover);
         picture->setFixedSize(40, 40);
         layout->addWidget(picture);
         auto* name = new QLabel(h.cultura.value_or(QString()));

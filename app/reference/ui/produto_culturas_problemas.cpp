@@ -17,9 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kExpandMore = 0xe5cf;
-constexpr MaterialIcon::Code kExpandLess = 0xe5ce;
-constexpr MaterialIcon::Code kPublic = 0xe80b;
 
 QFrame* line()
 {
@@ -106,7 +103,7 @@ QWidget* ProdutoCulturasProblemas::tile(int index)
     title->setObjectName(u"culturaTitulo"_s);
     row->addWidget(title, 1, Qt::AlignVCenter);
     auto* arrow = new QLabel;
-    arrow->setPixmap(MaterialIcon::pixmap(open ? kExpandLess : kExpandMore, 24, color));
+    arrow->setPixmap(MaterialIcon::pixmap(open ? MaterialIcon::expandLess : MaterialIcon::expandMore, 24, color));
     row->addWidget(arrow);
     connect(header, &TapTarget::tapped, this, [this, index] { toggle(index); });
     column->addWidget(header);
@@ -139,7 +136,7 @@ QWidget* ProdutoCulturasProblemas::tile(int index)
         names->addWidget(cientifico);
         pestRow->addLayout(names, 1);
         auto* web = new QLabel;
-        web->setPixmap(MaterialIcon::pixmap(kPublic, 22, Style::infoStrong));
+        web->setPixmap(MaterialIcon::pixmap(MaterialIcon::publicIcon, 22, Style::infoStrong));
         pestRow->addWidget(web);
         connect(pest, &TapTarget::tapped, this, [termo] { UrlLaunchApp::instance().searchWeb(termo); });
         column->addWidget(pest);

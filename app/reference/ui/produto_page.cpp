@@ -25,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kDisabledByDefault = 0xf230;
 
 // The app bar in the product's toxicity colour.
 class TintedAppBar : public AppBarApp {
@@ -164,7 +163,7 @@ void ProdutoPage::render()
                                          Qt::AlignHCenter));
     const bool ativa = ProdutoController::situacaoAtiva(fito.SITUACAO);
     QLabel* icon = pixmapLabel(ativa ? MaterialIcon::pixmap(MaterialIcon::checkBox, 28, Style::success)
-                                     : MaterialIcon::pixmap(kDisabledByDefault, 28, Style::error));
+                                     : MaterialIcon::pixmap(MaterialIcon::disabledByDefault, 28, Style::error));
     icon->setObjectName(ativa ? u"produtoSituacaoAtiva"_s : u"produtoSituacaoInativa"_s);
     situacao->addWidget(icon);
     top->addLayout(situacao);

@@ -10,7 +10,7 @@
 #include "kit/material_icon.h"
 #include "kit/plain_label.h"
 #include "kit/progress_spinner.h"
-#include "kit/raised_card.h"
+#include "kit/form_card.h"
 #include "kit/snack_bar_app.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
@@ -142,7 +142,7 @@ void VazioSanitarioPage::render()
     }
 
     // The state and, for a state of several regions, the city.
-    auto* selecao = new RaisedCard;
+    auto* selecao = new FormCard;
     selecao->setObjectName(u"vazioSanitarioSelecao"_s);
     auto* estado = new InputItem({texts->vazioSanitarioEstado(),
                                   c.estado ? c.estado->nome : std::nullopt,
@@ -151,14 +151,14 @@ void VazioSanitarioPage::render()
                                   [this] { m_controller->cleanEstado(); },
                                   {}});
     estado->setObjectName(u"vazioSanitarioEstado"_s);
-    selecao->add(estado);
+    selecao->addField(estado);
     if (c.mostraCidade()) {
         auto* cidade = new InputItem({texts->cidade(), c.cidade, std::nullopt,
                                       [this] { Async::start(selectCidade()); },
                                       [this] { m_controller->cleanCidade(); },
                                       {}});
         cidade->setObjectName(u"vazioSanitarioCidade"_s);
-        selecao->add(cidade);
+        selecao->addField(cidade);
     }
     column->addWidget(selecao);
 
@@ -170,22 +170,22 @@ void VazioSanitarioPage::render()
     }
 
     if (c.mostraPeriodo()) {
-        auto* periodo = new RaisedCard;
+        auto* periodo = new FormCard;
         periodo->setObjectName(u"vazioSanitarioPeriodo"_s);
         if (c.regiao->regiao) {
-            periodo->add(PlainLabel::make(*c.regiao->regiao, 18, QFont::Bold, Style::emphasis));
-            periodo->add(divider());
+            periodo->addField(PlainLabel::make(*c.regiao->regiao, 18, QFont::Bold, Style::emphasis));
+            periodo->addField(divider());
         }
         auto* linha = PlainLabel::make(c.linhaPeriodo(*texts), 18, QFont::Bold, Style::accent, Qt::AlignCenter);
         linha->setObjectName(u"vazioSanitarioLinhaPeriodo"_s);
-        periodo->add(linha);
-        periodo->add(divider());
-        periodo->add(new CalendarioVazioSanitarioWidget(*c.regiao->start, *c.regiao->end));
-        periodo->add(divider());
+        periodo->addField(linha);
+        periodo->addField(divider());
+        periodo->addField(new CalendarioVazioSanitarioWidget(*c.regiao->start, *c.regiao->end));
+        periodo->addField(divider());
         auto* descricao = PlainLabel::make(texts->vazioSanitarioDescricao(), 12, QFont::Normal, Style::textDark, Qt::AlignJustify);
         auto* antes = PlainLabel::make(texts->vazioSanitarioDescricaoAntes(), 12, QFont::Normal, Style::textDark, Qt::AlignJustify);
-        periodo->add(descricao);
-        periodo->add(antes);
+        periodo->addField(descricao);
+        periodo->addField(antes);
         column->addSpacing(8);
         column->addWidget(periodo);
     }

@@ -13,7 +13,6 @@
 #include "kit/progress_spinner.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
-#include "report/report_colors.h"
 #include "kit/style.h"
 
 #include <QFileInfo>
@@ -30,9 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr MaterialIcon::Code kShare = 0xe80d;     // share
-constexpr MaterialIcon::Code kOpen = 0xe89e;      // open_in_new
-constexpr MaterialIcon::Code kPrint = 0xe8ad;     // print
 const QColor kBackground(0xF5, 0xF5, 0xF5);
 
 const AppLocalizations& textsOf(QWidget* widget)
@@ -99,13 +95,13 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
     pill->setObjectName(u"reportActionPill"_s);
     pill->setAttribute(Qt::WA_StyledBackground);
     pill->setStyleSheet(u"QWidget#reportActionPill { background: %1; border-radius: 17px; }"_s.arg(
-        ReportColors::green.name()));
+        Style::css(Style::success)));
     auto* pillLayout = new QHBoxLayout(pill);
     pillLayout->setContentsMargins(4, 3, 14, 3);
     pillLayout->setSpacing(0);
-    m_share = pillButton(pill, kShare, "reportShare");
-    m_open = pillButton(pill, kOpen, "reportOpen");
-    m_print = pillButton(pill, kPrint, "reportPrint");
+    m_share = pillButton(pill, MaterialIcon::share, "reportShare");
+    m_open = pillButton(pill, MaterialIcon::openInNew, "reportOpen");
+    m_print = pillButton(pill, MaterialIcon::print, "reportPrint");
     pillLayout->addWidget(m_share);
     pillLayout->addWidget(m_open);
     pillLayout->addWidget(m_print);

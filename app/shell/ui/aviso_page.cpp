@@ -16,10 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kMap = 0xe55b;        // map
-constexpr MaterialIcon::Code kScience = 0xea4b;    // science
-constexpr MaterialIcon::Code kInventory = 0xe1a1;  // inventory_2
-constexpr MaterialIcon::Code kCalculate = 0xea5f;  // calculate
 
 using Text = QString (AppLocalizations::*)() const;
 
@@ -36,13 +32,13 @@ const QList<Item>& items()
         {Item::row, &AppLocalizations::avisoEstabilidadeSubtitulo, MaterialIcon::warningAmber},
         {Item::divider},
         {Item::section, &AppLocalizations::avisoFuncionalidadesIndisponiveisTitulo},
-        {Item::row, &AppLocalizations::avisoFuncionalidadesIndisponiveisSubtitulo, kMap},
+        {Item::row, &AppLocalizations::avisoFuncionalidadesIndisponiveisSubtitulo, MaterialIcon::map},
         {Item::divider},
         {Item::section, &AppLocalizations::avisoEmDesenvolvimentoTitulo},
-        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoCalculoAdubacao, kScience},
-        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoMapeamentoCampos, kMap},
-        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoAmostragemSolos, kInventory},
-        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoCalculosPlantio, kCalculate},
+        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoCalculoAdubacao, MaterialIcon::science},
+        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoMapeamentoCampos, MaterialIcon::map},
+        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoAmostragemSolos, MaterialIcon::inventory2},
+        {Item::row, &AppLocalizations::avisoEmDesenvolvimentoCalculosPlantio, MaterialIcon::calculate},
     };
     return list;
 }

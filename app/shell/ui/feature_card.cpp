@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kArrowForward = 0xe5c8;
 
 QString oneLine(const QString& text)
 {
@@ -181,7 +180,7 @@ void FeatureCard::paintEvent(QPaintEvent*)
     p.drawText(QPointF(inner.left(), linkTop + linkMetrics.ascent()), m_access);
     const int arrow = int(linkMetrics.height());
     p.drawPixmap(QPointF(inner.left() + linkMetrics.horizontalAdvance(m_access) + 4, linkTop),
-                 MaterialIcon::pixmap(kArrowForward, arrow, accent, devicePixelRatioF()));
+                 MaterialIcon::pixmap(MaterialIcon::arrowForward, arrow, accent, devicePixelRatioF()));
 
     // Title and description between the icon and the link.
     const QFont titleFont = KitMetrics::fontAt(KitMetrics::fontSize(this, 15), QFont::Bold);

@@ -33,21 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace Icon {
-constexpr MaterialIcon::Code analytics = 0xef3e;
-constexpr MaterialIcon::Code map = 0xe55b;
-constexpr MaterialIcon::Code calculate = 0xea5f;
-constexpr MaterialIcon::Code grass = 0xf205;
-constexpr MaterialIcon::Code terrain = 0xe564;
-constexpr MaterialIcon::Code sanitizer = 0xf21d;
-constexpr MaterialIcon::Code localShipping = 0xe558;
-constexpr MaterialIcon::Code agriculture = 0xea79;
-constexpr MaterialIcon::Code calendar = 0xebcc;
-constexpr MaterialIcon::Code healthAndSafety = 0xe1d5;
-constexpr MaterialIcon::Code spa = 0xeb4c;
-constexpr MaterialIcon::Code person = 0xe7fd;
-} // namespace Icon
-
 QIcon avatarIcon()
 {
     const qreal dpr = qApp->devicePixelRatio();
@@ -59,7 +44,7 @@ QIcon avatarIcon()
     p.setPen(Qt::NoPen);
     p.setBrush(Style::accent);
     p.drawEllipse(QRectF(0, 0, 40, 40));
-    p.drawPixmap(QPointF(8, 8), MaterialIcon::pixmap(Icon::person, 24, Style::onAccent, dpr));
+    p.drawPixmap(QPointF(8, 8), MaterialIcon::pixmap(MaterialIcon::person, 24, Style::onAccent, dpr));
     return QIcon(pm);
 }
 
@@ -190,35 +175,35 @@ QList<MenuItem> HomeDesktop::getMenuItems(const AppLocalizations& texts, bool is
         return MenuItem{std::move(title), std::move(description), icon, color, open(d), Destinations::hasPage(d)};
     };
     QList<MenuItem> items{
-        item(texts.homeCardAnalises(), texts.homeDesktopCardAnalisesDescricao(), Icon::analytics, Style::Mark::blue,
+        item(texts.homeCardAnalises(), texts.homeDesktopCardAnalisesDescricao(), MaterialIcon::analytics, Style::Mark::blue,
              Destination::analises),
-        item(texts.homeDesktopSidebarCampos(), texts.homeDesktopCardCamposDescricao(), Icon::map, Style::Mark::green,
+        item(texts.homeDesktopSidebarCampos(), texts.homeDesktopCardCamposDescricao(), MaterialIcon::map, Style::Mark::green,
              Destination::campos),
-        item(texts.homeCardCalculoCalagem(), texts.homeDesktopCardCalculoCalagemDescricao(), Icon::calculate,
+        item(texts.homeCardCalculoCalagem(), texts.homeDesktopCardCalculoCalagemDescricao(), MaterialIcon::calculate,
              Style::Mark::orange, Destination::historicoCalagem),
-        item(texts.homeCardCalculoAdubacao(), texts.homeDesktopCardCalculoAdubacaoDescricao(), Icon::grass,
+        item(texts.homeCardCalculoAdubacao(), texts.homeDesktopCardCalculoAdubacaoDescricao(), MaterialIcon::grass,
              Style::Mark::purple, Destination::historicoAdubacao),
-        item(texts.homeCardGessagem(), texts.homeDesktopCardGessagemDescricao(), Icon::terrain, Style::Mark::brown,
+        item(texts.homeCardGessagem(), texts.homeDesktopCardGessagemDescricao(), MaterialIcon::terrain, Style::Mark::brown,
              Destination::gessagemHistorico),
         item(texts.homeDesktopCardCalibrarPulverizadorTitulo(), texts.homeDesktopCardCalibrarPulverizadorDescricao(),
-             Icon::sanitizer, Style::Mark::teal, Destination::calibracaoHistorico),
+             MaterialIcon::sanitizer, Style::Mark::teal, Destination::calibracaoHistorico),
         MenuItem{texts.homeDesktopCardCalibrarDistribuidorTitulo(),
-                 texts.homeDesktopCardCalibrarDistribuidorDescricao(), Icon::localShipping, Style::Mark::indigo,
+                 texts.homeDesktopCardCalibrarDistribuidorDescricao(), MaterialIcon::localShipping, Style::Mark::indigo,
                  [self, c]() -> QCoro::Task<> {
                      if (self && c)
                          co_await c->navRegulagemCalcario(self);
                  },
                  HomeController::regulagemCalcarioAvailable()},
         item(texts.homeDesktopCardCalibrarSementeAduboTitulo(), texts.homeDesktopCardCalibrarSementeAduboDescricao(),
-             Icon::agriculture, Style::Mark::deepOrange, Destination::plantadeiras),
+             MaterialIcon::agriculture, Style::Mark::deepOrange, Destination::plantadeiras),
     };
     if (isBrazilian) {
-        items << item(texts.homeCardVazioSanitario(), texts.homeDesktopCardVazioSanitarioDescricao(), Icon::calendar,
+        items << item(texts.homeCardVazioSanitario(), texts.homeDesktopCardVazioSanitarioDescricao(), MaterialIcon::calendarMonth,
                       Style::Mark::red, Destination::vazioSanitario)
               << item(texts.homeCardFitossanitario(), texts.homeDesktopCardFitossanitarioDescricao(),
-                      Icon::healthAndSafety, Style::Mark::pink, Destination::fitossanitario)
+                      MaterialIcon::healthAndSafety, Style::Mark::pink, Destination::fitossanitario)
               << item(texts.homeDesktopCardPlantioHortalicasTitulo(), texts.homeDesktopCardPlantioHortalicasDescricao(),
-                      Icon::spa, Style::Mark::lightGreen, Destination::hortalicas);
+                      MaterialIcon::spa, Style::Mark::lightGreen, Destination::hortalicas);
     }
     return items;
 }

@@ -9,7 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr MaterialIcon::Code kChevronRight = 0xe5cc;
 }
 
 SideMenuEntry::SideMenuEntry(MaterialIcon::Code icon, const QColor& color, QWidget* parent)
@@ -65,5 +64,5 @@ void SideMenuEntry::paintIcons()
     m_square->setStyleSheet(u"background: %1; border-radius: 8px;"_s.arg(Style::css(tint)));
     m_square->setPixmap(MaterialIcon::pixmap(m_icon, 18, color));
     m_title->setStyleSheet(Style::textColorCss(on ? Style::Text::entry.color : Style::textDisabled));
-    m_chevron->setPixmap(MaterialIcon::pixmap(kChevronRight, 18, on ? Style::textHint : color));
+    m_chevron->setPixmap(MaterialIcon::pixmap(MaterialIcon::chevronRight, 18, on ? Style::textHint : color));
 }

@@ -6,7 +6,7 @@
 #include "kit/app_bar_app.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
-#include "kit/pix_mark.h"
+#include "kit/asset_picture.h"
 #include "kit/snack_bar_app.h"
 #include "kit/tap_target.h"
 #include "shell/app_info.h"
@@ -22,8 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kCoffee = 0xe541; // local_cafe
-constexpr MaterialIcon::Code kChat = 0xe0b7;   // chat
 
 QLabel* centred(QWidget* parent, const QFont& font, const QColor& color)
 {
@@ -75,7 +73,7 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
     auto* donation = new QVBoxLayout(m_donation);
     donation->setSpacing(20);
     donation->addStretch(1);
-    donation->addWidget(picture(m_donation, MaterialIcon::pixmap(kCoffee, 140, Style::Mark::brown)), 0,
+    donation->addWidget(picture(m_donation, MaterialIcon::pixmap(MaterialIcon::localCafe, 140, Style::Mark::brown)), 0,
                         Qt::AlignHCenter);
     auto* pill = new QFrame(m_donation);
     pill->setObjectName(u"sobrePill"_s);
@@ -88,7 +86,7 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
     m_pagarCafe = centred(pill, KitMetrics::font(18, QFont::Bold), green);
     m_pagarCafe->setWordWrap(false);
     pillRow->addWidget(m_pagarCafe);
-    pillRow->addWidget(picture(pill, PixMark::pixmap(30)));
+    pillRow->addWidget(picture(pill, AssetPicture::pixMark(30)));
     donation->addWidget(pill, 0, Qt::AlignHCenter);
     donation->addStretch(1);
     column->addWidget(m_donation, 1);
@@ -102,7 +100,7 @@ SobrePage::SobrePage(QWidget* parent) : ScaffoldApp(parent)
     contactRow->setContentsMargins(16, 12, 16, 12);
     contactRow->setSpacing(10);
     contactRow->addStretch(1);
-    contactRow->addWidget(picture(m_contact, MaterialIcon::pixmap(kChat, 26, green)));
+    contactRow->addWidget(picture(m_contact, MaterialIcon::pixmap(MaterialIcon::chat, 26, green)));
     m_fale = centred(m_contact, KitMetrics::font(16, QFont::DemiBold), green);
     m_fale->setWordWrap(false);
     contactRow->addWidget(m_fale);

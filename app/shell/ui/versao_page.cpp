@@ -22,10 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr MaterialIcon::Code kUpdate = 0xe923;      // update
-constexpr MaterialIcon::Code kLaptop = 0xe31e;      // laptop
-constexpr MaterialIcon::Code kNewRelease = 0xe031;  // new_releases
-constexpr MaterialIcon::Code kDownload = 0xf090;    // download
 
 QLabel* plainLabel(QWidget* parent, const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -144,17 +140,17 @@ VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* paren
     auto* badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(14, 6, 16, 6);
     badgeRow->setSpacing(8);
-    badgeRow->addWidget(iconLabel(badge, kUpdate, 18, Style::onAccent));
+    badgeRow->addWidget(iconLabel(badge, MaterialIcon::update, 18, Style::onAccent));
     m_badge = plainLabel(badge, KitMetrics::font(13, QFont::DemiBold), Style::onAccent);
     m_badge->setWordWrap(false);
     badgeRow->addWidget(m_badge);
     cardColumn->addWidget(badge, 0, Qt::AlignHCenter);
 
-    QWidget* installed = buildVersionCard(kLaptop, Style::textSecondary, {}, m_versaoLocal);
+    QWidget* installed = buildVersionCard(MaterialIcon::laptop, Style::textSecondary, {}, m_versaoLocal);
     m_installedLabel = installed->findChild<QLabel*>(u"versionCardLabel"_s);
     installed->setObjectName(u"versaoInstaladaCard"_s);
     cardColumn->addWidget(installed);
-    QWidget* fresh = buildVersionCard(kNewRelease, Style::success, {}, m_versaoOnline, true);
+    QWidget* fresh = buildVersionCard(MaterialIcon::newReleases, Style::success, {}, m_versaoOnline, true);
     m_newLabel = fresh->findChild<QLabel*>(u"versionCardLabel"_s);
     fresh->setObjectName(u"versaoNovaCard"_s);
     cardColumn->addWidget(fresh);
@@ -179,7 +175,7 @@ VersaoPage::VersaoPage(QString versaoLocal, QString versaoOnline, QWidget* paren
     m_download = new QPushButton(card);
     m_download->setObjectName(u"versaoBaixar"_s);
     m_download->setCursor(Qt::PointingHandCursor);
-    m_download->setIcon(MaterialIcon::icon(kDownload, 22, Style::onAccent));
+    m_download->setIcon(MaterialIcon::icon(MaterialIcon::download, 22, Style::onAccent));
     m_download->setIconSize(QSize(22, 22));
     m_download->setMinimumHeight(52);
     m_download->setFont(KitMetrics::font(16, QFont::DemiBold));

@@ -12,15 +12,6 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
-// Icons of the account screens.
-namespace AccountIcon {
-inline constexpr MaterialIcon::Code alternateEmail = 0xe0e6;
-inline constexpr MaterialIcon::Code lockOutline = 0xe899;
-inline constexpr MaterialIcon::Code person = 0xe7fd;
-inline constexpr MaterialIcon::Code doubleArrow = 0xea50;
-inline constexpr MaterialIcon::Code send = 0xe163;
-} // namespace AccountIcon
-
 // The frame of the login, registration and recovery screens: light grey under
 // the wave background, the kit's busy layer, and a click beside any field
 // takes the focus away from it.

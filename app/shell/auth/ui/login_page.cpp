@@ -16,13 +16,13 @@ LoginPage::LoginPage(QWidget* parent) : AccountFrame(parent), m_controller(new L
 {
     QVBoxLayout* column = startColumn(m_title);
 
-    m_email = new InputLogin(AccountIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
+    m_email = new InputLogin(MaterialIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
                              [this](const QString& text) { m_controller->setEmail(text); });
     m_email->setObjectName(u"loginEmail"_s);
-    m_senha = new InputLogin(AccountIcon::lockOutline, InputLogin::Keyboard::text, {}, true,
+    m_senha = new InputLogin(MaterialIcon::lockOutline, InputLogin::Keyboard::text, {}, true,
                              [this](const QString& text) { m_controller->setSenha(text); });
     m_senha->setObjectName(u"loginSenha"_s);
-    m_signIn = new RoundActionButton(AccountIcon::doubleArrow);
+    m_signIn = new RoundActionButton(MaterialIcon::doubleArrow);
     m_signIn->setObjectName(u"loginEntrar"_s);
     column->addWidget(new CredentialsCard({m_email, m_senha}, m_signIn, this->column()));
     column->addSpacing(32);

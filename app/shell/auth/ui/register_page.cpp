@@ -19,17 +19,17 @@ RegisterPage::RegisterPage(QWidget* parent) : AccountFrame(parent), m_controller
 {
     QVBoxLayout* column = startColumn(m_title);
 
-    m_nome = new InputLogin(AccountIcon::person, InputLogin::Keyboard::name, {}, false,
+    m_nome = new InputLogin(MaterialIcon::person, InputLogin::Keyboard::name, {}, false,
                             [this](const QString& text) { m_controller->nome = text; });
     m_nome->setObjectName(u"registerNome"_s);
     // No change action: the e-mail keeps the case typed.
-    m_email = new InputLogin(AccountIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
+    m_email = new InputLogin(MaterialIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
                              [this](const QString& text) { m_controller->email = text; });
     m_email->setObjectName(u"registerEmail"_s);
-    m_senha = new InputLogin(AccountIcon::lockOutline, InputLogin::Keyboard::text, {}, true,
+    m_senha = new InputLogin(MaterialIcon::lockOutline, InputLogin::Keyboard::text, {}, true,
                              [this](const QString& text) { m_controller->senha = text; });
     m_senha->setObjectName(u"registerSenha"_s);
-    m_send = new RoundActionButton(AccountIcon::doubleArrow);
+    m_send = new RoundActionButton(MaterialIcon::doubleArrow);
     m_send->setObjectName(u"registerEnviar"_s);
     column->addWidget(new CredentialsCard({m_nome, m_email, m_senha}, m_send, this->column()));
     column->addSpacing(32);
@@ -72,10 +72,10 @@ ForgotPage::ForgotPage(const QString& email, QWidget* parent)
 {
     QVBoxLayout* column = startColumn(m_title);
 
-    m_email = new InputLogin(AccountIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
+    m_email = new InputLogin(MaterialIcon::alternateEmail, InputLogin::Keyboard::email, {}, false,
                              [this](const QString& text) { m_controller->email = text; });
     m_email->setObjectName(u"forgotEmail"_s);
-    m_send = new RoundActionButton(AccountIcon::send);
+    m_send = new RoundActionButton(MaterialIcon::send);
     m_send->setObjectName(u"forgotEnviar"_s);
     column->addWidget(new CredentialsCard({m_email}, m_send, this->column()));
     column->addSpacing(32);

@@ -220,7 +220,6 @@ void HttpExchange::onMetaData()
     m_outcome.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     m_outcome.announced = length.isValid() ? length.toLongLong() : -1;
-    m_outcome.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
     if (m_outcome.announced > m_limits.maxBodyBytes) {
         finish(Failure::tooLarge,
                u"reply too large: %1 bytes anunciados, máximo %2"_s.arg(m_outcome.announced).arg(m_limits.maxBodyBytes));

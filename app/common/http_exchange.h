@@ -88,7 +88,6 @@ public:
         // Body bytes taken, and the length the server announced (-1: none).
         qint64 received = 0;
         qint64 announced = -1;
-        bool fromCache = false;
         int redirects = 0;
         // What went wrong, for the log.
         QString description;

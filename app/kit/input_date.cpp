@@ -63,6 +63,7 @@ InputDate::InputDate(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     column->addLayout(row);
     column->addSpacing(2);
     m_underline = new InputStyle::Underline(this);
+    m_underline->follow(this);
     column->addWidget(m_underline);
     m_bottomSpace = new QWidget(this);
     m_bottomSpace->setFixedHeight(12);
@@ -103,18 +104,6 @@ void InputDate::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         startSheet();
     QWidget::mouseReleaseEvent(event);
-}
-
-void InputDate::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    m_underline->setFocused(true);
-}
-
-void InputDate::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    m_underline->setFocused(false);
 }
 
 void InputDate::keyPressEvent(QKeyEvent* event)

@@ -63,6 +63,7 @@ InputField::InputField(TextEditingController* controller, const QString& label, 
         placeLabel();
     });
     m_edit->installEventFilter(this);
+    m_underline->follow(m_edit);
     setFocusProxy(m_edit);
     InputStyle::releaseFocusOnOutsideClicks();
     restyle();
@@ -72,10 +73,8 @@ void InputField::setError(bool error) { m_underline->setError(error); }
 
 bool InputField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        m_underline->setFocused(event->type() == QEvent::FocusIn);
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         placeLabel();
-    }
     return QWidget::eventFilter(watched, event);
 }
 

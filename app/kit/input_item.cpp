@@ -94,6 +94,7 @@ InputItem::InputItem(Args args, QWidget* parent) : QWidget(parent), m_args(std::
     row->addSpacing(10);
     areaColumn->addLayout(row);
     m_underline = new InputStyle::Underline(m_area);
+    m_underline->follow(this);
     areaColumn->addWidget(m_underline);
     column->addWidget(m_area);
 
@@ -181,18 +182,6 @@ void InputItem::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void InputItem::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    m_underline->setFocused(true);
-}
-
-void InputItem::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    m_underline->setFocused(false);
 }
 
 void InputItem::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 #include "common/app_string.h"
 #include "common/decimal_input_formatter.h"
 #include "common/integer_input_formatter.h"
+#include "kit/input_style.h"
 #include "l10n/localizations.h"
 
 #include <QEvent>
@@ -48,14 +49,7 @@ void InputNumber::edited(const QString& text)
 bool InputNumber::eventFilter(QObject* watched, QEvent* event)
 {
     // The value stays what it was; only its writing changes, so nothing is reported.
-    if (watched == lineEdit() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const QString shown = editText(lineEdit()->text());
-        if (shown != lineEdit()->text()) {
-            if (controller())
-                controller()->setText(shown);
-            else
-                lineEdit()->setText(shown);
-        }
-    }
+    if (watched == lineEdit() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        InputStyle::showAs(lineEdit(), controller(), editText(lineEdit()->text()));
     return InputField::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "kit/input_style.h"
 
+#include "common/text_editing_controller.h"
 #include "kit/style.h"
 
 #include <QAbstractSpinBox>
@@ -33,6 +34,15 @@ void Underline::setFocused(bool focused)
         return;
     m_focused = focused;
     update();
+}
+
+void Underline::follow(QWidget* source) { source->installEventFilter(this); }
+
+bool Underline::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        setFocused(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Underline::paintEvent(QPaintEvent*)
@@ -83,6 +93,16 @@ void releaseFocusOnOutsideClicks()
         return;
     filter = new OutsideClick(qApp);
     qApp->installEventFilter(filter);
+}
+
+void showAs(QLineEdit* edit, TextEditingController* controller, const QString& shown)
+{
+    if (shown == edit->text())
+        return;
+    if (controller)
+        controller->setText(shown);
+    else
+        edit->setText(shown);
 }
 
 void releaseFocus()

@@ -72,7 +72,7 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
     m_error->setObjectName(u"inputNumberError"_s);
     m_error->setWordWrap(true);
     m_error->setTextFormat(Qt::PlainText);
-    m_error->setFont(KitMetrics::font(KitMetrics::fontSize(context, 12), QFont::DemiBold));
+    m_error->setFont(KitMetrics::fontAt(KitMetrics::fontSize(context, 12), QFont::DemiBold));
     m_error->setStyleSheet(Style::textColorCss(Style::errorText));
     m_error->hide();
     column->addWidget(m_error);

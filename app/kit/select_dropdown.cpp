@@ -98,7 +98,7 @@ SelectDropdown::SelectDropdown(Args args, QWidget* parent) : QWidget(parent), m_
     column->addWidget(m_combo);
     m_underline = new InputStyle::Underline(this);
     column->addWidget(m_underline);
-    m_combo->installEventFilter(this);
+    m_underline->follow(m_combo);
     m_bottomSpace = new QWidget(this);
     column->addWidget(m_bottomSpace);
 
@@ -120,13 +120,6 @@ SelectDropdown::SelectDropdown(Args args, QWidget* parent) : QWidget(parent), m_
             m_args.onChanged(m_choice);
     });
     restyle();
-}
-
-bool SelectDropdown::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_combo && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_underline->setFocused(event->type() == QEvent::FocusIn);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SelectDropdown::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "common/app_string.h"
 #include "common/decimal_input_formatter.h"
 #include "kit/kit_metrics.h"
+#include "kit/input_style.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
 
@@ -98,13 +99,7 @@ bool InputNumber2::eventFilter(QObject* watched, QEvent* event)
     // value the one way it reads (no grouping, the language's decimal separator),
     // which changes no value, so nothing is reported.
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const QString shown = DecimalInputFormatter::editText(m_edit->text(), t().localeName());
-        if (shown != m_edit->text()) {
-            if (m_controller)
-                m_controller->setText(shown);
-            else
-                m_edit->setText(shown);
-        }
+        InputStyle::showAs(m_edit, m_controller, DecimalInputFormatter::editText(m_edit->text(), t().localeName()));
         update();
     }
     return QWidget::eventFilter(watched, event);

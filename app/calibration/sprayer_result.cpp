@@ -68,11 +68,7 @@ SprayerResult SprayerResult::of(const Calibracao& c)
             r.faltasVazaoAtual.append(Entrada::faixaAplicacao);
         if (!positive(r.espacamento))
             r.faltasVazaoAtual.append(Entrada::espacamento);
-        bool medida = false;
-        if (coleta)
-            for (const ValorColetaPtr& v : coleta->valores)
-                medida = medida || (v && v->vazaoBicoLMin());
-        if (!medida)
+        if (!coleta || coleta->vazoesBicosLMin().isEmpty())
             r.faltasVazaoAtual.append(Entrada::leituras);
     }
     const auto faltas = [&](std::optional<Entrada> propria, bool tem) {

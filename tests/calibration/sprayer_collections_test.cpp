@@ -44,13 +44,6 @@ namespace {
 class SprayerCollectionsTest : public SprayerFixture {
 protected:
     // The answer to the delete question, which must have opened.
-    void answer(bool yes)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
     static qint64 count(const QString& table)
     {
         return SqlService::select(u"SELECT COUNT(*) AS n FROM "_s + table).first().value(u"n"_s).toLongLong();
@@ -174,12 +167,12 @@ TEST_F(SprayerCollectionsTest, DeletingAStoredCollectionRemovesItsReadingsOrKeep
 
     // "Cancel" keeps it; a delete that fails keeps it listed and says so.
     auto cancelled = page->controller()->deleteColeta(page, 0);
-    answer(false);
+    answerDelete(false);
     EXPECT_FALSE(await(std::move(cancelled)));
     EXPECT_EQ(c->coletas.size(), 2);
     SqlService::select(u"CREATE TEMP TRIGGER no_delete BEFORE DELETE ON coleta BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
     auto failed = page->controller()->deleteColeta(page, 0);
-    answer(true);
+    answerDelete(true);
     EXPECT_FALSE(await(std::move(failed)));
     EXPECT_EQ(c->coletas.size(), 2);
     EXPECT_EQ(count(u"valor_coleta"_s), 3); // the readings came back with the rollback
@@ -190,7 +183,7 @@ TEST_F(SprayerCollectionsTest, DeletingAStoredCollectionRemovesItsReadingsOrKeep
     const qint64 id = *c->coletas.first()->id;
     const int readings = int(c->coletas.first()->valores.size());
     auto deleted = page->controller()->deleteColeta(page, 0);
-    answer(true);
+    answerDelete(true);
     EXPECT_TRUE(await(std::move(deleted)));
     EXPECT_EQ(c->coletas.size(), 1);
     EXPECT_EQ(page->list()->cardCount(), 1);
@@ -217,7 +210,7 @@ TEST_F(SprayerCollectionsTest, ReadingsLeftWithoutSavingChangeNothingAndSalvarSt
     ASSERT_NE(medida, nullptr);
     type(medida->quantidadeInput(), u"500"_s);
     EXPECT_FALSE(nav->back());
-    answer(true); // discard
+    answerDelete(true); // discard
     ASSERT_EQ(top<ColetaValorPage>(), valores);
     EXPECT_EQ(valores->controller()->slot(1)->quantidade, 120.0);
 
@@ -225,7 +218,7 @@ TEST_F(SprayerCollectionsTest, ReadingsLeftWithoutSavingChangeNothingAndSalvarSt
     // its mean and the store are as they were.
     valores->controller()->deleteColeta(2);
     EXPECT_FALSE(nav->back());
-    answer(true);
+    answerDelete(true);
     ASSERT_EQ(top<ColetaBicosPage>(), page);
     ASSERT_EQ(c->coletas.size(), 1);
     EXPECT_EQ(c->coletas.first()->valores.size(), 2);
@@ -259,7 +252,7 @@ TEST_F(SprayerCollectionsTest, ASpeedLeftWithoutSavingLeavesTheCalibrationsSpeed
     ASSERT_NE(speed, nullptr);
     type(speed->velocidadeInput(), u"9"_s);
     EXPECT_FALSE(nav->back());
-    answer(true);
+    answerDelete(true);
     ASSERT_EQ(top<CalibracaoPassoPassoPage>(), steps);
     EXPECT_EQ(c->velocidade->velocidade, 6.0);
     EXPECT_FALSE(c->velocidade->tempo.has_value());

@@ -44,13 +44,6 @@ namespace {
 class SprayerPagesTest : public SprayerFixture {
 protected:
     // The answer to the delete question, which must have opened.
-    void answer(bool yes)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
     static qint64 rows()
     {
         return SqlService::select(u"SELECT COUNT(*) AS n FROM calibracao"_s).first().value(u"n"_s).toLongLong();
@@ -392,7 +385,7 @@ TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)
     auto* quick = top<CalibracaoResultadoPage>();
     ASSERT_NE(quick, nullptr);
     quick->deleteButton()->click();
-    answer(true);
+    answerDelete(true);
     pumpEvents(20);
     EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
     EXPECT_EQ(rows(), 0);
@@ -408,7 +401,7 @@ TEST_F(SprayerPagesTest, TheCardMenuAsksBeforeDeleting)
     ASSERT_EQ(history->list()->cardCount(), 1);
     for (const bool yes : {false, true}) {
         Async::start(history->controller()->onTapDelete(history, c->id));
-        answer(yes);
+        answerDelete(yes);
         EXPECT_EQ(rows(), yes ? 0 : 1);
         EXPECT_EQ(history->list()->cardCount(), yes ? 0 : 1);
     }
@@ -423,7 +416,7 @@ TEST_F(SprayerPagesTest, FailuresShowAMessageAndKeepWhatIsShown)
     ASSERT_EQ(history->list()->cardCount(), 1);
     SqlService::select(u"CREATE TEMP TRIGGER no_delete BEFORE DELETE ON calibracao BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
     Async::start(history->controller()->onTapDelete(history, c->id));
-    answer(true);
+    answerDelete(true);
     EXPECT_EQ(history->list()->cardCount(), 1);
     ASSERT_NE(SnackBarApp::current(window), nullptr);
     EXPECT_EQ(SnackBarApp::current(window)->text(), t().calibracaoHistoricoErroExcluir());

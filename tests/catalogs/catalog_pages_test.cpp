@@ -67,13 +67,6 @@ protected:
     }
     static void save(QWidget* page) { page->findChild<SaveButton*>()->button()->click(); }
     // Answers the delete question that the click opened.
-    void answerDelete(bool confirm)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (confirm ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
     void shot(const QString& name)
     {
         if (shotsDir().isEmpty())

@@ -63,13 +63,6 @@ protected:
         pumpEvents(400); // the page change fades in
         saveShot(window, name);
     }
-    void answerDelete(bool confirm)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (confirm ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
 
     // A stored phosphorus table under the first crop table, with the classes
     // and ranges given (no cells).
@@ -146,10 +139,7 @@ TEST_F(InterpretationEditorsTest, TheClassEditorChecksFlagsAndOrders)
     AddNivelSoloController* c = page->controller();
     for (const bool yes : {false, true}) {
         Async::start(c->deleteNivel(page, 1));
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
+        answerDelete(yes);
         EXPECT_EQ(c->niveis.size(), yes ? 2 : 3);
         EXPECT_EQ(SqlService::select(u"SELECT id FROM tb_nivel_solo WHERE id = ?"_s, {medio}).isEmpty(), yes);
     }

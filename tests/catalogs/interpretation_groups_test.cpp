@@ -71,13 +71,6 @@ protected:
         SnackMessage* m = SnackBarApp::current(window);
         return m ? m->text() : QString();
     }
-    void answerDelete(bool confirm)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (confirm ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
     void shot(const QString& name)
     {
         if (shotsDir().isEmpty())

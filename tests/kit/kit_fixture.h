@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/navigator.h"
+#include "kit/confirm_dialog.h"
 #include "l10n/localizations.h"
 
 #include "support/fake_platform.h"
@@ -53,6 +54,15 @@ protected:
             pumpEvents(5);
         }
         return nullptr;
+    }
+
+    // Answers the delete question that is open: yes deletes, no keeps.
+    void answerDelete(bool yes)
+    {
+        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
+        ASSERT_NE(dialog, nullptr);
+        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
+        pumpEvents(10);
     }
 
     QWidget* window = nullptr;

@@ -96,13 +96,6 @@ protected:
         return l ? l->text() : QString();
     }
     static bool calcularShown(GessagemPage* page) { return page->calcularButton() && !page->calcularButton()->isHidden(); }
-    void answerDelete(bool yes)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (yes ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
     QString snack() const
     {
         SnackMessage* m = SnackBarApp::current(window);

@@ -42,13 +42,6 @@ protected:
         pumpEvents(10);
         return page;
     }
-    void answerDelete(bool confirm)
-    {
-        ConfirmDialog* dialog = openDialog<ConfirmDialog>();
-        ASSERT_NE(dialog, nullptr);
-        (confirm ? dialog->actionButton() : dialog->cancelButton())->click();
-        pumpEvents(10);
-    }
 };
 
 QStringList textosDoses(const Calagem& c)

@@ -5,6 +5,7 @@
 #include "common/double_format.h"
 #include "common/value_range.h"
 #include "kit/modal_input_number.h"
+#include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
@@ -139,12 +140,8 @@ QString CalcarioBandejaController::massaRotulo(const AppLocalizations& texts) { 
 void CalcarioBandejaController::calcular(QWidget* page)
 {
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    if (texts) {
-        if (const std::optional<QString> failure = rangeFailure(*texts)) {
-            SnackBarApp::show(page, *failure, Status::warning);
-            return;
-        }
-    }
+    if (texts && !FormFlow::passes(page, rangeFailure(*texts)))
+        return;
     const Falta falta = CalcarioBandejaCalculo::verificar(calibracao.pesos, calibracao.largura, calibracao.comprimento,
                                                           calibracao.velocidade, calibracao.dosagem);
     if (falta != Falta::nenhuma) {

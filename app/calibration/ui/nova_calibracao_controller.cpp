@@ -7,7 +7,6 @@
 #include "common/ui/nav.h"
 #include "common/value_range.h"
 #include "kit/form_flow.h"
-#include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
@@ -131,12 +130,8 @@ QCoro::Task<> NovaCalibracaoController::setItem(QWidget* page, Item item)
     if (!self)
         co_return;
     // A value outside its range is not stored: the message says why.
-    if (back)
-        if (const std::optional<QString> refused = failure(item, *back, t())) {
-            if (page)
-                SnackBarApp::show(page, *refused, Status::warning);
-            co_return;
-        }
+    if (back && !FormFlow::passes(page, failure(item, *back, t())))
+        co_return;
     store(item, back);
 }
 

@@ -50,14 +50,10 @@ QCoro::Task<> CulturaController::saveCampo(QWidget* page)
 QCoro::Task<> CulturaController::deleteCultura(QWidget* page)
 {
     QPointer<QWidget> shown(page);
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    const QString subtitle = texts ? texts->culturaConfirmarExclusaoSubtitulo() : QString();
-    const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
-    if (!confirmed)
-        co_return;
-    if (cultura.id && !CulturaRepository().deleteFromAllRegister(cultura)) {
-        FormFlow::writeFailed(shown);
-        co_return;
-    }
-    FormFlow::close(shown);
+    FormFlow::Deletion deletion;
+    if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+        deletion.subtitle = texts->culturaConfirmarExclusaoSubtitulo();
+    deletion.remove = [record = cultura] { return CulturaRepository().deleteFromAllRegister(record); };
+    if (co_await FormFlow::confirmThenDelete(page, std::move(deletion)))
+        FormFlow::close(shown);
 }

@@ -163,14 +163,8 @@ QCoro::Task<> CulturaExportacaoController::saveCulturaExportacao(QWidget* page)
 QCoro::Task<> CulturaExportacaoController::deleteCulturaExportacao(QWidget* page)
 {
     QPointer<QWidget> shown(page);
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    const QString subtitle = texts ? texts->modalConfirmDeleteSubtitle() : QString();
-    const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
-    if (!confirmed)
-        co_return;
-    if (exportacao.id && !CulturaExportacaoRepository().deleteApi(exportacao)) {
-        FormFlow::writeFailed(shown);
-        co_return;
-    }
-    FormFlow::close(shown);
+    FormFlow::Deletion deletion;
+    deletion.remove = [record = exportacao] { return CulturaExportacaoRepository().deleteApi(record); };
+    if (co_await FormFlow::confirmThenDelete(page, std::move(deletion)))
+        FormFlow::close(shown);
 }

@@ -105,14 +105,8 @@ QCoro::Task<> CulturaTabelaInterpretacaoController::saveTabela(QWidget* page)
 QCoro::Task<> CulturaTabelaInterpretacaoController::deleteTable(QWidget* page)
 {
     QPointer<QWidget> shown(page);
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    const QString subtitle = texts ? texts->modalConfirmDeleteSubtitle() : QString();
-    const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
-    if (!confirmed)
-        co_return;
-    if (culturaTabela.id && !CulturaTabelaInterpretacaoRepository().deleteApi(culturaTabela)) {
-        FormFlow::writeFailed(shown);
-        co_return;
-    }
-    FormFlow::close(shown);
+    FormFlow::Deletion deletion;
+    deletion.remove = [record = culturaTabela] { return CulturaTabelaInterpretacaoRepository().deleteApi(record); };
+    if (co_await FormFlow::confirmThenDelete(page, std::move(deletion)))
+        FormFlow::close(shown);
 }

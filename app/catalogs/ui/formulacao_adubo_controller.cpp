@@ -85,14 +85,8 @@ QCoro::Task<> FormulacaoAduboController::saveFormulacao(QWidget* page)
 QCoro::Task<> FormulacaoAduboController::deleteFormulacao(QWidget* page)
 {
     QPointer<QWidget> shownPage(page);
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    const QString subtitle = texts ? texts->modalConfirmDeleteSubtitle() : QString();
-    const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
-    if (!confirmed || !shownPage)
-        co_return;
-    if (formulacao.id && !FormulacaoAduboRepository().deleteApi(formulacao)) {
-        FormFlow::writeFailed(shownPage);
-        co_return;
-    }
-    FormFlow::close(shownPage);
+    FormFlow::Deletion deletion;
+    deletion.remove = [record = formulacao] { return FormulacaoAduboRepository().deleteApi(record); };
+    if (co_await FormFlow::confirmThenDelete(page, std::move(deletion)))
+        FormFlow::close(shownPage);
 }

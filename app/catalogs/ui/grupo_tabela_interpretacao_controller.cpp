@@ -108,14 +108,8 @@ QCoro::Task<> GrupoTabelaInterpretacaoController::editInterpretacaoDescricao(QWi
 QCoro::Task<> GrupoTabelaInterpretacaoController::deleteInterpretacaoDescricao(QWidget* page)
 {
     QPointer<QWidget> shown(page);
-    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-    const QString subtitle = texts ? texts->modalConfirmDeleteSubtitle() : QString();
-    const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
-    if (!confirmed)
-        co_return;
-    if (grupo.id && !GrupoTabelaInterpretacaoRepository().deleteApi(grupo)) {
-        FormFlow::writeFailed(shown); // logged by the repository; the group stays
-        co_return;
-    }
-    FormFlow::close(shown);
+    FormFlow::Deletion deletion;
+    deletion.remove = [record = grupo] { return GrupoTabelaInterpretacaoRepository().deleteApi(record); };
+    if (co_await FormFlow::confirmThenDelete(page, std::move(deletion)))
+        FormFlow::close(shown);
 }

@@ -83,7 +83,7 @@ void MarcarPoligonoMapaController::onAddGeoPos(const GeoPos& p)
     const int n = int(atuais.size());
     // A tap adds after the last vertex; where that would cross the outline,
     // the point goes into the edge that keeps it simple.
-    const std::optional<int> depois = n < 2 ? std::optional<int>(n - 1) : PoligonoSimples::posicaoSimples(atuais, v);
+    const std::optional<int> depois = PoligonoSimples::posicaoSimples(atuais, v);
     if (!depois) {
         emit aviso(Aviso::pontoRecusado);
         return;
@@ -134,13 +134,7 @@ void MarcarPoligonoMapaController::onDragEnd(int index)
     const GeoPos dragged = ring[index]; // a copy: the ring changes under it
     addSecondaryMarker(dragged);
     if (!PoligonoSimples::eSimples(vertices(selecionado()))) {
-        // Back to the outline before the drag.
-        const HistoryMap& antes = historico.isEmpty() ? m_inicial : historico.last();
-        poligonos = copy(antes.poligonos);
-        indexSelecionado = antes.indexSelecionado;
-        if (poligonos.isEmpty())
-            poligonos.append(QList<GeoPos>());
-        updateMap();
+        restaura(); // the outline before the drag
         emit aviso(Aviso::arrastoDesfeito);
         return;
     }
@@ -211,6 +205,11 @@ void MarcarPoligonoMapaController::desfazer()
     if (historico.isEmpty())
         return;
     historico.removeLast();
+    restaura();
+}
+
+void MarcarPoligonoMapaController::restaura()
+{
     // With no step left, back to what the page opened with (never past it:
     // a stored perimeter is not lost by undoing once too often).
     const HistoryMap& to = historico.isEmpty() ? m_inicial : historico.last();

@@ -100,6 +100,8 @@ private:
     void addSecondaryMarker(const GeoPos& p);
     void removerSecundariosVizinhos(const GeoPos& p);
     void pushHistory();
+    // Puts back the last step kept (or the opening outline) and redraws.
+    void restaura();
     void generateMarkers(bool drag);
     void createMarkersCentersPolygon();
     void generatePolygon();

@@ -88,9 +88,7 @@ std::optional<int> posicaoSimples(const QList<GeoPos>& vertices, const GeoPos& n
         anel.insert(depois + 1, novo);
         return anel;
     };
-    if (n == 0)
-        return 0;
-    if (eSimples(com(n - 1)))
+    if (n < 2 || eSimples(com(n - 1)))
         return n - 1;
     QList<int> lugares;
     for (int i = 0; i < n - 1; ++i)

@@ -83,7 +83,6 @@ MarcarPoligonoMapa::MarcarPoligonoMapa(QList<GeoPos> pontos, MapTileSource* sour
     showMap();
     Async::start(generateImgMarkers());
     Async::start(getPosition());
-    render();
 }
 
 QCoro::Task<> MarcarPoligonoMapa::getPosition()
@@ -93,7 +92,7 @@ QCoro::Task<> MarcarPoligonoMapa::getPosition()
     if (!self)
         co_return;
     const std::optional<GeoPos> here = co_await m_location.getLocation();
-    if (!self || !here || !m_map)
+    if (!self || !here)
         co_return;
     const bool untouched = std::abs(m_map->centerLat() - kStartLat) < 1e-9 &&
                            std::abs(m_map->centerLng() - kStartLng) < 1e-9 && m_map->zoom() == kStartZoom;
@@ -113,22 +112,16 @@ QCoro::Task<> MarcarPoligonoMapa::generateImgMarkers()
     const double dpr = devicePixelRatioF();
     m_primary = ImgWidget::imgMarkerPrimary(scales.value(MapMarkerType::primary, escalaPadrao), dpr);
     m_secondary = ImgWidget::imgMarkerSecondary(scales.value(MapMarkerType::secondary, escalaPadrao), dpr);
-    m_imagesReady = true;
-    if (m_map)
-        m_map->setMarkerImages(m_primary, m_secondary);
+    m_map->setMarkerImages(m_primary, m_secondary);
     m_controller->updateMap();
 }
 
 void MarcarPoligonoMapa::showMap()
 {
-    if (m_map)
-        return;
     m_map = new TileMapView(m_source, m_mapHolder);
     m_map->setAttribution(AppSettings::mapTileAttribution());
     m_mapHolder->layout()->addWidget(m_map);
     m_map->setCamera(kStartLat, kStartLng, kStartZoom);
-    if (m_imagesReady)
-        m_map->setMarkerImages(m_primary, m_secondary);
     connect(m_map, &TileMapView::mapTapped, this, [this](double lat, double lng) {
         m_controller->onAddGeoPos(GeoPos(lat, lng));
     });

@@ -60,6 +60,5 @@ private:
     QLabel* m_area = nullptr;
     QImage m_primary;
     QImage m_secondary;
-    bool m_imagesReady = false;
     bool m_fitted = false;
 };

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -72,14 +73,20 @@ int main(int argc, char** argv)
     LocalizationScope::instance().install(&window, std::make_shared<AppLocalizationsPt>());
 
     QTemporaryDir cache;
+    // A tile server on this machine that never answers: connections hang.
+    QTcpServer silent;
+    if (!silent.listen(QHostAddress::LocalHost)) {
+        std::fprintf(stderr, "no local port\n");
+        return 1;
+    }
+    const QString tileUrl = QStringLiteral("https://127.0.0.1:%1/{z}/{x}/{y}.png").arg(silent.serverPort());
     FirstPaint paint;
     app.installEventFilter(&paint);
     std::vector<double> samples;
     int missed = 0;
     for (int i = 0; i < runs; ++i) {
         paint.at.reset();
-        // TEST-NET: nothing answers there, connections hang.
-        auto* tiles = new MapTileSource(QStringLiteral("https://192.0.2.1/{z}/{x}/{y}.png"), cache.path());
+        auto* tiles = new MapTileSource(tileUrl, cache.path());
         paint.clock.start();
         auto* page = new MarcarPoligonoMapa({}, tiles, &window);
         page->setGeometry(window.rect());

@@ -1,6 +1,7 @@
 #include "db/backup_service.h"
 
 #include "common/app_error.h"
+#include "common/file_sync.h"
 #include "common/logging.h"
 #include "db/backup_adoption.h"
 #include "db/backup_cipher.h"
@@ -14,7 +15,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,16 +75,6 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-// Makes a rename in the folder durable.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 void removeIfThere(const QString& path)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
@@ -125,7 +115,7 @@ void writeMarker(const QString& markerPath)
     if (!marker.open(QIODevice::WriteOnly) || marker.write("import\n") < 0 || !marker.commit())
         throw BackupError(BackupError::Reason::AcessoArquivo,
                           u"the import's marker cannot be written: "_s + marker.errorString());
-    syncFolder(QFileInfo(markerPath).absolutePath());
+    FileSync::syncFolder(QFileInfo(markerPath).absolutePath());
 }
 
 } // namespace
@@ -235,7 +225,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
         co_await manager.database();
         std::rethrow_exception(notKept);
     }
-    syncFolder(QFileInfo(databasePath).absolutePath());
+    FileSync::syncFolder(QFileInfo(databasePath).absolutePath());
     removeJournals(databasePath);
 
     std::exception_ptr failure;
@@ -247,7 +237,7 @@ QCoro::Task<> descriptografarBanco(QString chosenPath, QString databasePath, QSt
     if (!failure) {
         removeIfThere(previous);
         removeIfThere(marker);
-        syncFolder(QFileInfo(databasePath).absolutePath());
+        FileSync::syncFolder(QFileInfo(databasePath).absolutePath());
         co_return;
     }
 
@@ -273,7 +263,7 @@ void restorePrevious(const QString& databasePath, bool hadCurrent)
     }
     removeJournals(databasePath);
     removeIfThere(markerPathFor(databasePath));
-    syncFolder(QFileInfo(databasePath).absolutePath());
+    FileSync::syncFolder(QFileInfo(databasePath).absolutePath());
 }
 
 } // namespace BackupService

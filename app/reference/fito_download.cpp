@@ -24,10 +24,6 @@ HttpLimits FitoDownload::limits() { return currentLimits(); }
 
 void FitoDownload::setLimits(const HttpLimits& limits) { currentLimits() = limits; }
 
-std::chrono::milliseconds FitoDownload::stallTimeout() { return currentLimits().receive; }
-
-void FitoDownload::setStallTimeout(std::chrono::milliseconds timeout) { currentLimits().receive = timeout; }
-
 FitoDownload::FitoDownload(QObject* parent) : QObject(parent), m_client(std::make_unique<QNetworkAccessManager>()) {}
 
 FitoDownload::~FitoDownload()

@@ -19,7 +19,7 @@ class QNetworkAccessManager;
 // within the first address's origin; plain HTTP is taken only from this
 // machine. A body past kMaxBytes (or announced so), a body shorter than its
 // Content-Length, a dropped connection or a stall (less than kMinStallBytes
-// in stallTimeout()) fails; so does a transfer still running after
+// in the stall period, limits().receive) fails; so does a transfer still running after
 // kDeadline. The body goes to "<target>.part"; only a complete body is renamed
 // to the target.
 class FitoDownload : public QObject {
@@ -28,7 +28,7 @@ public:
     static constexpr int kMaxRedirects = RedirectGuard::kMaxRedirects;
     // The registry's file is some 263 MB; four times that is not it.
     static constexpr qint64 kMaxBytes = 1024LL * 1024 * 1024;
-    // A download slower than this many bytes per stallTimeout() has stalled.
+    // A download slower than this many bytes per stall period has stalled.
     static constexpr qint64 kMinStallBytes = 64 * 1024;
     static constexpr std::chrono::hours kDeadline{4};
 
@@ -44,9 +44,6 @@ public:
     // the stall period as `receive` (tests shorten them).
     static HttpLimits limits();
     static void setLimits(const HttpLimits& limits);
-    // The period in which kMinStallBytes must arrive.
-    static std::chrono::milliseconds stallTimeout();
-    static void setStallTimeout(std::chrono::milliseconds timeout);
 
 signals:
     // Bytes of the body written so far, and its announced size (-1 when not announced).

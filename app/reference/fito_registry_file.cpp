@@ -1,5 +1,6 @@
 #include "reference/fito_registry_file.h"
 
+#include "common/file_sync.h"
 #include "common/logging.h"
 #include "db/sqlite_database.h"
 #include "reference/fito_registry_writer.h"
@@ -10,8 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -69,15 +68,6 @@ bool legacyRows(const QString& databasePath)
     return hasLegacyTable(db, "tb_fitossanitario") && hasRows(db);
 }
 
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Renames `builtPath` over the registry file. The caller holds placement().
 void putInPlace(const QString& builtPath, const QString& databasePath)
 {
@@ -87,7 +77,7 @@ void putInPlace(const QString& builtPath, const QString& databasePath)
         QFile::remove(builtPath);
         throw DbError(u"não foi possível pôr o cadastro fitossanitário no lugar: "_s + reason, SQLITE_CANTOPEN);
     }
-    syncFolder(folderOf(target));
+    FileSync::syncFolder(folderOf(target));
 }
 
 // Empties what an older version kept in the application's database: its

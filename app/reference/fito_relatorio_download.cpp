@@ -1,6 +1,5 @@
 #include "reference/fito_relatorio_download.h"
 
-#include "common/api.h"
 #include "common/logging.h"
 
 #include <QNetworkAccessManager>
@@ -28,9 +27,6 @@ void setLimits(const HttpLimits& limits) { currentLimits() = limits; }
 
 QCoro::Task<QString> baixar(QUrl url, QString path)
 {
-    if (!Api::transportAllowed(url))
-        co_return u"endereço recusado (só HTTPS, ou HTTP para esta máquina): "_s + url.toDisplayString();
-
     QNetworkAccessManager client;
     const QNetworkRequest request(url);
     qCInfo(lcHttp).noquote() << u"curl -X GET '"_s + url.toDisplayString() + u"'"_s;

@@ -13,6 +13,7 @@
 #include "reference/fito_relatorio_download.h"
 
 #include "support/fake_platform.h"
+#include "support/image_fixtures.h"
 #include "support/local_http_server.h"
 
 #include <gtest/gtest.h>
@@ -75,17 +76,6 @@ private:
     HttpLimits m_report, m_tiles, m_registry;
 };
 
-QByteArray pngBytes()
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // One client: where it asks, its cap, and a run that answers whether it
 // reported a failure (it must always end).
 struct Client {
@@ -101,7 +91,7 @@ protected:
     {
         QFile png(dir.filePath(u"laudo.png"_s));
         ASSERT_TRUE(png.open(QIODevice::WriteOnly));
-        png.write(pngBytes());
+        png.write(ImageFixtures::picture("png", QSize(8, 8), Qt::green));
     }
     void TearDown() override
     {

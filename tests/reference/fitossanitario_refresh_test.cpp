@@ -42,7 +42,6 @@ public:
     {
         qunsetenv("GLEBORA_FITO_PORTAL_URL");
         FitossanitarioRefresh::setImportPause(std::chrono::milliseconds(2000));
-        FitoDownload::setStallTimeout(std::chrono::milliseconds(60000));
         FitoDownload::setLimits(limits);
     }
 
@@ -203,7 +202,9 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
          Falha::download},
         {"a drip: bytes flow, too few to finish",
          [&](auto& t) {
-             FitoDownload::setStallTimeout(std::chrono::milliseconds(300));
+             HttpLimits stall = FitoDownload::limits();
+             stall.receive = std::chrono::milliseconds(300);
+             FitoDownload::setLimits(stall);
              Reply drip = t.good();
              drip.pieceSize = 1;
              drip.pauseMs = 10;
@@ -212,7 +213,9 @@ TEST_F(FitossanitarioRefreshTest, FailuresKeepThePreviousRowsAndAreReported)
          Falha::download},
         {"no byte for a while",
          [&](auto& t) {
-             FitoDownload::setStallTimeout(std::chrono::milliseconds(300));
+             HttpLimits stall = FitoDownload::limits();
+             stall.receive = std::chrono::milliseconds(300);
+             FitoDownload::setLimits(stall);
              Reply slow = t.good();
              slow.pieceSize = 100;
              slow.pauseMs = 5000;

@@ -22,9 +22,6 @@
 using namespace Qt::StringLiterals;
 using namespace ResultadoAdubacaoBlocks;
 
-namespace {
-} // namespace
-
 ResultadoCalculoCorrecaoPage::ResultadoCalculoCorrecaoPage(AdubacaoApi adubacao, QWidget* parent)
     : ScaffoldApp(parent),
       m_controller(new ResultadoAdubacaoController(ResultadoAdubacaoController::Tipo::correcao, std::move(adubacao), this))

@@ -7,9 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-} // namespace
-
 BotaoCalagem::BotaoCalagem(const QString& texto, const QString& imagem, MaterialIcon::Code standIn, const QColor& cor,
                            std::function<void()> onTap, QWidget* parent)
     : QPushButton(texto, parent), m_imagem(imagem), m_standIn(standIn), m_cor(cor)

@@ -12,9 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-}
-
 SmpPage::SmpPage(std::optional<AnaliseApi> analise, std::optional<Calagem> calagem, QWidget* parent)
     : CalagemMetodoPage(new SmpController, parent), m_smp(static_cast<SmpController*>(metodoController()))
 {

@@ -8,9 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-}
-
 SideMenuEntry::SideMenuEntry(MaterialIcon::Code icon, const QColor& color, QWidget* parent)
     : TapTarget(parent), m_icon(icon), m_color(color)
 {

@@ -35,7 +35,7 @@ ColetaPtr Calibracao::coletaAtual() const
 Calibracao Calibracao::fromMap(const QVariantMap& row)
 {
     Calibracao c;
-    c.readIdentity(row);
+    c.readStored(row, StoredColumns::camelCaseHeld());
     c.tipoCalibracao =
         EnumTipoCalibracaoOps::fromName(readText(row, u"tipoCalibracao"_s)).value_or(EnumTipoCalibracao::rapido);
     c.velocidade = std::make_shared<Velocidade>(Velocidade::fromMap(row));
@@ -52,7 +52,7 @@ Calibracao Calibracao::fromMap(const QVariantMap& row)
 QVariantMap Calibracao::toMap() const
 {
     QVariantMap m;
-    writeIdentity(m);
+    writeStored(m, StoredColumns::camelCaseHeld());
     m.insert(u"tipoCalibracao"_s, tipoCalibracao ? QVariant(EnumTipoCalibracaoOps::name(*tipoCalibracao)) : QVariant());
     m.insert(u"faixaAplicacao"_s, realValue(faixaAplicacao));
     m.insert(u"espacamento"_s, realValue(espacamento));

@@ -64,7 +64,7 @@ void CalibracaoCalcarioBandejaApi::limparResultado()
 CalibracaoCalcarioBandejaApi CalibracaoCalcarioBandejaApi::fromMap(const QVariantMap& row)
 {
     CalibracaoCalcarioBandejaApi c;
-    c.readIdentity(row);
+    c.readStored(row);
     c.equipamento = readText(row, u"equipamento"_s);
     c.largura = readReal(row, u"largura"_s);
     c.comprimento = readReal(row, u"comprimento"_s);
@@ -82,7 +82,6 @@ CalibracaoCalcarioBandejaApi CalibracaoCalcarioBandejaApi::fromMap(const QVarian
 QVariantMap CalibracaoCalcarioBandejaApi::toMap() const
 {
     QVariantMap row;
-    writeIdentity(row);
     row.insert(u"equipamento"_s, textValue(equipamento));
     row.insert(u"largura"_s, realValue(largura));
     row.insert(u"comprimento"_s, realValue(comprimento));
@@ -94,6 +93,6 @@ QVariantMap CalibracaoCalcarioBandejaApi::toMap() const
     row.insert(u"diferenca"_s, realValue(diferenca));
     row.insert(u"porcentagem"_s, realValue(porcentagem));
     row.insert(u"pesos"_s, writePesos(pesos));
-    writeTimes(row);
+    writeStored(row);
     return row;
 }

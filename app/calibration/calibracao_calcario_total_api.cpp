@@ -8,7 +8,7 @@ using namespace RecordValues;
 CalibracaoCalcarioTotalApi CalibracaoCalcarioTotalApi::fromMap(const QVariantMap& row)
 {
     CalibracaoCalcarioTotalApi c;
-    c.readIdentity(row);
+    c.readStored(row);
     c.equipamento = readText(row, u"equipamento"_s);
     c.distancia = readReal(row, u"distancia"_s);
     c.tempo = readReal(row, u"tempo"_s);
@@ -22,7 +22,6 @@ CalibracaoCalcarioTotalApi CalibracaoCalcarioTotalApi::fromMap(const QVariantMap
 QVariantMap CalibracaoCalcarioTotalApi::toMap() const
 {
     QVariantMap row;
-    writeIdentity(row);
     row.insert(u"equipamento"_s, textValue(equipamento));
     row.insert(u"distancia"_s, realValue(distancia));
     row.insert(u"tempo"_s, realValue(tempo));
@@ -30,6 +29,6 @@ QVariantMap CalibracaoCalcarioTotalApi::toMap() const
     row.insert(u"dosagem"_s, realValue(dosagem));
     row.insert(u"faixa"_s, realValue(faixa));
     row.insert(u"pesoColeta"_s, realValue(pesoColeta));
-    writeTimes(row);
+    writeStored(row);
     return row;
 }

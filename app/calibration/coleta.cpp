@@ -46,7 +46,7 @@ std::shared_ptr<Coleta> Coleta::copia() const
 Coleta Coleta::fromMap(const QVariantMap& row)
 {
     Coleta c;
-    c.readIdentity(row);
+    c.readStored(row, StoredColumns::camelCaseHeld());
     c.idCalibracao = readInt(row, u"idCalibracao"_s);
     return c;
 }
@@ -54,7 +54,7 @@ Coleta Coleta::fromMap(const QVariantMap& row)
 QVariantMap Coleta::toMap() const
 {
     QVariantMap m;
-    writeIdentity(m);
+    writeStored(m, StoredColumns::camelCaseHeld());
     m.insert(u"idCalibracao"_s, intValue(idCalibracao));
     return m;
 }

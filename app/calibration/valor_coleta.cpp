@@ -49,7 +49,7 @@ ValorColeta ValorColeta::fromMap(const QVariantMap& row)
 {
     ValorColeta v(int(readInt(row, u"numeroBico"_s).value_or(0)), readReal(row, u"quantidade"_s),
                   readReal(row, u"tempo"_s));
-    v.readIdentity(row);
+    v.readStored(row, StoredColumns::camelCaseHeld());
     v.idColeta = readInt(row, u"idColeta"_s);
     return v;
 }
@@ -57,7 +57,7 @@ ValorColeta ValorColeta::fromMap(const QVariantMap& row)
 QVariantMap ValorColeta::toMap() const
 {
     QVariantMap m;
-    writeIdentity(m);
+    writeStored(m, StoredColumns::camelCaseHeld());
     m.insert(u"idColeta"_s, intValue(idColeta));
     m.insert(u"numeroBico"_s, numeroBico);
     m.insert(u"quantidade"_s, realValue(quantidade));

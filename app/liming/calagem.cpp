@@ -28,8 +28,7 @@ QVariant quantidade(const std::optional<double>& dose, bool slot) { return slot 
 QVariantMap Calagem::toMap() const
 {
     QVariantMap m;
-    m.insert(u"id"_s, intValue(id));
-    m.insert(u"uuid"_s, textValue(uuid));
+    writeStored(m, StoredColumns::camelCase());
     m.insert(u"ativo"_s, flagValue(ativo));
     m.insert(u"tipo"_s, tipo ? QVariant(EnumMetodoCalagemOps::name(*tipo)) : QVariant());
     m.insert(u"idAnalise"_s, analise ? intValue(analise->id) : QVariant());
@@ -49,10 +48,6 @@ QVariantMap Calagem::toMap() const
     m.insert(u"phBuffer"_s, realValue(phBuffer));
     m.insert(u"usaBufferCalibrationKey"_s, textValue(usaBufferCalibrationKey));
     m.insert(u"cultura"_s, textValue(cultura));
-    // One clock reading: a first save has the same creation and change time.
-    const QVariant agora = now();
-    m.insert(u"dataCriacao"_s, dataCriacao.isValid() ? dateOrNow(dataCriacao) : agora);
-    m.insert(u"dataAlteracao"_s, agora);
     return m;
 }
 
@@ -61,8 +56,7 @@ Calagem Calagem::fromMap(const QVariantMap& row) { return CalagemRepository().fr
 Calagem Calagem::fromColumns(const QVariantMap& row)
 {
     Calagem c;
-    c.id = readInt(row, u"id"_s);
-    c.uuid = readText(row, u"uuid"_s);
+    c.readStored(row, StoredColumns::camelCase());
     c.ativo = readFlag(row, u"ativo"_s);
     c.tipo = EnumMetodoCalagemOps::fromName(readText(row, u"tipo"_s));
     c.calcitico = calcarioSlot(row, u"idCalcitico"_s, u"qtdCalcitico"_s);
@@ -77,8 +71,6 @@ Calagem Calagem::fromColumns(const QVariantMap& row)
     c.phBuffer = readReal(row, u"phBuffer"_s);
     c.usaBufferCalibrationKey = readText(row, u"usaBufferCalibrationKey"_s);
     c.cultura = readText(row, u"cultura"_s);
-    c.dataCriacao = readDate(row, u"dataCriacao"_s);
-    c.dataAlteracao = readDate(row, u"dataAlteracao"_s);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/stored_record.h"
 #include "farm/analise_api.h"
 #include "liming/adubo_element.h"
 #include "liming/calcario_element.h"
@@ -15,10 +16,8 @@
 // from, the inputs of its method and the doses of up to two limes and one
 // potassium source. The analysis, limes and source are copies read from
 // their own tables; saving a liming never writes them.
-class Calagem {
+class Calagem : public StoredRecord {
 public:
-    std::optional<qint64> id;
-    QString uuid;
     bool ativo = true;
     std::optional<EnumMetodoCalagem> tipo;
     std::optional<AnaliseApi> analise;
@@ -36,11 +35,10 @@ public:
     QString usaBufferCalibrationKey;
     // Aluminium supply: the whole crop row.
     QString cultura;
-    QDateTime dataCriacao;
-    QDateTime dataAlteracao;
 
-    // The column map in the table's order; the creation time is now when the
-    // record has none, the change time always now.
+    // The column map; the shared columns are camel case
+    // (StoredColumns::camelCase): the creation time is now when the record
+    // has none, the change time always now.
     QVariantMap toMap() const;
     // Reads a row with its analysis, limes and source
     // (CalagemRepository::fromRows). A lime, source or analysis that is gone

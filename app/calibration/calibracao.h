@@ -13,9 +13,10 @@
 #include <memory>
 #include <optional>
 
-// One sprayer calibration. The history, the step pages, the result page and
-// the report all hold the same object (CalibracaoPtr) and the same collection
-// and reading objects, and the repository writes the row ids back into them.
+// One sprayer calibration. The step pages, the result page and the report
+// all hold the same object (CalibracaoPtr) and the same collection and
+// reading objects, and the repository writes the row ids back into them. The
+// history lists calibrations without collections and opens one read whole.
 class Calibracao : public SprayerRecord {
 public:
     std::optional<EnumTipoCalibracao> tipoCalibracao;

@@ -64,21 +64,29 @@ private:
     bool m_kept = false;
 };
 
+const QString kEmOrdem = u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, id DESC"_s;
+
+QList<CalibracaoPtr> alone(const QList<QVariantMap>& rows)
+{
+    QList<CalibracaoPtr> calibracoes;
+    calibracoes.reserve(rows.size());
+    for (const QVariantMap& row : rows)
+        calibracoes.append(std::make_shared<Calibracao>(Calibracao::fromMap(row)));
+    return calibracoes;
+}
+
 // The calibrations of these rows, each with its collections and readings,
 // in a fixed number of statements.
 QList<CalibracaoPtr> withCollections(const QList<QVariantMap>& rows)
 {
-    QList<CalibracaoPtr> calibracoes;
+    const QList<CalibracaoPtr> calibracoes = alone(rows);
     QHash<qint64, CalibracaoPtr> porId;
     QList<qint64> ids;
-    for (const QVariantMap& row : rows) {
-        auto calibracao = std::make_shared<Calibracao>(Calibracao::fromMap(row));
-        calibracoes.append(calibracao);
+    for (const CalibracaoPtr& calibracao : calibracoes)
         if (calibracao->id) {
             porId.insert(*calibracao->id, calibracao);
             ids.append(*calibracao->id);
         }
-    }
     for (const ColetaPtr& coleta : ColetaRepository::loadByIdsCalibracao(ids))
         if (const CalibracaoPtr dona = porId.value(coleta->idCalibracao.value_or(0)))
             dona->coletas.append(coleta);
@@ -124,18 +132,26 @@ QList<CalibracaoPtr> CalibracaoRepository::getCalibracoes() const
 std::optional<QList<CalibracaoPtr>> CalibracaoRepository::loadCalibracoes() const
 {
     using Answer = std::optional<QList<CalibracaoPtr>>;
-    return RepositoryGuard::run(u"Erro ao ler calibrações"_s, Answer(), [] {
-        return Answer(
-            withCollections(SqlService::select(u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, id DESC"_s)));
-    });
+    return RepositoryGuard::run(u"Erro ao ler calibrações"_s, Answer(),
+                                [] { return Answer(withCollections(SqlService::select(kEmOrdem))); });
+}
+
+std::optional<QList<CalibracaoPtr>> CalibracaoRepository::loadHistorico() const
+{
+    using Answer = std::optional<QList<CalibracaoPtr>>;
+    return RepositoryGuard::run(u"Erro ao ler calibrações"_s, Answer(),
+                                [] { return Answer(alone(SqlService::select(kEmOrdem))); });
 }
 
 CalibracaoPtr CalibracaoRepository::getById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler calibração"_s, CalibracaoPtr(), [&] {
-        const QList<CalibracaoPtr> found = withCollections(SqlService::select(u"SELECT * FROM calibracao WHERE id = ?"_s, {id}));
-        return found.isEmpty() ? CalibracaoPtr() : found.first();
-    });
+    return RepositoryGuard::run(u"Erro ao ler calibração"_s, CalibracaoPtr(), [&] { return selectById(id); });
+}
+
+CalibracaoPtr CalibracaoRepository::selectById(qint64 id) const
+{
+    const QList<CalibracaoPtr> found = withCollections(SqlService::select(u"SELECT * FROM calibracao WHERE id = ?"_s, {id}));
+    return found.isEmpty() ? CalibracaoPtr() : found.first();
 }
 
 bool CalibracaoRepository::deleteCalibracao(std::optional<qint64> id) const

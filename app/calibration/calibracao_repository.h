@@ -25,9 +25,16 @@ public:
     // The same, or nothing when the read fails (logged), so a page can tell
     // a failure from an empty list.
     std::optional<QList<CalibracaoPtr>> loadCalibracoes() const;
+    // The history's list, in the same order, without collections (its cards
+    // show the kind and the last change): the one opened is read whole by
+    // selectById. Nothing when the read fails (logged).
+    std::optional<QList<CalibracaoPtr>> loadHistorico() const;
 
     // The calibration with this id, or null.
     CalibracaoPtr getById(qint64 id) const;
+    // The same, whole, but a failed read throws (so a caller tells it from a
+    // calibration that is gone).
+    CalibracaoPtr selectById(qint64 id) const;
 
     // Removes the calibration, its collections and their readings, all or
     // nothing. Without an id it does nothing and answers true.

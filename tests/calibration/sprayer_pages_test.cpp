@@ -392,6 +392,46 @@ TEST_F(SprayerPagesTest, ARowWithoutModeOpensTheQuickResultWhereItIsDeleted)
     EXPECT_EQ(history->list()->cardCount(), 0);
 }
 
+TEST_F(SprayerPagesTest, TheHistoryOpensACalibrationReadWholeAsStoredNow)
+{
+    // Listed without collections, opened with them: the step page shows the readings.
+    CalibracaoPtr c = nova(EnumTipoCalibracao::manual);
+    auto coleta = std::make_shared<Coleta>();
+    coleta->valores = {std::make_shared<ValorColeta>(1, 700, 60), std::make_shared<ValorColeta>(2, 720, 60)};
+    c->coletas.append(coleta);
+    ASSERT_TRUE(CalibracaoRepository().save(*c));
+    CalibracaoPtr gone = nova(EnumTipoCalibracao::manual);
+    ASSERT_TRUE(CalibracaoRepository().save(*gone));
+    auto* history = new CalibracaoHistoricoPage;
+    auto done = open(history);
+    ASSERT_EQ(history->list()->cardCount(), 2);
+    const int shownFirst = history->controller()->calibracoes.first()->id == c->id ? 0 : 1;
+    history->list()->tap(shownFirst);
+    auto* steps = top<CalibracaoPassoPassoPage>();
+    ASSERT_NE(steps, nullptr);
+    const CalibracaoPtr opened = steps->controller()->calibracao;
+    EXPECT_EQ(opened->id, c->id);
+    ASSERT_EQ(opened->coletas.size(), 1);
+    ASSERT_EQ(opened->coletas.first()->valores.size(), 2);
+    EXPECT_EQ(opened->coletas.first()->valores[1]->quantidade, 720);
+    Nav::pop(steps);
+    pumpEvents(20);
+    EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
+
+    // Deleted meanwhile: nothing opens and the list is read again.
+    SqlService::execute(u"DELETE FROM calibracao WHERE id = ?"_s, {*gone->id});
+    history->list()->tap(1 - shownFirst);
+    EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
+    EXPECT_EQ(history->list()->cardCount(), 1);
+
+    // A read that fails says so and opens nothing.
+    SqlService::select(u"ALTER TABLE valor_coleta RENAME TO valor_coleta_fora"_s);
+    history->list()->tap(0);
+    EXPECT_EQ(top<CalibracaoHistoricoPage>(), history);
+    EXPECT_EQ(snack(), t().calibracaoHistoricoErroCarregar());
+    SqlService::select(u"ALTER TABLE valor_coleta_fora RENAME TO valor_coleta"_s);
+}
+
 TEST_F(SprayerPagesTest, TheCardMenuAsksBeforeDeleting)
 {
     CalibracaoPtr c = nova(EnumTipoCalibracao::manual);

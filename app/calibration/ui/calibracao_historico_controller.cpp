@@ -7,12 +7,16 @@
 #include "calibration/ui/selecao_modo_calibracao_page.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
+#include "common/app_exception_logger.h"
 #include "kit/form_flow.h"
+#include "kit/read_whole.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
 
 #include <QPointer>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 CalibracaoHistoricoController::CalibracaoHistoricoController(QObject* parent) : QObject(parent) {}
 
@@ -20,7 +24,7 @@ void CalibracaoHistoricoController::getCalibracoes(QWidget* page)
 {
     loading = true;
     emit changed();
-    std::optional<QList<CalibracaoPtr>> loaded = CalibracaoRepository().loadCalibracoes();
+    std::optional<QList<CalibracaoPtr>> loaded = CalibracaoRepository().loadHistorico();
     loading = false;
     if (loaded)
         calibracoes = *loaded;
@@ -48,6 +52,21 @@ QCoro::Task<> CalibracaoHistoricoController::openCalibracao(QWidget* page, Calib
         co_return;
     QPointer<QWidget> shown(page);
     QPointer<CalibracaoHistoricoController> self(this);
+    // The list holds the calibrations without their collections.
+    const std::optional<Calibracao> whole = ReadWhole::opened(
+        *calibracao,
+        [](qint64 id) {
+            const CalibracaoPtr read = CalibracaoRepository().selectById(id);
+            return read ? std::optional<Calibracao>(*read) : std::nullopt;
+        },
+        [this, page] { getCalibracoes(page); },
+        [page](std::exception_ptr erro) {
+            AppExceptionLogger::logError(erro, u"Erro ao ler calibração"_s);
+            SnackBarApp::show(page, t().calibracaoHistoricoErroCarregar(), Status::error);
+        });
+    if (!whole)
+        co_return;
+    calibracao = std::make_shared<Calibracao>(*whole);
     QWidget* next = nullptr;
     if (calibracao->tipoCalibracao.value_or(EnumTipoCalibracao::rapido) == EnumTipoCalibracao::rapido)
         next = new CalibracaoResultadoPage(calibracao);

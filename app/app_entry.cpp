@@ -3,6 +3,7 @@
 #include "common/app_assets.h"
 #include "common/async.h"
 #include "common/console_log.h"
+#include "common/local_zone.h"
 #include "common/platform.h"
 #include "shell/ui/startup.h"
 
@@ -11,6 +12,7 @@
 extern "C" Q_DECL_EXPORT void GleboraAppMain(GleboraEngineContext* context)
 {
     ConsoleLog::apply();
+    LocalZone::settle();
     AppAssets::ensureLoaded();
     Platform::setMessenger(context->messenger);
     Async::start(Startup::main(context->view));

@@ -30,6 +30,7 @@
 #include "fertilization/adubacao_repository.h"
 #include "fertilization/ui/historico_adubacao_controller.h"
 #include "fertilization/ui/historico_adubacao_page.h"
+#include "common/local_zone.h"
 #include "l10n/localizations.h"
 #include "liming/calagem_repository.h"
 #include "liming/gessagem_repository.h"
@@ -253,6 +254,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
+    // As the application's entry point does.
+    LocalZone::settle();
     QApplication app(argc, argv);
     const int records = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;

@@ -1,9 +1,10 @@
 #include "fertilization/item_adubcao.h"
 
-#include "common/iso_date.h"
 #include "l10n/localizations.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -61,14 +62,26 @@ ItemAdubcao pastagem(const AdubacaoPastagemAcreApi& a, const QDateTime& agora)
 
 void ordenar(QList<ItemAdubcao>& itens)
 {
-    QList<std::pair<QString, ItemAdubcao>> chaves;
-    chaves.reserve(itens.size());
-    for (ItemAdubcao& item : itens)
-        chaves.append({IsoDate::toLocalText(item.data), std::move(item)});
-    std::stable_sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    itens.clear();
-    for (auto& par : chaves)
-        itens.append(std::move(par.second));
+    // The local day and time of day order as their ISO-8601 text does, and
+    // are read without writing the text of each date.
+    struct Chave {
+        qint64 dia;
+        int ms;
+        qsizetype posicao;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(size_t(itens.size()));
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+        const QDateTime local = itens.at(i).data.toLocalTime();
+        chaves.push_back({local.date().toJulianDay(), local.time().msecsSinceStartOfDay(), i});
+    }
+    std::stable_sort(chaves.begin(), chaves.end(),
+                     [](const Chave& a, const Chave& b) { return std::tie(a.dia, a.ms) > std::tie(b.dia, b.ms); });
+    QList<ItemAdubcao> ordenados;
+    ordenados.reserve(itens.size());
+    for (const Chave& c : chaves)
+        ordenados.append(std::move(itens[c.posicao]));
+    itens = std::move(ordenados);
 }
 
 } // namespace ItensAdubacao

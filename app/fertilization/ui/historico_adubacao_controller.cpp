@@ -105,20 +105,30 @@ void HistoricoAdubacaoController::montar()
             Async::start(nav(self.data(), page));
         };
     };
-    for (const AdubacaoCompletaApi& a : completas) {
-        ItemAdubcao item = ItensAdubacao::completa(a, *texts, agora);
-        item.onTap = abrirDepois([a](HistoricoAdubacaoController* c, QWidget* p) { return c->navAdubacaoCompleta(p, a); });
+    // An item keeps its record's place in its list, not a copy of the record:
+    // records are large and a history holds thousands. The lists change only
+    // here and in getAdubacoes, which builds the items again (a place that is
+    // gone only reads the list again).
+    itens.reserve(completas.size() + tabeladas.size() + pastagens.size());
+    for (qsizetype i = 0; i < completas.size(); ++i) {
+        ItemAdubcao item = ItensAdubacao::completa(completas.at(i), *texts, agora);
+        item.onTap = abrirDepois([i](HistoricoAdubacaoController* c, QWidget* p) {
+            return i < c->completas.size() ? c->navAdubacaoCompleta(p, c->completas.at(i)) : c->abrir(p, nullptr);
+        });
         itens.append(std::move(item));
     }
-    for (const AdubacaoApi& a : tabeladas) {
-        ItemAdubcao item = ItensAdubacao::tabelada(a, *texts, agora);
-        item.onTap = abrirDepois([a](HistoricoAdubacaoController* c, QWidget* p) { return c->navAdubacaoTabelada(p, a); });
+    for (qsizetype i = 0; i < tabeladas.size(); ++i) {
+        ItemAdubcao item = ItensAdubacao::tabelada(tabeladas.at(i), *texts, agora);
+        item.onTap = abrirDepois([i](HistoricoAdubacaoController* c, QWidget* p) {
+            return i < c->tabeladas.size() ? c->navAdubacaoTabelada(p, c->tabeladas.at(i)) : c->abrir(p, nullptr);
+        });
         itens.append(std::move(item));
     }
-    for (const AdubacaoPastagemAcreApi& a : pastagens) {
-        ItemAdubcao item = ItensAdubacao::pastagem(a, agora);
-        item.onTap =
-            abrirDepois([a](HistoricoAdubacaoController* c, QWidget* p) { return c->navAdubacaoPastagemAcre(p, a); });
+    for (qsizetype i = 0; i < pastagens.size(); ++i) {
+        ItemAdubcao item = ItensAdubacao::pastagem(pastagens.at(i), agora);
+        item.onTap = abrirDepois([i](HistoricoAdubacaoController* c, QWidget* p) {
+            return i < c->pastagens.size() ? c->navAdubacaoPastagemAcre(p, c->pastagens.at(i)) : c->abrir(p, nullptr);
+        });
         itens.append(std::move(item));
     }
     ItensAdubacao::ordenar(itens);

@@ -45,12 +45,24 @@ QList<AnaliseApi> AnaliseRepository::select(std::optional<qint64> idCampo) const
     });
 }
 
+QList<AnaliseApi> AnaliseRepository::selectLista() const
+{
+    return RepositoryGuard::run(u"Erro ao listar análises"_s, QList<AnaliseApi>(), [&] {
+        return fromRows(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
+                        CampoRepository::Contorno::deixar);
+    });
+}
+
 QList<AnaliseApi> AnaliseRepository::selectParaAdubacao() const { return select(); }
 
 std::optional<AnaliseApi> AnaliseRepository::selectApiById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler análise"_s, std::optional<AnaliseApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+    return RepositoryGuard::run(u"Erro ao ler análise"_s, std::optional<AnaliseApi>(), [&] { return selectById(id); });
+}
+
+std::optional<AnaliseApi> AnaliseRepository::selectById(qint64 id) const
+{
+    return RecordRows::first(fromRows(RecordRows::byId(m_table, id)));
 }
 
 QList<AnaliseApi> AnaliseRepository::selectByIds(const QList<qint64>& ids) const
@@ -59,14 +71,14 @@ QList<AnaliseApi> AnaliseRepository::selectByIds(const QList<qint64>& ids) const
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows) const
+QList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows, CampoRepository::Contorno contorno) const
 {
     const RelatedRecords<SolicitanteApi> solicitantes(
         rows, u"id_solicitante"_s, [](const QList<qint64>& ids) { return SolicitanteRepository().selectByIds(ids); });
     const RelatedRecords<PropriedadeApi> propriedades(
         rows, u"id_propriedade"_s, [](const QList<qint64>& ids) { return PropriedadeRepository().selectByIds(ids); });
-    const RelatedRecords<CampoApi> campos(rows, u"id_campo"_s,
-                                          [](const QList<qint64>& ids) { return CampoRepository().selectByIds(ids); });
+    const RelatedRecords<CampoApi> campos(
+        rows, u"id_campo"_s, [contorno](const QList<qint64>& ids) { return CampoRepository().selectByIds(ids, contorno); });
     QList<qint64> idsExtrator;
     for (const QVariantMap& row : rows)
         for (const qint64 id : {extratorId(row, u"eK"_s), extratorId(row, u"eP"_s)})

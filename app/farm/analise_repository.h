@@ -3,6 +3,7 @@
 #include "farm/analise_api.h"
 
 #include "common/en_file_type.h"
+#include "farm/campo_repository.h"
 
 #include <QList>
 #include <QString>
@@ -26,8 +27,15 @@ public:
 
     // Every analysis, or only the field's; in row order.
     QList<AnaliseApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+    // The same as the analyses list shows them: their fields without the
+    // outlines (most of the cost of a long list), so an analysis the list
+    // opens is read again whole (selectById).
+    QList<AnaliseApi> selectLista() const;
     QList<AnaliseApi> selectParaAdubacao() const;
     std::optional<AnaliseApi> selectApiById(qint64 id) const;
+    // The same, but a failed read throws (so a caller tells it from an
+    // analysis that is gone).
+    std::optional<AnaliseApi> selectById(qint64 id) const;
     // The analyses with these ids, with their links, in a fixed number of statements.
     QList<AnaliseApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(AnaliseApi& analise) const;
@@ -42,7 +50,8 @@ public:
     QCoro::Task<AnaliseLeitura> selectByMidia(QString path, EnFileType kind) const;
     // Reads the rows (or import objects) and loads their requesters,
     // properties, fields and extractors in one batch each.
-    QList<AnaliseApi> fromRows(const QList<QVariantMap>& rows) const;
+    QList<AnaliseApi> fromRows(const QList<QVariantMap>& rows,
+                               CampoRepository::Contorno contorno = CampoRepository::Contorno::ler) const;
 
 private:
     QString m_table;

@@ -9,6 +9,7 @@
 #include "farm/perimetro_repository.h"
 #include "farm/propriedade_repository.h"
 #include "db/registry_delete.h"
+#include "common/record_values.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,10 +19,10 @@ std::optional<CampoApi> CampoRepository::selectApiById(qint64 id) const
                                 [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
 }
 
-QList<CampoApi> CampoRepository::selectByIds(const QList<qint64>& ids) const
+QList<CampoApi> CampoRepository::selectByIds(const QList<qint64>& ids, Contorno contorno) const
 {
     return RepositoryGuard::run(u"Erro ao ler campos"_s, QList<CampoApi>(),
-                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
+                                [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids), contorno); });
 }
 
 QList<CampoApi> CampoRepository::select() const
@@ -51,16 +52,17 @@ QList<CampoApi> CampoRepository::selectApi(std::optional<qint64> idPropriedade,
     });
 }
 
-QList<CampoApi> CampoRepository::fromRows(const QList<QVariantMap>& rows) const
+QList<CampoApi> CampoRepository::fromRows(const QList<QVariantMap>& rows, Contorno contorno) const
 {
     const RelatedRecords<PropriedadeApi> propriedades(
         rows, u"id_propriedade"_s, [](const QList<qint64>& ids) { return PropriedadeRepository().selectByIds(ids); });
     const RelatedRecords<PerimetroApi> perimetros(
-        rows, u"id_perimetro"_s, [](const QList<qint64>& ids) { return PerimetroRepository().selectByIds(ids); });
+        contorno == Contorno::ler ? RecordRows::idsIn(rows, u"id_perimetro"_s) : QList<qint64>(),
+        [](const QList<qint64>& ids) { return PerimetroRepository().selectByIds(ids); });
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         CampoApi c = CampoApi::fromColumns(row);
         c.propriedade = propriedades.of(row);
-        c.perimetro = perimetros.of(row);
+        c.perimetro = perimetros.of(RecordValues::readInt(row, u"id_perimetro"_s));
         return c;
     });
 }

@@ -10,8 +10,11 @@ public:
     explicit CampoRepository(QString table = QStringLiteral("tb_campo")) : m_table(std::move(table)) {}
 
     std::optional<CampoApi> selectApiById(qint64 id) const;
+    // Whether a read takes the fields' outlines (the perimeter with its
+    // points); a field read without it is for showing only, never for a save.
+    enum class Contorno { ler, deixar };
     // The fields with these ids, fully loaded, in a fixed number of statements.
-    QList<CampoApi> selectByIds(const QList<qint64>& ids) const;
+    QList<CampoApi> selectByIds(const QList<qint64>& ids, Contorno contorno = Contorno::ler) const;
     // Every field, fully loaded.
     QList<CampoApi> select() const;
     // The fields whose property exists and has an existing owner, narrowed
@@ -26,7 +29,7 @@ public:
 
     // Reads the rows and loads their properties (with owners) and perimeters
     // (with points) in one batch each.
-    QList<CampoApi> fromRows(const QList<QVariantMap>& rows) const;
+    QList<CampoApi> fromRows(const QList<QVariantMap>& rows, Contorno contorno = Contorno::ler) const;
 
 private:
     QString m_table;

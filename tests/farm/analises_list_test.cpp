@@ -7,9 +7,11 @@
 #include "farm/analise_repository.h"
 #include "farm/analises_filtro.h"
 #include "farm/campo_repository.h"
+#include "farm/perimetro_api.h"
 #include "farm/propriedade_repository.h"
 #include "farm/proprietario_repository.h"
 #include "farm/solicitante_repository.h"
+#include "farm/ui/analise_controller.h"
 #include "farm/ui/analise_page.h"
 #include "farm/ui/analises_controller.h"
 #include "farm/ui/analises_page.h"
@@ -289,6 +291,64 @@ TEST_F(AnalisesListTest, DeletingFromTheCardSaysSoAndTheCardGoes)
     ASSERT_TRUE(waitUntil([&] { return page->list()->cardCount() == 1; }));
     EXPECT_EQ(snack(), t().cardAnaliseExcluidaSucesso());
     EXPECT_FALSE(AnaliseRepository().selectApiById(id));
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+TEST_F(AnalisesListTest, TheMenuOpensTheAnalysisReadWholeWithItsFieldsOutline)
+{
+    SqlService::execute(u"DELETE FROM tb_analise"_s);
+    CampoApi campo = *CampoRepository().selectApiById(1);
+    QList<GeoPos> pontos = {GeoPos(-24.70, -53.50), GeoPos(-24.69, -53.50), GeoPos(-24.69, -53.49)};
+    for (qsizetype i = 0; i < pontos.size(); ++i)
+        pontos[i].ordem = i + 1;
+    campo.perimetro = PerimetroApi(u"7e000000-0000-4000-8000-00000000a001"_s, std::nullopt, {}, pontos);
+    ASSERT_TRUE(CampoRepository().insert(campo));
+    const qint64 kept = store(at("2025-03-01 08:00"));
+    const qint64 gone = store(at("2025-03-02 08:00"));
+    auto* page = new AnalisesPage;
+    auto task = Nav::push(root, page);
+    pumpEvents();
+    ASSERT_EQ(page->list()->cardCount(), 2);
+    const auto cardOf = [&](qint64 id) {
+        for (int i = 0; i < page->list()->cardCount(); ++i)
+            if (page->list()->card(i).texts().value(0) == u"#"_s + QString::number(id).rightJustified(4, u'0'))
+                return i;
+        return -1;
+    };
+
+    // Edit: the form holds the analysis with its field's outline, so saving it changes no field.
+    QMenu* menu = page->list()->openMenu(cardOf(kept));
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    pumpEvents();
+    auto* form = qobject_cast<AnalisePage*>(nav->top());
+    ASSERT_NE(form, nullptr);
+    const AnaliseApi& aberta = form->controller()->analise;
+    EXPECT_EQ(aberta.id, kept);
+    ASSERT_TRUE(aberta.campo && aberta.campo->perimetro);
+    EXPECT_EQ(aberta.campo->perimetro->pontos.size(), 3);
+    Nav::pop(form);
+    pumpEvents(20);
+
+    // Deleted meanwhile: nothing opens and the list is read again.
+    SqlService::execute(u"DELETE FROM tb_analise WHERE id = ?"_s, {gone});
+    menu = page->list()->openMenu(cardOf(gone));
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    pumpEvents();
+    EXPECT_EQ(nav->top(), page);
+    EXPECT_EQ(page->list()->cardCount(), 1);
+
+    // A read that fails says so and opens nothing.
+    SqlService::select(u"ALTER TABLE tb_analise RENAME TO tb_analise_fora"_s);
+    menu = page->list()->openMenu(0);
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    pumpEvents();
+    EXPECT_EQ(nav->top(), page);
+    EXPECT_EQ(snack(), t().calagemNovaErroCarregar());
+    SqlService::select(u"ALTER TABLE tb_analise_fora RENAME TO tb_analise"_s);
     Nav::pop(page);
     (void)await(std::move(task));
 }

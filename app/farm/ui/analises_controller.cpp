@@ -25,7 +25,7 @@ void AnalisesController::setOverlayDelayMs(int ms) { g_overlayDelayMs = ms; }
 
 void AnalisesController::getAnalises()
 {
-    analises = AnaliseRepository().select();
+    analises = AnaliseRepository().selectLista();
     AnalisesFiltro::ordena(analises);
     emit changed();
 }

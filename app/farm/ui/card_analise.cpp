@@ -1,5 +1,6 @@
 #include "farm/ui/card_analise.h"
 
+#include "common/app_exception_logger.h"
 #include "common/async.h"
 #include "common/date_time_format.h"
 #include "common/double_format.h"
@@ -11,6 +12,7 @@
 #include "farm/relatorio_analise.h"
 #include "farm/ui/analise_page.h"
 #include "kit/form_flow.h"
+#include "kit/read_whole.h"
 #include "kit/material_icon.h"
 #include "kit/record_list_view.h"
 #include "kit/snack_bar_app.h"
@@ -24,6 +26,27 @@ using namespace Qt::StringLiterals;
 namespace CardAnalise {
 
 namespace {
+
+// Runs `acao` on the analysis read whole, as stored now: the analyses list
+// holds them with fields that lack their outlines, and what it opens may be
+// saved. One that is gone reads the list again (`onAtualizar`); a read that
+// fails says so.
+void inteira(QWidget* context, const AnaliseApi& listada, const std::function<void()>& onAtualizar,
+             const std::function<void(const AnaliseApi&)>& acao)
+{
+    const std::optional<AnaliseApi> lida = ReadWhole::opened(
+        listada, [](qint64 id) { return AnaliseRepository().selectById(id); },
+        [onAtualizar] {
+            if (onAtualizar)
+                onAtualizar();
+        },
+        [context](std::exception_ptr erro) {
+            AppExceptionLogger::logError(erro, u"Erro ao ler análise"_s);
+            SnackBarApp::show(context, t().calagemNovaErroCarregar(), Status::error);
+        });
+    if (lida)
+        acao(*lida);
+}
 
 RecordCard::Line linha(MaterialIcon::Code icon, const QString& value)
 {
@@ -81,15 +104,23 @@ RecordCard card(const Args& args, QWidget* context, std::function<void()> onTap)
         const std::function<void()> after = args.onAtualizar;
         RecordCard::Button menu;
         menu.name = u"cardAnaliseMenu"_s;
+        // Each action but the delete works on the analysis read whole.
+        const auto sobre = [ctx, record, after](std::function<void(QWidget*, const AnaliseApi&)> acao) {
+            return [ctx, record, after, acao] {
+                if (ctx)
+                    inteira(ctx, record, after, [ctx, acao](const AnaliseApi& a) { acao(ctx, a); });
+            };
+        };
         menu.menu = {
-            {texts.adubacaoResultadoEditar(), [ctx, record, after] { if (ctx) Async::start(editar(ctx, record, after)); },
-             MaterialIcon::edit},
-            {texts.cardAnaliseRelatorio(), [ctx, record] { if (ctx) Async::start(relatorio(ctx, record)); }, MaterialIcon::assessment},
+            {texts.adubacaoResultadoEditar(),
+             sobre([after](QWidget* c, const AnaliseApi& a) { Async::start(editar(c, a, after)); }), MaterialIcon::edit},
+            {texts.cardAnaliseRelatorio(), sobre([](QWidget* c, const AnaliseApi& a) { Async::start(relatorio(c, a)); }),
+             MaterialIcon::assessment},
             // Liming and gypsum are offered once their pages are installed.
-            {texts.cardAnaliseCalcularCalagem(), [ctx, record] { if (ctx) calagem(ctx, record); }, MaterialIcon::calculate,
+            {texts.cardAnaliseCalcularCalagem(), sobre(&calagem), MaterialIcon::calculate,
              Destinations::hasRecordPage<Destination::calagemSelect>()},
-            {texts.cardAnaliseCalcularGessagem(), [ctx, record] { if (ctx) gessagem(ctx, record); },
-             MaterialIcon::calculate, Destinations::hasRecordPage<Destination::gessagemNova>()},
+            {texts.cardAnaliseCalcularGessagem(), sobre(&gessagem), MaterialIcon::calculate,
+             Destinations::hasRecordPage<Destination::gessagemNova>()},
             {texts.excluir(), [ctx, record, after] { if (ctx) Async::start(excluir(ctx, record, after)); },
              MaterialIcon::deleteIcon},
         };

@@ -20,8 +20,12 @@ QList<QVariantMap> whereIn(const QString& table, const QString& column, const QL
 {
     if (ids.isEmpty())
         return {};
+    // Grouped by the column first: the column's index then gives the order,
+    // and thousands of rows need no sort.
+    const QString order = column == orderBy ? quoteIdentifier(orderBy)
+                                            : quoteIdentifier(column) + u", "_s + quoteIdentifier(orderBy);
     return SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(table) + u" WHERE "_s + quoteIdentifier(column) +
-                                  u" "_s + inIdSet() + u" ORDER BY "_s + quoteIdentifier(orderBy),
+                                  u" "_s + inIdSet() + u" ORDER BY "_s + order,
                               {idSet(ids)});
 }
 

@@ -17,8 +17,8 @@ namespace RecordRows {
 // The row of the table with this id: a list of one row, or none.
 QList<QVariantMap> byId(const QString& table, qint64 id);
 
-// The rows whose column holds one of the ids, ordered by `orderBy`; no
-// statement at all for no ids.
+// The rows whose column holds one of the ids, grouped by the column and
+// each group ordered by `orderBy`; no statement at all for no ids.
 QList<QVariantMap> whereIn(const QString& table, const QString& column, const QList<qint64>& ids,
                            const QString& orderBy = QStringLiteral("id"));
 

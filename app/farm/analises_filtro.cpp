@@ -43,11 +43,22 @@ void ordena(QList<AnaliseApi>& analises)
             return a.semData && !b.semData;
         return std::tie(a.dia, a.segundo) > std::tie(b.dia, b.segundo);
     });
-    QList<AnaliseApi> ordenadas;
-    ordenadas.reserve(analises.size());
-    for (const Chave& c : chaves)
-        ordenadas.append(std::move(analises[c.posicao]));
-    analises = std::move(ordenadas);
+    // Analyses are large: each is moved along its cycle of the order where
+    // the list holds it, never into a second list of thousands.
+    std::vector<bool> posta(chaves.size(), false);
+    for (size_t k = 0; k < chaves.size(); ++k) {
+        if (posta[k] || chaves[k].posicao == qsizetype(k))
+            continue;
+        AnaliseApi primeira = std::move(analises[qsizetype(k)]);
+        size_t j = k;
+        while (size_t(chaves[j].posicao) != k) {
+            analises[qsizetype(j)] = std::move(analises[chaves[j].posicao]);
+            posta[j] = true;
+            j = size_t(chaves[j].posicao);
+        }
+        analises[qsizetype(j)] = std::move(primeira);
+        posta[j] = true;
+    }
 }
 
 QString texto(const AnaliseApi& a, const QString& chave)

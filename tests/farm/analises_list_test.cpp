@@ -266,6 +266,26 @@ TEST_F(AnalisesListTest, TheTwoEmptyMessagesAndWhatTheyDo)
     (void)await(std::move(task));
 }
 
+TEST(AnalisesOrdem, EveryArrangementComesOutNewestFirstKeepingTiesInTheirOrder)
+{
+    // Ids 1..5: 1 and 4 share their date (1 stays before 4), 5 is undated.
+    const QDateTime datas[] = {at("2025-01-01 08:00"), at("2025-03-01 08:00"), at("2024-06-01 08:00"),
+                               at("2025-01-01 08:00"), QDateTime()};
+    QList<qint64> arranjo = {1, 2, 3, 4, 5};
+    do {
+        QList<AnaliseApi> list;
+        for (const qint64 id : arranjo)
+            list.append(analise(id, datas[id - 1]));
+        AnalisesFiltro::ordena(list);
+        const QList<qint64> esperado = arranjo.indexOf(1) < arranjo.indexOf(4) ? QList<qint64>{5, 2, 1, 4, 3}
+                                                                             : QList<qint64>{5, 2, 4, 1, 3};
+        QStringList de;
+        for (const qint64 id : arranjo)
+            de << QString::number(id);
+        ASSERT_EQ(ids(list), esperado) << de.join(u',').toStdString();
+    } while (std::next_permutation(arranjo.begin(), arranjo.end()));
+}
+
 TEST_F(AnalisesListTest, DeletingFromTheCardSaysSoAndTheCardGoes)
 {
     SqlService::execute(u"DELETE FROM tb_analise"_s);

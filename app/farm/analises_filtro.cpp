@@ -3,6 +3,7 @@
 #include "common/date_time_format.h"
 #include "common/double_format.h"
 #include "common/int_format.h"
+#include "common/keyed_order.h"
 
 #include <QSet>
 
@@ -22,43 +23,25 @@ QDateTime inicioDoDia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 void ordena(QList<AnaliseApi>& analises)
 {
-    // Each date's key (its clock fields to the second) is read once, not at
-    // every comparison.
+    // A date's key: its clock fields to the second.
     struct Chave {
         bool semData;
         qint64 dia;
         int segundo;
-        qsizetype posicao;
     };
-    std::vector<Chave> chaves;
-    chaves.reserve(size_t(analises.size()));
-    for (qsizetype i = 0; i < analises.size(); ++i) {
-        const QDateTime& d = analises.at(i).data;
-        const bool valida = d.isValid();
-        chaves.push_back({!valida, valida ? d.date().toJulianDay() : 0,
-                          valida ? d.time().msecsSinceStartOfDay() / 1000 : 0, i});
-    }
-    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) {
-        if (a.semData || b.semData)
-            return a.semData && !b.semData;
-        return std::tie(a.dia, a.segundo) > std::tie(b.dia, b.segundo);
-    });
-    // Analyses are large: each is moved along its cycle of the order where
-    // the list holds it, never into a second list of thousands.
-    std::vector<bool> posta(chaves.size(), false);
-    for (size_t k = 0; k < chaves.size(); ++k) {
-        if (posta[k] || chaves[k].posicao == qsizetype(k))
-            continue;
-        AnaliseApi primeira = std::move(analises[qsizetype(k)]);
-        size_t j = k;
-        while (size_t(chaves[j].posicao) != k) {
-            analises[qsizetype(j)] = std::move(analises[chaves[j].posicao]);
-            posta[j] = true;
-            j = size_t(chaves[j].posicao);
-        }
-        analises[qsizetype(j)] = std::move(primeira);
-        posta[j] = true;
-    }
+    KeyedOrder::sort(
+        analises,
+        [](const AnaliseApi& a) {
+            const QDateTime& d = a.data;
+            const bool valida = d.isValid();
+            return Chave{!valida, valida ? d.date().toJulianDay() : 0,
+                         valida ? d.time().msecsSinceStartOfDay() / 1000 : 0};
+        },
+        [](const Chave& a, const Chave& b) {
+            if (a.semData || b.semData)
+                return a.semData && !b.semData;
+            return std::tie(a.dia, a.segundo) > std::tie(b.dia, b.segundo);
+        });
 }
 
 QString texto(const AnaliseApi& a, const QString& chave)

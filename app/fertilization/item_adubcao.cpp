@@ -1,10 +1,10 @@
 #include "fertilization/item_adubcao.h"
 
+#include "common/keyed_order.h"
 #include "l10n/localizations.h"
 
 #include <algorithm>
 #include <tuple>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -67,21 +67,14 @@ void ordenar(QList<ItemAdubcao>& itens)
     struct Chave {
         qint64 dia;
         int ms;
-        qsizetype posicao;
     };
-    std::vector<Chave> chaves;
-    chaves.reserve(size_t(itens.size()));
-    for (qsizetype i = 0; i < itens.size(); ++i) {
-        const QDateTime local = itens.at(i).data.toLocalTime();
-        chaves.push_back({local.date().toJulianDay(), local.time().msecsSinceStartOfDay(), i});
-    }
-    std::stable_sort(chaves.begin(), chaves.end(),
-                     [](const Chave& a, const Chave& b) { return std::tie(a.dia, a.ms) > std::tie(b.dia, b.ms); });
-    QList<ItemAdubcao> ordenados;
-    ordenados.reserve(itens.size());
-    for (const Chave& c : chaves)
-        ordenados.append(std::move(itens[c.posicao]));
-    itens = std::move(ordenados);
+    KeyedOrder::sort(
+        itens,
+        [](const ItemAdubcao& item) {
+            const QDateTime local = item.data.toLocalTime();
+            return Chave{local.date().toJulianDay(), local.time().msecsSinceStartOfDay()};
+        },
+        [](const Chave& a, const Chave& b) { return std::tie(a.dia, a.ms) > std::tie(b.dia, b.ms); });
 }
 
 } // namespace ItensAdubacao

@@ -1,6 +1,8 @@
 #include "common/app_assets.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QtGlobal>
 
 #include <mutex>
@@ -31,6 +33,16 @@ std::optional<QByteArray> read(const QString& assetPath)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+QImage image(const QString& assetPath)
+{
+    ensureLoaded();
+    const QString path = resourcePath(assetPath);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    return reader.read();
 }
 
 } // namespace AppAssets

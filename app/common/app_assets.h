@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -18,4 +19,8 @@ QString resourcePath(const QString& assetPath);
 // The bytes of an asset, or nothing when there is no such asset or it
 // cannot be read.
 std::optional<QByteArray> read(const QString& assetPath);
+// The picture of an asset decoded by the format its name says (a null image
+// when it is missing or does not decode). Letting Qt guess the format instead
+// loads every image plug-in of the system first, tens of milliseconds at start-up.
+QImage image(const QString& assetPath);
 }

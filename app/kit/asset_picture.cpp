@@ -72,7 +72,7 @@ Loaded load(const QString& assetPath)
     // A folder (an empty name names the resources' root) is no picture either.
     if (!QFileInfo(path).isFile()) {
         loaded.state = State::missing;
-    } else if (loaded.picture.load(path)) {
+    } else if (loaded.picture = QPixmap::fromImage(AppAssets::image(path)); !loaded.picture.isNull()) {
         loaded.state = State::shown;
     } else {
         loaded.state = State::broken;

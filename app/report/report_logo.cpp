@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 QImage ReportLogo::appIcon()
 {
-    AppAssets::ensureLoaded();
-    return QImage(u":/assets/icon/icon.png"_s);
+    return AppAssets::image(u":/assets/icon/icon.png"_s);
 }
 
 QImage ReportLogo::choose(bool personalizarRelatorio, const QString& logoFile)

@@ -2,29 +2,18 @@
 
 #include "channel_names.h"
 #include "plugin_support.h"
-
-#include <QGeoPositionInfoSource>
-#include <QVariantMap>
+#include "runner_extras.h"
 
 void LocationPlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
 {
     installHandler(registrar, channels::kLocation, [](const engine::MethodCall& call, engine::MethodResult result) {
+        if (RunnerExtras* extras = RunnerExtras::instance())
+            return extras->location(call, result);
+        // Without Qt Positioning there is no source: the same answers as a machine without one.
         if (call.method == QLatin1String("isAvailable"))
-            return result.success(!QGeoPositionInfoSource::availableSources().isEmpty());
+            return result.success(false);
         if (call.method != QLatin1String("getCurrentPosition"))
             return result.notImplemented();
-        QGeoPositionInfoSource* source = QGeoPositionInfoSource::createDefaultSource(nullptr);
-        if (!source)
-            return result.error(QStringLiteral("no-source"), QStringLiteral("No position source on this machine."));
-        QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, source, [source, result](const QGeoPositionInfo& info) {
-            const QGeoCoordinate c = info.coordinate();
-            result.success(QVariantMap{{QStringLiteral("latitude"), c.latitude()}, {QStringLiteral("longitude"), c.longitude()}});
-            source->deleteLater();
-        });
-        QObject::connect(source, &QGeoPositionInfoSource::errorOccurred, source, [source, result](QGeoPositionInfoSource::Error) {
-            result.error(QStringLiteral("unavailable"), QStringLiteral("The position could not be read."));
-            source->deleteLater();
-        });
-        source->requestUpdate(15000);
+        result.error(QStringLiteral("no-source"), QStringLiteral("No position source on this machine."));
     });
 }

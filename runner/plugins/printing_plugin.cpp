@@ -2,45 +2,10 @@
 
 #include "channel_names.h"
 #include "plugin_support.h"
+#include "runner_extras.h"
 
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QPdfDocument>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QWidget>
-
-#include <algorithm>
-
-namespace {
-
-// Draws every page of the document on the printer, each scaled to the
-// printable area with its proportions kept.
-bool printDocument(QPdfDocument& document, QPrinter& printer)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const int first = std::max(0, printer.fromPage() - 1);
-    const int last = printer.toPage() > 0 ? std::min(document.pageCount(), printer.toPage()) : document.pageCount();
-    for (int page = first; page < last; ++page) {
-        if (page > first && !printer.newPage())
-            return false;
-        const QRect area = painter.viewport();
-        const QSizeF points = document.pagePointSize(page);
-        if (points.isEmpty())
-            continue;
-        const double scale = std::min(area.width() / points.width(), area.height() / points.height());
-        const QSize size(int(points.width() * scale), int(points.height() * scale));
-        const QImage image = document.render(page, size);
-        painter.drawImage(QPoint(area.x() + (area.width() - size.width()) / 2, area.y()), image);
-    }
-    return painter.end();
-}
-
-} // namespace
 
 void PrintingPlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
 {
@@ -48,22 +13,9 @@ void PrintingPlugin::registerWithRegistrar(engine::PluginRegistrar* registrar)
     installHandler(registrar, channels::kPrinting, [view](const engine::MethodCall& call, engine::MethodResult result) {
         if (call.method != QLatin1String("printPdf"))
             return result.notImplemented();
-        const QString path = call.argument(QStringLiteral("path")).toString();
-        if (path.isEmpty() || !QFileInfo(path).isFile())
-            return result.error(QStringLiteral("no-file"), QStringLiteral("There is no file to print."));
-        QPdfDocument document;
-        if (document.load(path) != QPdfDocument::Error::None || document.pageCount() <= 0)
-            return result.error(QStringLiteral("unreadable"), QStringLiteral("The file is not a readable PDF."));
-        QPrinter printer(QPrinter::HighResolution);
-        QString name = call.argument(QStringLiteral("name")).toString();
-        printer.setDocName(name.isEmpty() ? QFileInfo(path).completeBaseName() : name);
-        printer.setFromTo(1, document.pageCount());
-        QPrintDialog dialog(&printer, view ? view->window() : nullptr);
-        dialog.setMinMax(1, document.pageCount());
-        if (dialog.exec() != QDialog::Accepted)
-            return result.success(QStringLiteral("dismissed"));
-        if (!printDocument(document, printer))
-            return result.error(QStringLiteral("print"), QStringLiteral("The printer did not take the document."));
-        result.success(QStringLiteral("done"));
+        RunnerExtras* extras = RunnerExtras::instance();
+        if (!extras)
+            return result.error(QStringLiteral("unavailable"), QStringLiteral("Printing could not be loaded."));
+        extras->printing(view ? view->window() : nullptr, call, result);
     });
 }

@@ -8,6 +8,7 @@
 #include "farm/ui/campo_detalhe_controller.h"
 #include "farm/ui/campo_detalhe_page.h"
 #include "farm/ui/card_analise.h"
+#include "kit/app_extras.h"
 #include "kit/record_list_view.h"
 #include "farm/ui/chart_evolucao.h"
 #include "farm/ui/evolucao_page.h"
@@ -19,7 +20,6 @@
 #include "support/shots.h"
 #include "support/temp_database.h"
 
-#include <QChartView>
 
 #include <algorithm>
 #include <QLabel>
@@ -177,6 +177,33 @@ TEST_F(CampoDetalheTest, TheEvolutionChartsTheNewestFiveAgainstTheirBands)
     EXPECT_EQ(charts.at(10)->zonas(), 2) << "a band from 0 has no lower zone";
     EXPECT_EQ(charts.at(11)->zonas(), 2);
     shot(u"evolucao_pt.png"_s);
+    Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+// The charts come from a library of their own: without it each chart keeps
+// its title and says, in its place, that the function is unavailable.
+TEST_F(CampoDetalheTest, EvolutionWithoutTheChartLibrarySaysSoInPlaceOfEachChart)
+{
+    QTemporaryDir folder;
+    AppExtras::useLibrary(folder.filePath(u"libAppExtras.so"_s));
+    struct Restore {
+        ~Restore() { AppExtras::useLibrary({}); }
+    } restore;
+    QList<AnaliseApi> list = {withCa(QDateTime(QDate(2024, 1, 5), QTime(8, 0)), 3.5, 1)};
+    auto* page = new EvolucaoPage(list);
+    auto task = Nav::push(root, page);
+    pumpEvents(20);
+    const QList<ChartEvolucao*> charts = page->charts();
+    ASSERT_EQ(charts.size(), 12);
+    for (ChartEvolucao* chart : charts) {
+        auto* line = qobject_cast<QLabel*>(chart->view());
+        ASSERT_NE(line, nullptr) << chart->args().titulo.toStdString();
+        EXPECT_EQ(line->text(), u"Funcionalidades indisponíveis"_s);
+        EXPECT_TRUE(line->isVisible());
+    }
+    EXPECT_EQ(charts.first()->zonas(), 3) << "the bands are still worked out";
+    shot(u"evolucao_sem_graficos_pt.png"_s);
     Nav::pop(page);
     (void)await(std::move(task));
 }

@@ -16,6 +16,7 @@
 #include "report/report_output.h"
 #include "report/ui/report_preview_page.h"
 #include "common/app_error.h"
+#include "kit/app_extras.h"
 #include "kit/input_text.h"
 #include "kit/save_button.h"
 
@@ -30,8 +31,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,7 +90,7 @@ TEST_F(ReportPagesTest, PreviewShowsTheReportOnceAndOffersItsActions)
         [] { return t().pdfShareRelatorioCalagem(); }));
     ASSERT_TRUE(waitUntil([&] { return page->isReady(); }));
     EXPECT_TRUE(page->actionBar()->isVisible());
-    EXPECT_EQ(page->view()->document()->pageCount(), 2);
+    EXPECT_EQ(page->pageCount(), 2);
     // A resize or a second showing does not write the report again.
     window->resize(900, 650);
     page->hide();
@@ -190,7 +189,7 @@ TEST_F(ReportPagesTest, LimingPreviewWritesTheReportEachOpeningAndSharesInTheLan
             // Each opening writes a report of its own.
             EXPECT_EQ(QFileInfo(page->file()).fileName(),
                       c.file + (opening ? u" (2).pdf"_s : u".pdf"_s));
-            EXPECT_EQ(page->view()->document()->pageCount(), 2);
+            EXPECT_EQ(page->pageCount(), 2);
             const qsizetype before = platform.calls(PlatformChannels::kShare).size();
             page->shareButton()->click();
             ASSERT_TRUE(waitUntil([&] { return platform.calls(PlatformChannels::kShare).size() > before; }));
@@ -222,6 +221,56 @@ TEST_F(ReportPagesTest, PreviewThatStartsAtOnceGeneratesBeforeItIsShown)
     EXPECT_EQ(generated, 1);
     Nav::pop(page);
     pumpEvents(100);
+}
+
+// The viewer lives in a library of its own: when it is missing or damaged (a
+// broken installation) the page says so in the person's language, writes no
+// report and offers nothing to share or print.
+TEST_F(ReportPagesTest, PreviewWithoutTheViewerLibrarySaysSo)
+{
+    const QString damaged = QDir(platform.folder()).filePath(u"libAppExtras.so"_s);
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a library");
+    f.close();
+    struct Restore {
+        ~Restore() { AppExtras::useLibrary({}); }
+    } restore;
+    struct Case {
+        const char* name;
+        QString library;
+        bool english;
+        QString text;
+    };
+    const QList<Case> cases{
+        {"missing", QDir(platform.folder()).filePath(u"nowhere/libAppExtras.so"_s), false,
+         u"Não foi possível gerar o relatório."_s},
+        {"damaged", damaged, true, u"The report could not be generated."_s},
+    };
+    int generated = 0;
+    for (const Case& c : cases) {
+        AppExtras::useLibrary(c.library);
+        if (c.english)
+            LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+        auto* page = push(new ReportPreviewPage(
+            [&]() -> QCoro::Task<std::optional<QString>> {
+                ++generated;
+                return answer(samplePdf());
+            },
+            [] { return QString(); }));
+        ASSERT_TRUE(waitUntil([&] { return page->hasFailed(); })) << c.name;
+        EXPECT_TRUE(page->failureMessage()->isVisible()) << c.name;
+        EXPECT_EQ(page->failureMessage()->findChild<QLabel*>(u"reportFailureText"_s)->text(), c.text) << c.name;
+        EXPECT_EQ(page->view(), nullptr) << c.name;
+        EXPECT_FALSE(page->isReady()) << c.name;
+        EXPECT_EQ(page->pageCount(), 0) << c.name;
+        page->printButton()->click();
+        pumpEvents(50);
+        EXPECT_TRUE(platform.calls(PlatformChannels::kPrinting).isEmpty()) << c.name;
+        Nav::pop(page);
+        pumpEvents(100);
+    }
+    EXPECT_EQ(generated, 0);
 }
 
 // The profile record and its repository.

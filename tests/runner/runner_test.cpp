@@ -45,11 +45,26 @@ public:
         }
     }
     QString output() { return QString::fromUtf8(m_process.readAll()); }
+    qint64 pid() const { return m_process.processId(); }
+    // Reads the output until it holds `line` (false after 20 s or when the process ends).
+    bool waitForLine(const QString& line)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_process.waitForStarted(20000);
+        while (!m_seen.contains(line) && timer.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            m_seen += QString::fromUtf8(m_process.readAll());
+        }
+        return m_seen.contains(line);
+    }
+    const QString& seen() const { return m_seen; }
     bool running() { m_process.waitForFinished(300); return m_process.state() == QProcess::Running; }
     QString status() const { return QStringLiteral("exit %1 status %2 error %3").arg(m_process.exitCode()).arg(int(m_process.exitStatus())).arg(int(m_process.error())); }
 
 private:
     QProcess m_process;
+    QString m_seen;
 };
 
 QString databasePath(const QString& home) { return home + u"/data/Glebora/databases/glebora.db"_s; }
@@ -169,4 +184,23 @@ TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
     EXPECT_TRUE(out.contains(u"Height: 700"_s)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"Absolute upper-left X:  100"_s)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"minimum size: 800 by 600"_s)) << out.toStdString();
+}
+
+// Charts, the PDF viewer, printing and positioning are loaded only when first
+// used: none of their Qt libraries is in the process when the first page shows.
+// Nor is any image plug-in: the application's pictures are read by the format
+// their names say, which needs none (guessing it loads every one).
+TEST(Runner, TheFirstPageLoadsOnlyWhatItShows)
+{
+    QTemporaryDir home;
+    RunnerProcess runner(home.path(), {{u"QT_LOGGING_RULES"_s, u"*.debug=false\napp.perf.info=true"_s}});
+    ASSERT_TRUE(runner.waitForLine(u"first paint: first page"_s)) << runner.seen().toStdString();
+    QFile maps(u"/proc/%1/maps"_s.arg(runner.pid()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    EXPECT_TRUE(mapped.contains(u"/libApp.so"_s)) << "the map is the application's";
+    for (const QString& library : {u"libQt6Charts"_s, u"libQt6Pdf"_s, u"libQt6PdfWidgets"_s, u"libQt6PrintSupport"_s,
+                                   u"libQt6Positioning"_s, u"libAppExtras"_s, u"libRunnerExtras"_s,
+                                   u"/imageformats/"_s})
+        EXPECT_FALSE(mapped.contains(library)) << library.toStdString();
 }

@@ -9,6 +9,7 @@
 #include "common/printing_app.h"
 #include "common/share_app.h"
 #include "kit/app_bar_app.h"
+#include "kit/app_extras.h"
 #include "kit/material_icon.h"
 #include "kit/progress_spinner.h"
 #include "kit/snack_bar_app.h"
@@ -18,8 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
+#include <QAbstractScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -64,7 +64,6 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
     setObjectName(u"reportPreviewPage"_s);
     setAppBar(new AppBarApp);
     setBackgroundColor(kBackground);
-    m_document = new QPdfDocument(this);
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -109,20 +108,21 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
     barLayout->addWidget(pill);
     barLayout->addStretch(1);
     readyLayout->addWidget(m_actionBar);
-    m_view = new QPdfView(ready);
-    m_view->setObjectName(u"reportView"_s);
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setPageSpacing(12);
-    m_view->setStyleSheet(u"QPdfView { background: %1; border: none; }"_s.arg(Style::css(Style::surfaceDim)));
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Dark, kBackground);
-    palette.setColor(QPalette::Window, kBackground);
-    palette.setColor(QPalette::Base, kBackground);
-    m_view->setPalette(palette);
-    m_view->viewport()->setAutoFillBackground(true);
-    m_view->viewport()->setPalette(palette);
-    readyLayout->addWidget(m_view, 1);
+    if (AppExtras* extras = AppExtras::instance()) {
+        m_view = extras->createPdfView(ready);
+        m_view->setObjectName(u"reportView"_s);
+        m_view->setStyleSheet(u"QPdfView { background: %1; border: none; }"_s.arg(Style::css(Style::surfaceDim)));
+        QPalette palette = m_view->palette();
+        palette.setColor(QPalette::Dark, kBackground);
+        palette.setColor(QPalette::Window, kBackground);
+        palette.setColor(QPalette::Base, kBackground);
+        m_view->setPalette(palette);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(m_view)) {
+            area->viewport()->setAutoFillBackground(true);
+            area->viewport()->setPalette(palette);
+        }
+        readyLayout->addWidget(m_view, 1);
+    }
     m_stack->addWidget(ready);
 
     // Failed: a message in place of the spinner; back leaves the page.
@@ -151,9 +151,12 @@ ReportPreviewPage::ReportPreviewPage(Generator generate, std::function<QString()
 
 ReportPreviewPage::~ReportPreviewPage() = default;
 
-bool ReportPreviewPage::isReady() const
+bool ReportPreviewPage::isReady() const { return !m_file.isEmpty(); }
+
+int ReportPreviewPage::pageCount() const
 {
-    return !m_file.isEmpty() && m_document->status() == QPdfDocument::Status::Ready;
+    AppExtras* extras = isReady() ? AppExtras::instance() : nullptr;
+    return extras ? extras->pdfPageCount(m_view) : 0;
 }
 
 void ReportPreviewPage::retranslate()
@@ -173,6 +176,11 @@ void ReportPreviewPage::start()
     if (m_started)
         return;
     m_started = true;
+    // Without the viewer's library the report could not be shown: it is not written either.
+    if (!m_view) {
+        fail();
+        return;
+    }
     QTimer::singleShot(0, this, [this] { Async::start(getFile()); });
 }
 
@@ -211,14 +219,14 @@ QCoro::Task<> ReportPreviewPage::getFile()
     }
     if (!written || written->isEmpty())
         co_return;
-    if (const QPdfDocument::Error error = m_document->load(*written); error != QPdfDocument::Error::None) {
-        qCWarning(lcExceptions).noquote() << u"Erro ao abrir relatório no visualizador:"_s << *written
-                                          << int(error);
+    QString reason;
+    AppExtras* extras = AppExtras::instance();
+    if (!extras || !extras->showPdf(m_view, *written, &reason)) {
+        qCWarning(lcExceptions).noquote() << u"Erro ao abrir relatório no visualizador:"_s << *written << reason;
         fail();
         co_return;
     }
     m_file = *written;
-    m_view->setDocument(m_document);
     rebuild();
 }
 

@@ -10,8 +10,6 @@
 #include <optional>
 
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QStackedWidget;
 class QToolButton;
 class QWidget;
@@ -39,7 +37,10 @@ public:
     // The report or the viewer failed: the message shows in place of the spinner.
     bool hasFailed() const { return m_failed; }
     QWidget* failureMessage() const { return m_failure; }
-    QPdfView* view() const { return m_view; }
+    // The viewer (a QPdfView of the extras library), or nothing when that library is missing.
+    QWidget* view() const { return m_view; }
+    // The pages of the report shown, 0 until it is ready.
+    int pageCount() const;
     QWidget* actionBar() const { return m_actionBar; }
     QToolButton* shareButton() const { return m_share; }
     QToolButton* openButton() const { return m_open; }
@@ -64,8 +65,7 @@ private:
     bool m_started = false;
     bool m_failed = false;
     QString m_file;
-    QPdfDocument* m_document;
-    QPdfView* m_view;
+    QWidget* m_view = nullptr;
     QStackedWidget* m_stack;
     QWidget* m_failure;
     QLabel* m_failureText;

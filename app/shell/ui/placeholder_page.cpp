@@ -1,5 +1,6 @@
 #include "shell/ui/placeholder_page.h"
 
+#include "common/app_assets.h"
 #include "kit/style.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ PlaceholderPage::PlaceholderPage(QWidget* parent) : QWidget(parent)
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("placeholderIcon"));
-    icon->setPixmap(QPixmap(QStringLiteral(":/assets/icon/icon.png")));
+    icon->setPixmap(QPixmap::fromImage(AppAssets::image(QStringLiteral(":/assets/icon/icon.png"))));
     icon->setAlignment(Qt::AlignCenter);
 
     m_error = new QLabel(this);

@@ -97,7 +97,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent)
     headerRow->setSpacing(12);
     auto* logo = new QLabel(header);
     const qreal dpr = devicePixelRatioF();
-    QPixmap icon = QPixmap(u":/assets/icon/icon-sem-fundo.png"_s)
+    QPixmap icon = QPixmap::fromImage(AppAssets::image(u":/assets/icon/icon-sem-fundo.png"_s))
                        .scaled(QSize(35, 35) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     icon.setDevicePixelRatio(dpr);
     logo->setPixmap(icon);

@@ -39,7 +39,7 @@ IconMove::IconMove(QWidget* parent) : QWidget(parent)
     setObjectName(u"iconMove"_s);
     setMinimumHeight(kLogoSize);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_logo = QPixmap(u":/assets/icon/icon.png"_s);
+    m_logo = QPixmap::fromImage(AppAssets::image(u":/assets/icon/icon.png"_s));
 
     // The controller runs linearly from 0 to 1 and starts again; the curve is
     // applied to its value, as a repeating controller with a curved tween does.

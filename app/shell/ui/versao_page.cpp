@@ -56,8 +56,7 @@ class IconDisc : public QWidget {
 public:
     explicit IconDisc(QWidget* parent) : QWidget(parent)
     {
-        AppAssets::ensureLoaded();
-        m_icon = QPixmap(u":/assets/icon/icon.png"_s);
+        m_icon = QPixmap::fromImage(AppAssets::image(u":/assets/icon/icon.png"_s));
         setFixedSize(120, 120);
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(24);

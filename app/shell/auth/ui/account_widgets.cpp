@@ -70,7 +70,7 @@ QWidget* makeAccountHeader(QLabel*& title, QWidget* parent)
     column->setSpacing(8);
     auto* logo = new QLabel(header);
     logo->setObjectName(u"accountLogo"_s);
-    const QPixmap image(u":/assets/icon/icon-sem-fundo.png"_s);
+    const QPixmap image = QPixmap::fromImage(AppAssets::image(u":/assets/icon/icon-sem-fundo.png"_s));
     logo->setPixmap(image.scaledToWidth(100, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo);

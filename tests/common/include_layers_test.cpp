@@ -22,6 +22,7 @@ const QList<QStringList>& layers()
         {u"common"_s, u"l10n"_s},
         {u"common/ui"_s},
         {u"kit"_s},
+        {u"extras"_s},
         {u"db"_s},
         {u"db/ui"_s},
         {u"report"_s},
@@ -51,7 +52,7 @@ QString folderOf(const QString& path)
 
 bool isWidgets(const QString& folder)
 {
-    return folder == u"kit"_s || folder.endsWith(u"/ui"_s) || folder == u"(entry)"_s;
+    return folder == u"kit"_s || folder == u"extras"_s || folder.endsWith(u"/ui"_s) || folder == u"(entry)"_s;
 }
 
 int layerOf(const QString& folder)
@@ -110,6 +111,8 @@ TEST(IncludeLayersTest, TheRuleRefusesEveryUpwardOrSidewaysInclude)
         {"shell/auth/ui/register_controller.cpp", "shell/ui/splash_page.h", true},
         {"shell/my_in_app_review.cpp", "farm/analise_repository.h", true},
         {"app_entry.cpp", "shell/ui/startup.h", true},
+        {"extras/zone_chart_view.h", "kit/app_extras.h", true},
+        {"kit/app_extras.cpp", "extras/report_pdf_view.h", false},
         {"newfolder/x.cpp", "common/app_error.h", false},
     };
     for (const Case& c : cases)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  g++ cmake ninja-build ccache pkg-config git
+  g++ cmake ninja-build ccache pkg-config git lld
   # libraries
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-pdf-dev qt6-charts-dev qt6-positioning-dev
   qcoro-qt6-dev qtkeychain-qt6-dev

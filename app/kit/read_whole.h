@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 // A history reads its records without what only a record's own page needs
 // (its analysis, with the analysis' field, owner and outline), so a long
@@ -11,6 +16,10 @@
 // be read (after `failed`, which logs and says so). A record never saved is
 // answered as it is.
 namespace ReadWhole {
+
+// The usual `failed`: logs the error under `logLine` and shows `text` on the
+// page's window, if the page is still there.
+std::function<void(std::exception_ptr)> reported(QWidget* page, QString logLine, QString text);
 
 template<typename T, typename Read, typename Gone, typename Failed>
 std::optional<T> opened(const T& listed, Read read, Gone gone, Failed failed)

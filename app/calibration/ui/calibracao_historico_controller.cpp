@@ -7,7 +7,6 @@
 #include "calibration/ui/selecao_modo_calibracao_page.h"
 #include "calibration/ui/step_results.h"
 #include "common/ui/nav.h"
-#include "common/app_exception_logger.h"
 #include "kit/form_flow.h"
 #include "kit/read_whole.h"
 #include "kit/snack_bar_app.h"
@@ -60,10 +59,7 @@ QCoro::Task<> CalibracaoHistoricoController::openCalibracao(QWidget* page, Calib
             return read ? std::optional<Calibracao>(*read) : std::nullopt;
         },
         [this, page] { getCalibracoes(page); },
-        [page](std::exception_ptr erro) {
-            AppExceptionLogger::logError(erro, u"Erro ao ler calibração"_s);
-            SnackBarApp::show(page, t().calibracaoHistoricoErroCarregar(), Status::error);
-        });
+        ReadWhole::reported(page, u"Erro ao ler calibração"_s, t().calibracaoHistoricoErroCarregar()));
     if (!whole)
         co_return;
     calibracao = std::make_shared<Calibracao>(*whole);

@@ -1,6 +1,5 @@
 #include "farm/ui/card_analise.h"
 
-#include "common/app_exception_logger.h"
 #include "common/async.h"
 #include "common/date_time_format.h"
 #include "common/double_format.h"
@@ -40,10 +39,7 @@ void inteira(QWidget* context, const AnaliseApi& listada, const std::function<vo
             if (onAtualizar)
                 onAtualizar();
         },
-        [context](std::exception_ptr erro) {
-            AppExceptionLogger::logError(erro, u"Erro ao ler análise"_s);
-            SnackBarApp::show(context, t().calagemNovaErroCarregar(), Status::error);
-        });
+        ReadWhole::reported(context, u"Erro ao ler análise"_s, t().calagemNovaErroCarregar()));
     if (lida)
         acao(*lida);
 }

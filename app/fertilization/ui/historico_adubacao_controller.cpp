@@ -43,11 +43,7 @@ std::optional<T> inteira(HistoricoAdubacaoController* controller, QWidget* page,
 {
     return ReadWhole::opened(
         lida, read, [controller] { controller->getAdubacoes(); },
-        [page](std::exception_ptr erro) {
-            AppExceptionLogger::logError(erro, u"Erro ao carregar adubação"_s);
-            if (page)
-                SnackBarApp::show(page, t().adubacaoHistoricoErroCarregar(), Status::error);
-        });
+        ReadWhole::reported(page, u"Erro ao carregar adubação"_s, t().adubacaoHistoricoErroCarregar()));
 }
 
 } // namespace

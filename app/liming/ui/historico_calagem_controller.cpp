@@ -56,10 +56,7 @@ QCoro::Task<> HistoricoCalagemController::onTapAbrirCalagem(QWidget* page, Calag
             getCalagens(page);
             emit changed();
         },
-        [page](std::exception_ptr erro) {
-            AppExceptionLogger::logError(erro, u"Erro ao carregar calagem"_s);
-            SnackBarApp::show(page, t().calagemErroCarregar(), Status::error);
-        });
+        ReadWhole::reported(page, u"Erro ao carregar calagem"_s, t().calagemErroCarregar()));
     if (!inteira)
         co_return;
     calagem = std::move(*inteira);

@@ -131,6 +131,14 @@ std::optional<QString> failure(const AppLocalizations& texts, const QString& lab
     return failure(texts, label, value, of(quantity), unit);
 }
 
+std::optional<QString> failureIfGiven(const AppLocalizations& texts, const QString& label,
+                                      const std::optional<double>& value, Quantity quantity, const QString& unit)
+{
+    if (!value || *value == 0)
+        return std::nullopt;
+    return failure(texts, label, *value, quantity, unit);
+}
+
 std::optional<QString> sumFailure(const AppLocalizations& texts, const QString& parts, double sum, double max,
                                   const QString& unit)
 {

@@ -69,6 +69,10 @@ std::optional<QString> failure(const AppLocalizations& texts, const QString& lab
                                const ValueRange& range, const QString& unit = {});
 std::optional<QString> failure(const AppLocalizations& texts, const QString& label, double value, Quantity quantity,
                                const QString& unit = {});
+// The same, judging only a value given and not 0: on the calibration forms 0 is a
+// value not typed yet, which their missing-value checks name.
+std::optional<QString> failureIfGiven(const AppLocalizations& texts, const QString& label,
+                                      const std::optional<double>& value, Quantity quantity, const QString& unit = {});
 
 // The message for parts whose sum passes `max` ("CaO + MgO"), nothing otherwise.
 std::optional<QString> sumFailure(const AppLocalizations& texts, const QString& parts, double sum, double max,

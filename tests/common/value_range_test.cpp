@@ -101,4 +101,11 @@ TEST(ValueRanges, MessagesNameTheRangeInTheUsersLanguage)
     EXPECT_EQ(ValueRanges::sumFailure(*en, u"N + Pinf(2)Oinf(5) + Kinf(2)O"_s, 180, 100, u"%"_s),
               u"The sum N + P2O5 + K2O cannot exceed 100 %."_s);
     EXPECT_EQ(ValueRanges::sumFailure(*pt, u"CaO + MgO"_s, 100, 100, u"%"_s), std::nullopt);
+
+    // A value not typed yet, or 0, is left to the missing-value checks even where 0 divides.
+    EXPECT_EQ(ValueRanges::failureIfGiven(*en, u"Speed*"_s, std::nullopt, Quantity::speedKmH), std::nullopt);
+    EXPECT_EQ(ValueRanges::failureIfGiven(*en, u"Speed*"_s, 0.0, Quantity::speedKmH), std::nullopt);
+    EXPECT_EQ(ValueRanges::failureIfGiven(*en, u"Speed*"_s, 150.0, Quantity::speedKmH),
+              ValueRanges::failure(*en, u"Speed*"_s, 150, Quantity::speedKmH));
+    EXPECT_TRUE(ValueRanges::failureIfGiven(*en, u"Speed*"_s, std::nan(""), Quantity::speedKmH));
 }

@@ -119,11 +119,10 @@ QString CalcarioBandejaController::mensagem(Falta falta, const AppLocalizations&
 
 std::optional<QString> CalcarioBandejaController::rangeFailure(const AppLocalizations& texts) const
 {
-    // 0 is a value not given, which the missing-value checks name.
     std::optional<QString> failure;
     const auto check = [&](const std::optional<double>& value, const QString& label, Quantity quantity) {
-        if (!failure && value && *value != 0)
-            failure = ValueRanges::failure(texts, label, *value, quantity);
+        if (!failure)
+            failure = ValueRanges::failureIfGiven(texts, label, value, quantity);
     };
     check(calibracao.largura, texts.larguraCm(), Quantity::lengthCm);
     check(calibracao.comprimento, texts.comprimentoCm(), Quantity::lengthCm);

@@ -169,9 +169,8 @@ std::optional<QString> CalcarioTotalController::rangeFailure(const AppLocalizati
     };
     for (const Field& f : fields) {
         const double value = AppString::toDoubleReplace(f.text.text());
-        if (value != 0)
-            if (auto failure = ValueRanges::failure(texts, f.label, value, f.quantity, f.unit))
-                return failure;
+        if (auto failure = ValueRanges::failureIfGiven(texts, f.label, value, f.quantity, f.unit))
+            return failure;
     }
     return std::nullopt;
 }

@@ -73,8 +73,7 @@ std::optional<QString> ColetaVelocidadeController::failure(const AppLocalization
         {v.velocidade, texts.velocidadeKmH(), Quantity::speedKmH},
     };
     for (const auto& [value, label, quantity] : values)
-        if (value && *value != 0)
-            if (auto message = ValueRanges::failure(texts, label, *value, quantity))
-                return message;
+        if (auto message = ValueRanges::failureIfGiven(texts, label, value, quantity))
+            return message;
     return std::nullopt;
 }

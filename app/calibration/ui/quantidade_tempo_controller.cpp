@@ -100,12 +100,9 @@ std::optional<QString> QuantidadeTempoController::failure(const AppLocalizations
 {
     if (!valor)
         return std::nullopt;
-    if (valor->tempo && *valor->tempo != 0)
-        if (auto message = ValueRanges::failure(texts, texts.calibracaoMedicaoTempoRegistrado(), *valor->tempo,
-                                                Quantity::timeS))
-            return message;
-    if (valor->quantidade && *valor->quantidade != 0)
-        return ValueRanges::failure(texts, texts.calibracaoMedicaoVolumeColetado(), *valor->quantidade,
-                                    Quantity::volumeMl);
-    return std::nullopt;
+    if (auto message = ValueRanges::failureIfGiven(texts, texts.calibracaoMedicaoTempoRegistrado(), valor->tempo,
+                                                   Quantity::timeS))
+        return message;
+    return ValueRanges::failureIfGiven(texts, texts.calibracaoMedicaoVolumeColetado(), valor->quantidade,
+                                       Quantity::volumeMl);
 }

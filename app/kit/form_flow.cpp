@@ -70,6 +70,19 @@ void writeFailed(QWidget* page, std::exception_ptr failure, const QString& messa
     SnackBarApp::show(page, *shown, Status::error);
 }
 
+bool written(QWidget* page, const std::function<void()>& write, const QString& logLabel, const QString& message)
+{
+    try {
+        write();
+        return true;
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        AppExceptionLogger::logError(failure, logLabel);
+        writeFailed(page, failure, message);
+        return false;
+    }
+}
+
 QCoro::Task<bool> confirmDelete(QWidget* page, QString subtitle)
 {
     const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();

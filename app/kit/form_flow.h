@@ -49,6 +49,10 @@ void writeFailed(QWidget* page);
 // The same for a write that threw `failure` (already logged by the caller);
 // `message`, when given, replaces the general text for any other cause.
 void writeFailed(QWidget* page, std::exception_ptr failure, const QString& message = {});
+// Runs a repository write that throws when it fails. True when it went
+// through; otherwise the failure is logged under `logLabel`, said through
+// writeFailed (with `message` for any cause but a full disk) and false.
+bool written(QWidget* page, const std::function<void()>& write, const QString& logLabel, const QString& message = {});
 
 // The delete question with the catalogue's title and the given subtitle;
 // true only when the person confirmed.

@@ -154,14 +154,7 @@ QCoro::Task<bool> ConfigRelatorioController::salvar(QWidget* context)
 {
     if (m_loading)
         co_return false;
-    try {
-        m_profissional = ProfissionalRepository().insert(m_profissional);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        AppExceptionLogger::logError(failure, u"Erro ao salvar perfil profissional"_s);
-        if (context)
-            FormFlow::writeFailed(context, failure, textsOf(context).configRelatorioErroSalvar());
-        co_return false;
-    }
-    co_return true;
+    co_return FormFlow::written(
+        context, [this] { m_profissional = ProfissionalRepository().insert(m_profissional); },
+        u"Erro ao salvar perfil profissional"_s, context ? textsOf(context).configRelatorioErroSalvar() : QString());
 }

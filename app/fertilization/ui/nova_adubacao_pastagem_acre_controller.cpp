@@ -1,7 +1,6 @@
 #include "fertilization/ui/nova_adubacao_pastagem_acre_controller.h"
 
 #include "catalogs/select_repository_catalogs.h"
-#include "common/app_exception_logger.h"
 #include "common/double_format.h"
 #include "report/ui/report_action.h"
 #include "common/start_flags.h"
@@ -289,14 +288,9 @@ QCoro::Task<bool> NovaAdubacaoPastagemAcreController::salvar(QWidget* page)
     if (m_ocupado || !m_entrada.analise || !m_resultado)
         co_return false;
     AdubacaoPastagemAcreApi registro = registroParaSalvar();
-    try {
-        AdubacaoPastagemAcreRepository().saveApi(registro);
-    } catch (...) {
-        const std::exception_ptr erro = std::current_exception();
-        AppExceptionLogger::logError(erro, u"Erro ao salvar adubação de pastagem"_s);
-        FormFlow::writeFailed(page, erro, t().adubacaoPastagemAcreErroSalvar());
+    if (!FormFlow::written(page, [&registro] { AdubacaoPastagemAcreRepository().saveApi(registro); },
+                           u"Erro ao salvar adubação de pastagem"_s, t().adubacaoPastagemAcreErroSalvar()))
         co_return false;
-    }
     m_id = registro.id;
     m_dataCriacao = registro.dataCriacao;
     m_adubacao = registro;

@@ -1,6 +1,5 @@
 #include "liming/ui/calagem_metodo_controller.h"
 
-#include "common/app_exception_logger.h"
 #include "report/ui/report_action.h"
 #include "common/start_flags.h"
 #include "common/ui/nav.h"
@@ -121,14 +120,9 @@ QCoro::Task<> CalagemMetodoController::salvarCalagem(QWidget* page)
         co_return;
     Calagem c = registro();
     const bool atualizacao = m_calagem.has_value();
-    try {
-        CalagemRepository().insert(c);
-    } catch (...) {
-        const std::exception_ptr erro = std::current_exception();
-        AppExceptionLogger::logError(erro, u"Erro ao salvar calagem"_s);
-        FormFlow::writeFailed(page, erro, t().calagemErroSalvar());
+    if (!FormFlow::written(page, [&c] { CalagemRepository().insert(c); }, u"Erro ao salvar calagem"_s,
+                           t().calagemErroSalvar()))
         co_return;
-    }
     SnackBarApp::show(page, atualizacao ? t().calagemAtualizadaSucesso() : t().calagemSalvaSucesso(), Status::success);
     // The page and this controller go with the stack.
     CalagemNavegacao::voltarAoHistorico(page);

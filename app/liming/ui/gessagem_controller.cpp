@@ -1,6 +1,5 @@
 #include "liming/ui/gessagem_controller.h"
 
-#include "common/app_exception_logger.h"
 #include "common/double_format.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
@@ -212,16 +211,10 @@ bool GessagemController::validaCalcular() const
 
 bool GessagemController::salvar(QWidget* page)
 {
-    try {
-        GessagemRepository().insert(m_gessagem);
-        return true;
-    } catch (...) {
-        const std::exception_ptr erro = std::current_exception();
-        AppExceptionLogger::logError(erro, u"Erro ao salvar gessagem"_s);
-        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-        FormFlow::writeFailed(page, erro, texts ? texts->gessagemErroSalvar() : QString());
-        return false;
-    }
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    return FormFlow::written(
+        page, [this] { GessagemRepository().insert(m_gessagem); }, u"Erro ao salvar gessagem"_s,
+        texts ? texts->gessagemErroSalvar() : QString());
 }
 
 QList<GessagemController::Entrada> GessagemController::entradasDoMetodo() const

@@ -1,6 +1,5 @@
 #include "liming/ui/gessagem_resultado_controller.h"
 
-#include "common/app_exception_logger.h"
 #include "common/ui/nav.h"
 #include "kit/form_flow.h"
 #include "kit/snack_bar_app.h"
@@ -28,15 +27,10 @@ QCoro::Task<> GessagemResultadoController::deleteGessagem(QWidget* page)
     const bool confirmed = co_await FormFlow::confirmDelete(page, subtitle);
     if (!self || !shown || !confirmed)
         co_return;
-    try {
-        GessagemRepository().deleteApi(m_gessagem);
-    } catch (...) {
-        const std::exception_ptr erro = std::current_exception();
-        AppExceptionLogger::logError(erro, u"Erro ao excluir gessagem"_s);
-        const AppLocalizations* now = LocalizationScope::instance().catalogue().get();
-        FormFlow::writeFailed(shown, erro, now ? now->gessagemErroExcluir() : QString());
+    const AppLocalizations* now = LocalizationScope::instance().catalogue().get();
+    if (!FormFlow::written(shown, [this] { GessagemRepository().deleteApi(m_gessagem); }, u"Erro ao excluir gessagem"_s,
+                           now ? now->gessagemErroExcluir() : QString()))
         co_return;
-    }
     emit excluida();
     GessagemDesfecho fim;
     fim.excluida = true;

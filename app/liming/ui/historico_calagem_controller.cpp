@@ -80,14 +80,9 @@ QCoro::Task<> HistoricoCalagemController::onTapDelete(QWidget* page, Calagem cal
     const std::optional<bool> sim = co_await ModalConfirmAction::confirmDelete(page);
     if (!self || !alive || sim != std::optional<bool>(true))
         co_return;
-    try {
-        CalagemRepository().deleteApi(calagem);
-    } catch (...) {
-        const std::exception_ptr erro = std::current_exception();
-        AppExceptionLogger::logError(erro, u"Erro ao excluir calagem"_s);
-        FormFlow::writeFailed(alive, erro, t().calagemErroExcluir());
+    if (!FormFlow::written(alive, [&calagem] { CalagemRepository().deleteApi(calagem); }, u"Erro ao excluir calagem"_s,
+                           t().calagemErroExcluir()))
         co_return;
-    }
     m_calagens.removeIf([&](const Calagem& c) { return c.id == calagem.id; });
     emit changed();
 }

@@ -357,8 +357,13 @@ TEST_F(SprayerCollectionsTest, StepPageOpensCollectionsAndResult)
     auto* coletas = top<ColetaBicosPage>();
     ASSERT_NE(coletas, nullptr);
     c->coletas.append(coleta({{500.0, 60.0}}));
-    Nav::pop(coletas); // saved whatever happened there
+    ASSERT_TRUE(CalibracaoRepository().save(*c)); // as the readings page does when it saves
+    // Each change there is already stored: leaving writes nothing, so nothing can fail.
+    SqlService::select(u"PRAGMA query_only = 1"_s);
+    Nav::pop(coletas);
     pumpEvents(20);
+    SqlService::select(u"PRAGMA query_only = 0"_s);
+    EXPECT_EQ(snack(), QString());
     EXPECT_TRUE(c->id.has_value());
     EXPECT_EQ(count(u"coleta"_s), 1);
     cards = steps->cards();

@@ -122,12 +122,11 @@ QCoro::Task<> CalibracaoPasoPassoController::setConstante(QWidget* page)
 QCoro::Task<> CalibracaoPasoPassoController::setColeta(QWidget* page)
 {
     QPointer<CalibracaoPasoPassoController> self(this);
-    QPointer<QWidget> shown(page);
     QWidget* next = new ColetaBicosPage(calibracao);
     co_await Nav::push(page, next);
-    if (!self)
-        co_return;
-    save(shown);
+    // The collections page stores each change as it is made: nothing is left to save.
+    if (self)
+        emit changed();
 }
 
 void CalibracaoPasoPassoController::setCalibracao(QWidget* page)

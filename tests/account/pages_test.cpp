@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-const QString kSenha = u"Segredo#2024"_s;
+const QString kSenhaDigitada = u"Segredo#2024"_s;
 } // namespace
 
 // A person registers, signs in, comes back the next day, and signs out.
@@ -42,7 +42,7 @@ TEST_F(AccountPagesTest, RegisterSignInRestartAndLogout)
     ASSERT_NE(reg, nullptr);
     type(reg->nomeInput()->field(), u"Ana Souza"_s);
     type(reg->emailInput()->field(), u"Ana@Exemplo.com"_s);
-    type(reg->senhaInput()->field(), kSenha);
+    type(reg->senhaInput()->field(), kSenhaDigitada);
     EXPECT_EQ(reg->emailInput()->field()->text(), u"Ana@Exemplo.com"_s) << "the registration keeps the case typed";
     reg->sendButton()->click();
 
@@ -56,7 +56,7 @@ TEST_F(AccountPagesTest, RegisterSignInRestartAndLogout)
     EXPECT_TRUE(login->senhaInput()->field()->text().isEmpty());
     EXPECT_EQ(service.userCount(), 1);
 
-    type(login->senhaInput()->field(), kSenha);
+    type(login->senhaInput()->field(), kSenhaDigitada);
     login->signInButton()->click();
     HomePage* home = waitForTop<HomePage>(2);
     ASSERT_NE(home, nullptr);
@@ -86,7 +86,7 @@ TEST_F(AccountPagesTest, RegisterSignInRestartAndLogout)
 
     // Not one line of the log holds the password or a token.
     EXPECT_GT(log.count(u"app.http"_s, u"CURL"_s), 0);
-    EXPECT_FALSE(log.contains(kSenha));
+    EXPECT_FALSE(log.contains(kSenhaDigitada));
     for (const QString& token : service.issuedTokens())
         EXPECT_FALSE(log.contains(token)) << token.toStdString();
 }
@@ -103,10 +103,10 @@ TEST_F(AccountPagesTest, LoginChecksItsFieldsInOrderBeforeAnyRequest)
     };
     const QList<Case> cases{
         {u""_s, u""_s, t().loginEmailNaoInformado()},
-        {u""_s, kSenha, t().loginEmailNaoInformado()},
+        {u""_s, kSenhaDigitada, t().loginEmailNaoInformado()},
         {u"ana@exemplo"_s, u""_s, t().loginEmailInvalido()},
-        {u"ana@exemplo.com "_s, kSenha, t().loginEmailInvalido()},
-        {u"ána@exemplo.com"_s, kSenha, t().loginEmailInvalido()},
+        {u"ana@exemplo.com "_s, kSenhaDigitada, t().loginEmailInvalido()},
+        {u"ána@exemplo.com"_s, kSenhaDigitada, t().loginEmailInvalido()},
         {u"ana@exemplo.com"_s, u""_s, t().registerErroSenhaNaoInformada()},
     };
     for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(AccountPagesTest, TheEmailFieldShowsLowerCaseAndThePasswordKeepsItsCase)
 // What a failed sign-in shows: the service's answer or the transport's failure.
 TEST_F(AccountPagesTest, FailedSignInShowsItsMessageAndLeavesTheBusyState)
 {
-    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
+    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenhaDigitada);
     startApp();
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
@@ -160,27 +160,27 @@ TEST_F(AccountPagesTest, FailedSignInShowsItsMessageAndLeavesTheBusyState)
     };
     const QList<Case> cases{
         {"wrong password", [] {}, u"errada"_s, u"Erro: E-mail ou senha inválidos."_s},
-        {"401 without message", [&] { service.scriptReply("/login", {401, "{}"}); }, kSenha,
+        {"401 without message", [&] { service.scriptReply("/login", {401, "{}"}); }, kSenhaDigitada,
          u"Não autorizado (401). Faça login novamente."_s},
-        {"403", [&] { service.scriptReply("/login", {403, "{}"}); }, kSenha,
+        {"403", [&] { service.scriptReply("/login", {403, "{}"}); }, kSenhaDigitada,
          u"Acesso negado (403). Você não tem permissão para realizar esta ação."_s},
-        {"404", [&] { service.scriptReply("/login", {404, "{}"}); }, kSenha, u"Recurso não encontrado (404). Verifique a URL."_s},
-        {"400", [&] { service.scriptReply("/login", {400, "{}"}); }, kSenha,
+        {"404", [&] { service.scriptReply("/login", {404, "{}"}); }, kSenhaDigitada, u"Recurso não encontrado (404). Verifique a URL."_s},
+        {"400", [&] { service.scriptReply("/login", {400, "{}"}); }, kSenhaDigitada,
          u"Solicitação inválida (400). Verifique os dados enviados."_s},
-        {"500", [&] { service.scriptReply("/login", {500, "{}"}); }, kSenha,
+        {"500", [&] { service.scriptReply("/login", {500, "{}"}); }, kSenhaDigitada,
          u"Erro interno no servidor (500). Tente novamente mais tarde."_s},
-        {"429 with a body", [&] { service.scriptReply("/login", {429, R"({"tentativas":5})"}); }, kSenha,
+        {"429 with a body", [&] { service.scriptReply("/login", {429, R"({"tentativas":5})"}); }, kSenhaDigitada,
          u"Erro 429: {tentativas: 5}"_s},
-        {"502 text", [&] { service.scriptReply("/login", {502, "Bad Gateway", "text/plain"}); }, kSenha,
+        {"502 text", [&] { service.scriptReply("/login", {502, "Bad Gateway", "text/plain"}); }, kSenhaDigitada,
          u"Erro: Bad Gateway"_s},
-        {"unreachable", [&] { service.setReachable(false); }, kSenha,
+        {"unreachable", [&] { service.setReachable(false); }, kSenhaDigitada,
          u"Erro de conexão. Verifique sua internet e tente novamente."_s},
-        {"no answer", [&] { service.setBehaviour(StandInService::Behaviour::Silent); }, kSenha,
+        {"no answer", [&] { service.setBehaviour(StandInService::Behaviour::Silent); }, kSenhaDigitada,
          u"A resposta demorou muito para ser recebida. Tente novamente mais tarde."_s},
     };
     for (const Case& c : cases) {
         service.reset();
-        service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
+        service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenhaDigitada);
         c.arrange();
         login->controller()->setEmail(u"ana@exemplo.com"_s);
         login->controller()->setSenha(c.senha);
@@ -205,7 +205,7 @@ TEST_F(AccountPagesTest, TheBusyLayerCoversTheLoginWhileTheRequestRuns)
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
     login->controller()->setEmail(u"ana@exemplo.com"_s);
-    login->controller()->setSenha(kSenha);
+    login->controller()->setSenha(kSenhaDigitada);
     login->signInButton()->click();
     ASSERT_TRUE(waitUntil([&] { return service.requests().size() == 1; }));
     EXPECT_TRUE(login->isLoading());
@@ -219,7 +219,7 @@ TEST_F(AccountPagesTest, TheBusyLayerCoversTheLoginWhileTheRequestRuns)
 
 TEST_F(AccountPagesTest, RegistrationChecksItsFieldsAndShowsTheServicesRefusal)
 {
-    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
+    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenhaDigitada);
     startApp();
     ASSERT_NE(waitForTop<LoginPage>(1), nullptr);
     top<LoginPage>()->registerLink()->click();
@@ -247,7 +247,7 @@ TEST_F(AccountPagesTest, RegistrationChecksItsFieldsAndShowsTheServicesRefusal)
 
     type(reg->nomeInput()->field(), u"Ana"_s);
     type(reg->emailInput()->field(), u"ana@exemplo.com"_s);
-    type(reg->senhaInput()->field(), kSenha);
+    type(reg->senhaInput()->field(), kSenhaDigitada);
     reg->sendButton()->click();
     ASSERT_TRUE(waitUntil([&] { return snackText() == u"Erro: E-mail já cadastrado."_s && !reg->isLoading(); }));
     EXPECT_EQ(nav()->top(), reg);
@@ -260,7 +260,7 @@ TEST_F(AccountPagesTest, RegistrationChecksItsFieldsAndShowsTheServicesRefusal)
 
 TEST_F(AccountPagesTest, PasswordRecovery)
 {
-    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
+    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenhaDigitada);
     startApp();
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
@@ -313,12 +313,12 @@ TEST_F(AccountPagesTest, SplashOpensTheLoginPageWhenTheSessionCannotSignInAgain)
     for (const Case& c : cases) {
         service.reset();
         if (c.accountExists)
-            service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
+            service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenhaDigitada);
         service.setReachable(c.reachable);
         platform.preferences.insert(u"SESSAO_USUARIO"_s, c.session);
         store->entries.clear();
         if (c.storePassword)
-            store->entries.insert(u"ana@exemplo.com"_s, kSenha);
+            store->entries.insert(u"ana@exemplo.com"_s, kSenhaDigitada);
         LogCapture log;
         startApp();
         LoginPage* login = waitForTop<LoginPage>(1);
@@ -348,11 +348,11 @@ TEST_F(AccountPagesTest, BackButtonOnlyWhenThereIsAPageBelow)
 TEST_F(AccountPagesTest, SplashTextsAndTheirSizes)
 {
     // A session that hangs the sign-in keeps the splash on screen.
-    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
+    service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenhaDigitada);
     service.setBehaviour(StandInService::Behaviour::Silent);
     ScopedApiTimeouts timeouts({5s, 5s, 5s});
     platform.preferences.insert(u"SESSAO_USUARIO"_s, uR"({"usuario":{"email":"ana@exemplo.com"},"token":null})"_s);
-    store->entries.insert(u"ana@exemplo.com"_s, kSenha);
+    store->entries.insert(u"ana@exemplo.com"_s, kSenhaDigitada);
     startApp();
     ASSERT_TRUE(waitUntil([&] { return service.requests().size() == 1; }));
     SplashPage* splash = top<SplashPage>();

@@ -13,7 +13,7 @@ namespace {
 
 // Spacing 50 cm at 6 km/h: a nozzle's rate in L/ha is 200 × its flow in L/min,
 // so 500 mL in 60 s (0.5 L/min) is 100 L/ha.
-CalibracaoPtr calibracao(EnumTipoCalibracao tipo, QList<std::pair<std::optional<double>, std::optional<double>>> leituras)
+CalibracaoPtr calibracaoComLeituras(EnumTipoCalibracao tipo, QList<std::pair<std::optional<double>, std::optional<double>>> leituras)
 {
     auto c = std::make_shared<Calibracao>();
     c->tipoCalibracao = tipo;
@@ -47,7 +47,7 @@ TEST(SprayerResult, WorkedCases)
     };
     const Case cases[] = {
         {"one valid reading: CV 0, no warning, deviation 0, 57.6 psi",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(500), ml(60)}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(500), ml(60)}}); },
          [](const SprayerResult& r) {
              EXPECT_NEAR(r.vazaoAtual.value_or(0), 100, 1e-9);
              ASSERT_TRUE(r.estatistica);
@@ -62,7 +62,7 @@ TEST(SprayerResult, WorkedCases)
              EXPECT_EQ(DoubleFormat::toFormatWithOneDecimal(*r.pressaoRecomendada, u"pt"_s), u"57,6"_s);
          }},
         {"6.9 % either side: adequate, in the band",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(1069), ml(60)}, {ml(931), ml(60)}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(1069), ml(60)}, {ml(931), ml(60)}}); },
          [](const SprayerResult& r) {
              for (const auto& l : r.leituras) {
                  EXPECT_NEAR(*l.desvio, 6.9, 1e-9);
@@ -71,7 +71,7 @@ TEST(SprayerResult, WorkedCases)
              }
          }},
         {"7.1 %: replace, out of the band",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(1071), ml(60)}, {ml(929), ml(60)}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(1071), ml(60)}, {ml(929), ml(60)}}); },
          [](const SprayerResult& r) {
              for (const auto& l : r.leituras) {
                  EXPECT_NEAR(*l.desvio, 7.1, 1e-9);
@@ -80,20 +80,20 @@ TEST(SprayerResult, WorkedCases)
              }
          }},
         {"CV exactly 10: no warning",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(900), ml(60)}, {ml(1100), ml(60)}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(900), ml(60)}, {ml(1100), ml(60)}}); },
          [](const SprayerResult& r) {
              EXPECT_NEAR(r.estatistica->coeficienteVariacao, 10, 1e-9);
              EXPECT_FALSE(r.cvAlto);
          }},
         {"CV 10.01: warning",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(899.9), ml(60)}, {ml(1100.1), ml(60)}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(899.9), ml(60)}, {ml(1100.1), ml(60)}}); },
          [](const SprayerResult& r) {
              EXPECT_NEAR(r.estatistica->coeficienteVariacao, 10.01, 1e-9);
              EXPECT_TRUE(r.cvAlto);
          }},
         {"C 12, K 100, D 10 inversa: 120",
          [] {
-             auto c = calibracao(EnumTipoCalibracao::automatico, {{ml(60), ml(60)}});
+             auto c = calibracaoComLeituras(EnumTipoCalibracao::automatico, {{ml(60), ml(60)}});
              c->constante = 100;
              c->vazaoDesejada = 10;
              return c;
@@ -105,7 +105,7 @@ TEST(SprayerResult, WorkedCases)
          }},
         {"C 12, K 100, D 10 direta: 83,3",
          [] {
-             auto c = calibracao(EnumTipoCalibracao::automatico, {{ml(60), ml(60)}});
+             auto c = calibracaoComLeituras(EnumTipoCalibracao::automatico, {{ml(60), ml(60)}});
              c->constante = 100;
              c->vazaoDesejada = 10;
              c->tipoConstante = EnumTipoPorporcionalConstante::direta;
@@ -116,7 +116,7 @@ TEST(SprayerResult, WorkedCases)
              EXPECT_EQ(DoubleFormat::toFormatWithOneDecimal(*r.constanteRecomendada, u"pt"_s), u"83,3"_s);
          }},
         {"automatic without a constant: no recommended constant",
-         [] { return calibracao(EnumTipoCalibracao::automatico, {{ml(500), ml(60)}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::automatico, {{ml(500), ml(60)}}); },
          [](const SprayerResult& r) {
              EXPECT_TRUE(r.automatico);
              EXPECT_FALSE(r.constante);
@@ -124,7 +124,7 @@ TEST(SprayerResult, WorkedCases)
          }},
         {"a manual calibration keeps its stored constant out of the result",
          [] {
-             auto c = calibracao(EnumTipoCalibracao::manual, {{ml(500), ml(60)}});
+             auto c = calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(500), ml(60)}});
              c->constante = 100;
              return c;
          },
@@ -135,7 +135,7 @@ TEST(SprayerResult, WorkedCases)
              for (int k = 1; k <= 60; ++k)
                  l.append(k <= 10 ? std::make_pair(ml(400 + 10 * k), ml(60))
                                   : std::make_pair(std::optional<double>(), std::optional<double>()));
-             return calibracao(EnumTipoCalibracao::manual, l);
+             return calibracaoComLeituras(EnumTipoCalibracao::manual, l);
          },
          [](const SprayerResult& r) {
              EXPECT_EQ(r.leituras.size(), 60);
@@ -150,7 +150,7 @@ TEST(SprayerResult, WorkedCases)
              EXPECT_EQ(r.leituras[20].fracao, 0);
          }},
         {"a volume without time: flow 0, 100 %, replace, no bar",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(500), ml(60)}, {ml(300), std::nullopt}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(500), ml(60)}, {ml(300), std::nullopt}}); },
          [](const SprayerResult& r) {
              const auto cards = r.leiturasComVolume();
              ASSERT_EQ(cards.size(), 2);
@@ -161,7 +161,7 @@ TEST(SprayerResult, WorkedCases)
              EXPECT_EQ(r.estatistica->coeficienteVariacao, 0); // one flow only
          }},
         {"no flow at all: no data, no statistics, no warning",
-         [] { return calibracao(EnumTipoCalibracao::manual, {{ml(500), std::nullopt}, {std::nullopt, std::nullopt}}); },
+         [] { return calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(500), std::nullopt}, {std::nullopt, std::nullopt}}); },
          [](const SprayerResult& r) {
              EXPECT_FALSE(r.temDados());
              EXPECT_FALSE(r.estatistica);
@@ -174,7 +174,7 @@ TEST(SprayerResult, WorkedCases)
          }},
         {"D = 0: no recommendation",
          [] {
-             auto c = calibracao(EnumTipoCalibracao::automatico, {{ml(500), ml(60)}});
+             auto c = calibracaoComLeituras(EnumTipoCalibracao::automatico, {{ml(500), ml(60)}});
              c->vazaoDesejada = 0;
              c->constante = 100;
              return c;
@@ -190,7 +190,7 @@ TEST(SprayerResult, WorkedCases)
          }},
         {"C = 0 (no speed): no recommendation, flows still counted",
          [] {
-             auto c = calibracao(EnumTipoCalibracao::automatico, {{ml(500), ml(60)}});
+             auto c = calibracaoComLeituras(EnumTipoCalibracao::automatico, {{ml(500), ml(60)}});
              c->velocidade->velocidade.reset();
              c->constante = 100;
              return c;
@@ -205,7 +205,7 @@ TEST(SprayerResult, WorkedCases)
          }},
         {"no collection at all",
          [] {
-             auto c = calibracao(EnumTipoCalibracao::manual, {});
+             auto c = calibracaoComLeituras(EnumTipoCalibracao::manual, {});
              c->coletas.clear();
              return c;
          },
@@ -223,7 +223,7 @@ TEST(SprayerResult, WorkedCases)
 
 TEST(SprayerResult, TheNewestCollectionCounts)
 {
-    auto c = calibracao(EnumTipoCalibracao::manual, {{ml(500), ml(60)}});
+    auto c = calibracaoComLeituras(EnumTipoCalibracao::manual, {{ml(500), ml(60)}});
     auto nova = std::make_shared<Coleta>();
     nova->dataAlteracao = c->coletas.first()->dataAlteracao.addSecs(60);
     nova->valores.append(std::make_shared<ValorColeta>(1, 1000, 60));

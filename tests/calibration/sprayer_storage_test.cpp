@@ -26,7 +26,7 @@ protected:
     CalibracaoRepository repo;
 };
 
-qint64 count(const QString& table, const QString& where = u"1=1"_s, const QVariantList& args = {})
+qint64 countWhere(const QString& table, const QString& where = u"1=1"_s, const QVariantList& args = {})
 {
     return SqlService::select(u"SELECT COUNT(*) AS n FROM "_s + table + u" WHERE "_s + where, args)
         .first()
@@ -93,10 +93,10 @@ TEST_F(SprayerStorageTest, ANewCalibrationSavedTwiceIsOneRowAndReadsBackWhole)
 
     ASSERT_TRUE(repo.save(*c));
     EXPECT_EQ(c->id, id);
-    EXPECT_EQ(count(u"calibracao"_s), 1);
-    EXPECT_EQ(count(u"coleta"_s), 1);
-    EXPECT_EQ(count(u"valor_coleta"_s), 3);
-    EXPECT_EQ(count(u"coleta"_s, u"ordem IS NULL"_s), 1);
+    EXPECT_EQ(countWhere(u"calibracao"_s), 1);
+    EXPECT_EQ(countWhere(u"coleta"_s), 1);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s), 3);
+    EXPECT_EQ(countWhere(u"coleta"_s, u"ordem IS NULL"_s), 1);
 
     const CalibracaoPtr back = repo.getById(id);
     ASSERT_TRUE(back);
@@ -119,7 +119,7 @@ TEST_F(SprayerStorageTest, WithoutASpeedRecordTheSpeedColumnsAreNullAndReadBackA
     const CalibracaoPtr c = novaCalibracao();
     c->velocidade.reset();
     ASSERT_TRUE(repo.save(*c));
-    EXPECT_EQ(count(u"calibracao"_s,
+    EXPECT_EQ(countWhere(u"calibracao"_s,
                     u"velocidade_distancia IS NULL AND velocidade_tempo IS NULL AND velocidade_velocidade IS NULL"_s),
               1);
     const CalibracaoPtr back = repo.getById(*c->id);
@@ -197,10 +197,10 @@ TEST_F(SprayerStorageTest, EditingOneReadingOfALoadedCalibrationReplacesItsRow)
     leitura->quantidade = 1250;
     ASSERT_TRUE(repo.save(*loaded));
 
-    EXPECT_EQ(count(u"calibracao"_s), 1);
-    EXPECT_EQ(count(u"coleta"_s), 1);
-    EXPECT_EQ(count(u"valor_coleta"_s), 3);
-    EXPECT_EQ(count(u"valor_coleta"_s, u"id = ? AND quantidade = 1250"_s, {*leitura->id}), 1);
+    EXPECT_EQ(countWhere(u"calibracao"_s), 1);
+    EXPECT_EQ(countWhere(u"coleta"_s), 1);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s), 3);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s, u"id = ? AND quantidade = 1250"_s, {*leitura->id}), 1);
 }
 
 TEST_F(SprayerStorageTest, DeleteRemovesTheCalibrationFromTheThreeTablesAndNothingElse)
@@ -210,15 +210,15 @@ TEST_F(SprayerStorageTest, DeleteRemovesTheCalibrationFromTheThreeTablesAndNothi
     ASSERT_TRUE(repo.save(*manter));
 
     EXPECT_TRUE(repo.deleteCalibracao(std::nullopt));
-    EXPECT_EQ(count(u"calibracao"_s), 2);
+    EXPECT_EQ(countWhere(u"calibracao"_s), 2);
 
     ASSERT_TRUE(repo.deleteCalibracao(apagar->id));
-    EXPECT_EQ(count(u"calibracao"_s, u"id = ?"_s, {*apagar->id}), 0);
-    EXPECT_EQ(count(u"coleta"_s, u"idCalibracao = ?"_s, {*apagar->id}), 0);
-    EXPECT_EQ(count(u"valor_coleta"_s, u"idColeta = ?"_s, {*apagar->coletas.first()->id}), 0);
-    EXPECT_EQ(count(u"calibracao"_s), 1);
-    EXPECT_EQ(count(u"coleta"_s), 1);
-    EXPECT_EQ(count(u"valor_coleta"_s), 3);
+    EXPECT_EQ(countWhere(u"calibracao"_s, u"id = ?"_s, {*apagar->id}), 0);
+    EXPECT_EQ(countWhere(u"coleta"_s, u"idCalibracao = ?"_s, {*apagar->id}), 0);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s, u"idColeta = ?"_s, {*apagar->coletas.first()->id}), 0);
+    EXPECT_EQ(countWhere(u"calibracao"_s), 1);
+    EXPECT_EQ(countWhere(u"coleta"_s), 1);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s), 3);
     EXPECT_TRUE(repo.deleteCalibracao(12345)); // no such row: nothing to remove
 }
 
@@ -261,8 +261,8 @@ TEST_F(SprayerStorageTest, AFailedSaveOrDeleteLeavesTablesAndIdsAsTheyWere)
 
     SqlService::execute(u"DROP TRIGGER falha_coleta"_s);
     ASSERT_TRUE(repo.save(*c)); // the same objects save once the cause is gone
-    EXPECT_EQ(count(u"coleta"_s), 2);
-    EXPECT_EQ(count(u"valor_coleta"_s), 5);
+    EXPECT_EQ(countWhere(u"coleta"_s), 2);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s), 5);
 }
 
 TEST_F(SprayerStorageTest, TwoSavesStartedWithoutWaitingStoreOneRow)
@@ -279,8 +279,8 @@ TEST_F(SprayerStorageTest, TwoSavesStartedWithoutWaitingStoreOneRow)
     c->pressaoAtual = 50;
     Async::start(salvarDepois(c));
     ASSERT_TRUE(waitUntil([&] { return done == 2; }));
-    EXPECT_EQ(count(u"calibracao"_s), 1);
-    EXPECT_EQ(count(u"coleta"_s), 1);
-    EXPECT_EQ(count(u"valor_coleta"_s), 3);
-    EXPECT_EQ(count(u"calibracao"_s, u"id = ? AND pressaoAtual = 50"_s, {*c->id}), 1);
+    EXPECT_EQ(countWhere(u"calibracao"_s), 1);
+    EXPECT_EQ(countWhere(u"coleta"_s), 1);
+    EXPECT_EQ(countWhere(u"valor_coleta"_s), 3);
+    EXPECT_EQ(countWhere(u"calibracao"_s, u"id = ? AND pressaoAtual = 50"_s, {*c->id}), 1);
 }

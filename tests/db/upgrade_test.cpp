@@ -40,7 +40,7 @@ Dump dumpAll(Database& db)
     return dump;
 }
 
-QString describe(const QVariantMap& row)
+QString describeRow(const QVariantMap& row)
 {
     QStringList parts;
     for (auto it = row.begin(); it != row.end(); ++it)
@@ -53,8 +53,8 @@ void expectSameRows(const QList<QVariantMap>& actual, const QList<QVariantMap>& 
     EXPECT_EQ(actual.size(), expected.size()) << where.toStdString();
     for (qsizetype i = 0; i < qMin(actual.size(), expected.size()); ++i) {
         if (actual[i] != expected[i]) {
-            ADD_FAILURE() << where.toStdString() << " row " << i << "\n  is:        " << describe(actual[i]).toStdString()
-                          << "\n  should be: " << describe(expected[i]).toStdString();
+            ADD_FAILURE() << where.toStdString() << " row " << i << "\n  is:        " << describeRow(actual[i]).toStdString()
+                          << "\n  should be: " << describeRow(expected[i]).toStdString();
             return;
         }
     }
@@ -85,7 +85,7 @@ const Fresh& fresh()
 
 const Dump& freshDump() { return fresh().rows; }
 
-QVariantMap rowOf(Database& db, const QString& table, const QString& where, const QVariantList& args = {})
+QVariantMap rowWhere(Database& db, const QString& table, const QString& where, const QVariantList& args = {})
 {
     const auto rows = db.query(u"SELECT * FROM %1 WHERE %2"_s.arg(table, where), args);
     return rows.size() == 1 ? rows.first() : QVariantMap{};
@@ -93,7 +93,7 @@ QVariantMap rowOf(Database& db, const QString& table, const QString& where, cons
 
 qint64 idOf(Database& db, const QString& table, const QString& uuid)
 {
-    return rowOf(db, table, u"uuid = ?"_s, {uuid}).value(u"id"_s).toLongLong();
+    return rowWhere(db, table, u"uuid = ?"_s, {uuid}).value(u"id"_s).toLongLong();
 }
 
 // Rows of the user's, read before the upgrade, by table.
@@ -103,7 +103,7 @@ Snapshot snapshot(Database& db, const QList<std::pair<QString, qint64>>& rows)
 {
     Snapshot s;
     for (const auto& [table, id] : rows) {
-        const QVariantMap row = rowOf(db, table, u"id = ?"_s, {id});
+        const QVariantMap row = rowWhere(db, table, u"id = ?"_s, {id});
         EXPECT_FALSE(row.isEmpty()) << table.toStdString() << " " << id;
         s.append({table, row});
     }
@@ -115,7 +115,7 @@ Snapshot snapshot(Database& db, const QList<std::pair<QString, qint64>>& rows)
 void expectKept(Database& db, const Snapshot& before, const QStringList& changed = {})
 {
     for (const auto& [table, row] : before) {
-        const QVariantMap now = rowOf(db, table, u"id = ?"_s, {row.value(u"id"_s)});
+        const QVariantMap now = rowWhere(db, table, u"id = ?"_s, {row.value(u"id"_s)});
         QVariantMap kept;
         for (auto it = row.begin(); it != row.end(); ++it)
             if (!changed.contains(table + u'.' + it.key()))
@@ -124,8 +124,8 @@ void expectKept(Database& db, const Snapshot& before, const QStringList& changed
         for (const QString& c : changed)
             if (c.startsWith(table + u'.'))
                 was.remove(c.mid(table.size() + 1));
-        EXPECT_EQ(kept, was) << table.toStdString() << "\n  now: " << describe(now).toStdString()
-                             << "\n  was: " << describe(row).toStdString();
+        EXPECT_EQ(kept, was) << table.toStdString() << "\n  now: " << describeRow(now).toStdString()
+                             << "\n  was: " << describeRow(row).toStdString();
     }
 }
 
@@ -218,25 +218,25 @@ TEST(Upgrade, FromVersionOneKeepsTheUsersRowsAndRewritesOldAnalysisUnits)
             rewritten.append(entry);
     expectKept(db, rewritten, unitColumns);
     for (int id : {1, 3}) {
-        const QVariantMap a = rowOf(db, u"tb_analise"_s, u"id = ?"_s, {id});
+        const QVariantMap a = rowWhere(db, u"tb_analise"_s, u"id = ?"_s, {id});
         for (const QString& u : units)
             EXPECT_EQ(a.value(u).toString(), u"cmolinf(c)/dmsup(3)"_s) << id << " " << u.toStdString();
         EXPECT_EQ(a.value(u"eK"_s), QVariant(qint64(1)));
         EXPECT_EQ(a.value(u"eP"_s), QVariant(qint64(1)));
         EXPECT_TRUE(a.value(u"teorArgila"_s).isNull());
     }
-    EXPECT_EQ(rowOf(db, u"tb_analise"_s, u"id = 2"_s).value(u"uH"_s).toString(), u"cmolc/dm³"_s);
+    EXPECT_EQ(rowWhere(db, u"tb_analise"_s, u"id = 2"_s).value(u"uH"_s).toString(), u"cmolc/dm³"_s);
 
     // Tags: the renamed default owner is tagged, the user's records are not.
-    const QVariantMap owner = rowOf(db, u"tb_proprietario"_s, u"id = 1"_s);
+    const QVariantMap owner = rowWhere(db, u"tb_proprietario"_s, u"id = 1"_s);
     EXPECT_EQ(owner.value(u"base_code"_s).toString(), u"DEFAULT_OWNER"_s);
     EXPECT_EQ(owner.value(u"is_default"_s), QVariant(qint64(1)));
     for (const char* table : {"tb_proprietario", "tb_propriedade", "tb_solicitante", "tb_campo"}) {
-        const QVariantMap mine = rowOf(db, QString::fromLatin1(table), u"id = 2"_s);
+        const QVariantMap mine = rowWhere(db, QString::fromLatin1(table), u"id = 2"_s);
         EXPECT_EQ(mine.value(u"is_default"_s), QVariant(qint64(0))) << table;
         EXPECT_TRUE(mine.value(u"base_code"_s).isNull()) << table;
     }
-    const QVariantMap lime = rowOf(db, u"tb_calcario"_s, u"id = 3"_s);
+    const QVariantMap lime = rowWhere(db, u"tb_calcario"_s, u"id = 3"_s);
     EXPECT_EQ(lime.value(u"is_default"_s), QVariant(qint64(0)));
     EXPECT_TRUE(lime.value(u"base_code"_s).isNull());
 
@@ -279,7 +279,7 @@ TEST(Upgrade, FromVersionTenTheSaoPauloSeedStepsAroundTheUsersRows)
 
     const qint64 group = idOf(db, u"tb_grupo_tabela_interpretacao"_s, kSaoPaulo);
     EXPECT_EQ(group, 5);
-    const QVariantMap sp = rowOf(db, u"tb_grupo_tabela_interpretacao"_s, u"id = ?"_s, {group});
+    const QVariantMap sp = rowWhere(db, u"tb_grupo_tabela_interpretacao"_s, u"id = ?"_s, {group});
     EXPECT_EQ(sp.value(u"nome"_s).toString(), u"São Paulo"_s);
 
     // The seven crop tables sit in the São Paulo group: 25 (a seed row of
@@ -291,7 +291,7 @@ TEST(Upgrade, FromVersionTenTheSaoPauloSeedStepsAroundTheUsersRows)
         {"9aedf9ee-5e95-49c2-8303-b4694fd3246e", 7},  {"4282a215-43b4-48b6-ad29-73bd41b3dc07", 27},
         {"e600199e-cf17-490d-bfe6-d438b24fab8d", 28}};
     for (const auto& [uuid, cultura] : cropTables) {
-        const QVariantMap ct = rowOf(db, u"tb_cultura_tabela_interpretacao"_s, u"uuid = ?"_s, {QString::fromLatin1(uuid)});
+        const QVariantMap ct = rowWhere(db, u"tb_cultura_tabela_interpretacao"_s, u"uuid = ?"_s, {QString::fromLatin1(uuid)});
         ASSERT_FALSE(ct.isEmpty()) << uuid;
         EXPECT_EQ(ct.value(u"id_grupo_tabela_interpretacao"_s).toLongLong(), group) << uuid;
         EXPECT_EQ(ct.value(u"id_cultura"_s).toInt(), cultura) << uuid;
@@ -310,10 +310,10 @@ TEST(Upgrade, FromVersionTenTheSaoPauloSeedStepsAroundTheUsersRows)
         {"5a2b3158-cf05-44e3-a021-fdb7cd2b5328", 73}, {"ae35ee1a-8967-44a2-b9ee-779b11e9da7f", 74},
         {"6687516e-23a4-4eee-b45b-54b84e0e2df8", 75}, {"9a8598ec-a5c0-4e12-b9f0-b6ae42ee2a0c", 76}};
     for (const auto& [uuid, seedId] : nutrientTables) {
-        const QVariantMap nt = rowOf(db, u"tb_nutriente_tabela_interpretacao"_s, u"uuid = ?"_s, {QString::fromLatin1(uuid)});
+        const QVariantMap nt = rowWhere(db, u"tb_nutriente_tabela_interpretacao"_s, u"uuid = ?"_s, {QString::fromLatin1(uuid)});
         ASSERT_FALSE(nt.isEmpty()) << uuid;
         const qint64 id = nt.value(u"id"_s).toLongLong();
-        const QVariantMap ct = rowOf(db, u"tb_cultura_tabela_interpretacao"_s, u"id = ?"_s,
+        const QVariantMap ct = rowWhere(db, u"tb_cultura_tabela_interpretacao"_s, u"id = ?"_s,
                                      {nt.value(u"id_cultura_tabela_interpretacao"_s)});
         EXPECT_EQ(ct.value(u"id_grupo_tabela_interpretacao"_s).toLongLong(), group) << seedId;
         expectMatrix(db, id, *matrixOf(seedId), u"São Paulo table %1 stored as %2"_s.arg(seedId).arg(id));
@@ -333,11 +333,11 @@ TEST(Upgrade, FromVersionTenTheSaoPauloSeedStepsAroundTheUsersRows)
 
     // Amoreira takes the next free id and its tags carry that id; the user's
     // crop under 29 stays untagged.
-    const QVariantMap amoreira = rowOf(db, u"tb_cultura"_s, u"uuid = 'acffc3f5-d7f6-4796-9f09-155d3b8a87a3'"_s);
+    const QVariantMap amoreira = rowWhere(db, u"tb_cultura"_s, u"uuid = 'acffc3f5-d7f6-4796-9f09-155d3b8a87a3'"_s);
     EXPECT_EQ(amoreira.value(u"id"_s), QVariant(qint64(30)));
     EXPECT_EQ(amoreira.value(u"base_code"_s).toString(), u"CULTURA_30"_s);
     EXPECT_EQ(amoreira.value(u"i18n_key"_s).toString(), u"catalog.cultura.30"_s);
-    const QVariantMap mirtilo = rowOf(db, u"tb_cultura"_s, u"id = 29"_s);
+    const QVariantMap mirtilo = rowWhere(db, u"tb_cultura"_s, u"id = 29"_s);
     EXPECT_EQ(mirtilo.value(u"is_default"_s), QVariant(qint64(0)));
     EXPECT_TRUE(mirtilo.value(u"base_code"_s).isNull());
 }
@@ -389,10 +389,10 @@ TEST(Upgrade, TheBufferPhKeyGoesOnlyToBufferPhLimings)
                 "(2, 'c-2', 'SMP', NULL), (3, 'c-3', NULL, NULL)"_s);
     }
     Database& db = temp.open();
-    EXPECT_EQ(rowOf(db, u"calagem"_s, u"id = 1"_s).value(u"usaBufferCalibrationKey"_s).toString(), u"us_sikora_osu_2025"_s);
-    EXPECT_TRUE(rowOf(db, u"calagem"_s, u"id = 2"_s).value(u"usaBufferCalibrationKey"_s).isNull());
-    EXPECT_TRUE(rowOf(db, u"calagem"_s, u"id = 3"_s).value(u"usaBufferCalibrationKey"_s).isNull());
-    EXPECT_EQ(rowOf(db, u"calagem"_s, u"id = 1"_s).value(u"phBuffer"_s), QVariant(6.2));
+    EXPECT_EQ(rowWhere(db, u"calagem"_s, u"id = 1"_s).value(u"usaBufferCalibrationKey"_s).toString(), u"us_sikora_osu_2025"_s);
+    EXPECT_TRUE(rowWhere(db, u"calagem"_s, u"id = 2"_s).value(u"usaBufferCalibrationKey"_s).isNull());
+    EXPECT_TRUE(rowWhere(db, u"calagem"_s, u"id = 3"_s).value(u"usaBufferCalibrationKey"_s).isNull());
+    EXPECT_EQ(rowWhere(db, u"calagem"_s, u"id = 1"_s).value(u"phBuffer"_s), QVariant(6.2));
 }
 
 TEST(Upgrade, FromVersionElevenAFileWithoutTheSaoPauloGroupStaysWithoutIt)
@@ -403,7 +403,7 @@ TEST(Upgrade, FromVersionElevenAFileWithoutTheSaoPauloGroupStaysWithoutIt)
     EXPECT_EQ(idOf(db, u"tb_grupo_tabela_interpretacao"_s, kSaoPaulo), 0);
     EXPECT_EQ(rowCount(db, u"tb_cultura_tabela_interpretacao"_s), 32);
     EXPECT_EQ(rowCount(db, u"tb_nutriente_solo"_s), 1057);
-    EXPECT_TRUE(rowOf(db, u"tb_nutriente_tabela_interpretacao"_s, u"id = 47"_s).value(u"id_unidade"_s).isNull());
+    EXPECT_TRUE(rowWhere(db, u"tb_nutriente_tabela_interpretacao"_s, u"id = 47"_s).value(u"id_unidade"_s).isNull());
 }
 
 TEST(Upgrade, ParanaPotassiumCorrectionsSpareEditedCellsThenVersionTenSetsThemAll)
@@ -417,7 +417,7 @@ TEST(Upgrade, ParanaPotassiumCorrectionsSpareEditedCellsThenVersionTenSetsThemAl
     db.exec(u"UPDATE tb_nutriente_solo SET ate = 0.45 WHERE id = 889"_s);
 
     MigrationRunner::bringToVersion(db, 9);
-    const auto cell = [&db](int id) { return rowOf(db, u"tb_nutriente_solo"_s, u"id = ?"_s, {id}); };
+    const auto cell = [&db](int id) { return rowWhere(db, u"tb_nutriente_solo"_s, u"id = ?"_s, {id}); };
     EXPECT_TRUE(sameBound(cell(44).value(u"ate"_s), 2.35));
     EXPECT_TRUE(sameBound(cell(45).value(u"de"_s), 0.6));
     EXPECT_TRUE(sameBound(cell(45).value(u"ate"_s), 1.2));
@@ -471,9 +471,9 @@ TEST(Upgrade, AUsersCropUnderIdTwentySevenKeepsItAndIsTaggedLikeTheSeededOne)
     LogCapture log;
     Database& db = temp.open();
     EXPECT_GE(log.count(u"app.db"_s, u"sql-> ok"_s), 1);
-    const QVariantMap uva = rowOf(db, u"tb_cultura"_s, u"id = 27"_s);
+    const QVariantMap uva = rowWhere(db, u"tb_cultura"_s, u"id = 27"_s);
     EXPECT_EQ(uva.value(u"nome"_s).toString(), u"Uva"_s);
     EXPECT_EQ(uva.value(u"base_code"_s).toString(), u"CULTURA_27"_s);
-    EXPECT_TRUE(rowOf(db, u"tb_cultura"_s, u"nome = 'Hortaliças'"_s).isEmpty());
-    EXPECT_TRUE(rowOf(db, u"tb_cultura"_s, u"nome = 'Frutiferas'"_s).isEmpty());
+    EXPECT_TRUE(rowWhere(db, u"tb_cultura"_s, u"nome = 'Hortaliças'"_s).isEmpty());
+    EXPECT_TRUE(rowWhere(db, u"tb_cultura"_s, u"nome = 'Frutiferas'"_s).isEmpty());
 }

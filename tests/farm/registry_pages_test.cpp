@@ -92,7 +92,7 @@ protected:
     TempDatabase temp;
 };
 
-qint64 count(const QString& table, const QString& where = u"1=1"_s)
+qint64 countRows(const QString& table, const QString& where = u"1=1"_s)
 {
     return SqlService::select(u"SELECT COUNT(*) AS n FROM "_s + table + u" WHERE "_s + where)
         .first()
@@ -166,7 +166,7 @@ TEST_F(RegistryPagesTest, SaveChecksRunInTheirOrderAndTheFirstFailureIsShown)
     EXPECT_EQ(snack(), texts.campoErroInformeProprietario());
     EXPECT_EQ(SnackBarApp::current(window)->status(), Status::warning);
     EXPECT_EQ(nav->top(), page);
-    EXPECT_EQ(count(u"tb_campo"_s), 1);
+    EXPECT_EQ(countRows(u"tb_campo"_s), 1);
     Nav::pop(page);
     EXPECT_FALSE(await(std::move(task)).has_value()) << "back answers nothing";
 }
@@ -268,7 +268,7 @@ TEST_F(RegistryPagesTest, ThePropertyFormsOwnerChoice)
     // "+" again: the owner already chosen stays; the new one only exists.
     addOwner(u"Bia"_s);
     EXPECT_EQ(c->propriedade.proprietario->nome, u"Ana"_s);
-    EXPECT_EQ(count(u"tb_proprietario"_s, u"nome = 'Bia'"_s), 1);
+    EXPECT_EQ(countRows(u"tb_proprietario"_s, u"nome = 'Bia'"_s), 1);
     Nav::pop(page);
     (void)await(std::move(task));
 }
@@ -299,42 +299,42 @@ TEST_F(RegistryPagesTest, DeletesAskThenCascadeAndCloseWithoutAResult)
     analise(u"a-1"_s, 1, 1, 1);                            // seeded records
     analise(u"a-2"_s, 1, *fazenda.id, 1);                 // names the property
     analise(u"a-3"_s, *ana.id, 1, 1);                     // names the requester
-    const qint64 perimeters = count(u"tb_perimetro"_s);
+    const qint64 perimeters = countRows(u"tb_perimetro"_s);
 
     // Cancelled: nothing happens.
     auto* page = new PropriedadePage(fazenda);
     auto task = open(page);
     remove(page, false);
     EXPECT_EQ(nav->top(), page);
-    EXPECT_EQ(count(u"tb_propriedade"_s, u"id = %1"_s.arg(*fazenda.id)), 1);
+    EXPECT_EQ(countRows(u"tb_propriedade"_s, u"id = %1"_s.arg(*fazenda.id)), 1);
     // Confirmed: the property, its field and the analysis naming it go; the perimeter stays.
     remove(page, true);
     EXPECT_FALSE(await(std::move(task)).has_value());
-    EXPECT_EQ(count(u"tb_propriedade"_s, u"id = %1"_s.arg(*fazenda.id)), 0);
-    EXPECT_EQ(count(u"tb_campo"_s, u"id = %1"_s.arg(*talhao.id)), 0);
-    EXPECT_EQ(count(u"tb_analise"_s, u"uuid = 'a-2'"_s), 0);
-    EXPECT_EQ(count(u"tb_perimetro"_s), perimeters);
+    EXPECT_EQ(countRows(u"tb_propriedade"_s, u"id = %1"_s.arg(*fazenda.id)), 0);
+    EXPECT_EQ(countRows(u"tb_campo"_s, u"id = %1"_s.arg(*talhao.id)), 0);
+    EXPECT_EQ(countRows(u"tb_analise"_s, u"uuid = 'a-2'"_s), 0);
+    EXPECT_EQ(countRows(u"tb_perimetro"_s), perimeters);
 
     auto* requester = new SolicitantePage(ana);
     task = open(requester);
     remove(requester, true);
     EXPECT_FALSE(await(std::move(task)).has_value());
-    EXPECT_EQ(count(u"tb_analise"_s, u"uuid = 'a-3'"_s), 0);
-    EXPECT_EQ(count(u"tb_analise"_s, u"uuid = 'a-1'"_s), 1);
+    EXPECT_EQ(countRows(u"tb_analise"_s, u"uuid = 'a-3'"_s), 0);
+    EXPECT_EQ(countRows(u"tb_analise"_s, u"uuid = 'a-1'"_s), 1);
 
     auto* field = new CampoPage(*CampoRepository().selectApiById(1));
     task = open(field);
     remove(field, true);
     EXPECT_FALSE(await(std::move(task)).has_value());
-    EXPECT_EQ(count(u"tb_analise"_s), 0);
+    EXPECT_EQ(countRows(u"tb_analise"_s), 0);
 
     // A record never saved: deletes nothing, closes.
     auto* fresh = new ProprietarioPage;
     task = open(fresh);
-    const qint64 owners = count(u"tb_proprietario"_s);
+    const qint64 owners = countRows(u"tb_proprietario"_s);
     remove(fresh, true);
     EXPECT_FALSE(await(std::move(task)).has_value());
-    EXPECT_EQ(count(u"tb_proprietario"_s), owners);
+    EXPECT_EQ(countRows(u"tb_proprietario"_s), owners);
 }
 
 TEST_F(RegistryPagesTest, TheFieldListSortsByCodeUnitsAndShowsTheArea)
@@ -506,7 +506,7 @@ TEST_F(RegistryPagesTest, TheSideMenusOwnerLoopRunsEndToEnd)
     list = openDialog<SelectOneItemDialog>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->visibleRows().size(), 2);
-    EXPECT_EQ(count(u"tb_proprietario"_s, u"nome = 'Olga'"_s), 1);
+    EXPECT_EQ(countRows(u"tb_proprietario"_s, u"nome = 'Olga'"_s), 1);
     // Pick: the owner's form with that owner; back: the picker again.
     list->choose(0);
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<ProprietarioPage*>(nav->top()) != nullptr; }));
@@ -563,15 +563,15 @@ TEST_F(RegistryPagesTest, AWriteOnAFullDiskSaysSoAndTheFormStays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const qint64 before = count(c.table);
+        const qint64 before = countRows(c.table);
         QWidget* page = c.page();
         auto task = open(page);
         save(page);
         EXPECT_EQ(snack(), texts.erroDiscoCheio());
         EXPECT_EQ(SnackBarApp::current(window)->status(), Status::error);
         EXPECT_EQ(nav->top(), page) << "the form stays, with what was typed";
-        EXPECT_EQ(count(c.table), before);
-        EXPECT_EQ(count(c.table, u"length(nome) > 1000"_s), 0);
+        EXPECT_EQ(countRows(c.table), before);
+        EXPECT_EQ(countRows(c.table, u"length(nome) > 1000"_s), 0);
         Nav::pop(page);
         EXPECT_FALSE(await(std::move(task)).has_value());
     }

@@ -34,7 +34,7 @@ protected:
     TestLocale locale{u"pt"_s};
 };
 
-qint64 count(const QString& table, const QString& where = u"1=1"_s)
+qint64 rowsIn(const QString& table, const QString& where = u"1=1"_s)
 {
     return SqlService::select(u"SELECT COUNT(*) AS n FROM "_s + table + u" WHERE "_s + where)
         .first()
@@ -199,7 +199,7 @@ TEST_F(RegistryTest, ASavedSeededOwnerKeepsTheNameItShowed)
         locale.set(QString::fromLatin1(language));
         EXPECT_EQ(ProprietarioRepository().selectApiById(1)->nome, u"Propietario predeterminado"_s);
     }
-    EXPECT_EQ(count(u"tb_proprietario"_s), 1);
+    EXPECT_EQ(rowsIn(u"tb_proprietario"_s), 1);
 }
 
 TEST_F(RegistryTest, FieldListsByPropertyAndOwner)
@@ -233,7 +233,7 @@ TEST_F(RegistryTest, PerimeterPointsAreRetiredNeverDeleted)
     campo.perimetro = perimetro;
     ASSERT_TRUE(CampoRepository().insert(campo));
     const qint64 perimetroId = *campo.perimetro->id;
-    EXPECT_EQ(count(u"tb_ponto_perimetro"_s), 4);
+    EXPECT_EQ(rowsIn(u"tb_ponto_perimetro"_s), 4);
 
     // Saved again unchanged: same perimeter, same point ids, all active.
     const QList<qint64> ids = [&] {
@@ -244,8 +244,8 @@ TEST_F(RegistryTest, PerimeterPointsAreRetiredNeverDeleted)
     }();
     ASSERT_TRUE(CampoRepository().insert(campo));
     EXPECT_EQ(campo.perimetro->id, perimetroId);
-    EXPECT_EQ(count(u"tb_ponto_perimetro"_s), 4);
-    EXPECT_EQ(count(u"tb_ponto_perimetro"_s, u"ativo = 1"_s), 4);
+    EXPECT_EQ(rowsIn(u"tb_ponto_perimetro"_s), 4);
+    EXPECT_EQ(rowsIn(u"tb_ponto_perimetro"_s, u"ativo = 1"_s), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(campo.perimetro->pontos[i].id, ids[i]);
 
@@ -254,8 +254,8 @@ TEST_F(RegistryTest, PerimeterPointsAreRetiredNeverDeleted)
     ASSERT_TRUE(CampoRepository().insert(campo));
     EXPECT_EQ(campo.perimetro->pontos.size(), 3);
     EXPECT_FALSE(campo.perimetro->pontos.contains(GeoPos(-11.0, -51.0)));
-    EXPECT_EQ(count(u"tb_ponto_perimetro"_s), 4);
-    EXPECT_EQ(count(u"tb_ponto_perimetro"_s, u"ativo = 0 AND id = "_s + QString::number(ids[1])), 1);
+    EXPECT_EQ(rowsIn(u"tb_ponto_perimetro"_s), 4);
+    EXPECT_EQ(rowsIn(u"tb_ponto_perimetro"_s, u"ativo = 0 AND id = "_s + QString::number(ids[1])), 1);
 
     // A field whose perimeter has no points and no id is stored without one.
     CampoApi semPontos = campo;
@@ -280,9 +280,9 @@ TEST_F(RegistryTest, AFailedFieldSaveLeavesNoPerimeterBehind)
     EXPECT_FALSE(CampoRepository().insert(campo));
     EXPECT_EQ(log.count(u"app.exceptions"_s, u"Erro ao salvar campo"_s), 1);
     EXPECT_TRUE(log.contains(u"tb_campo.nome"_s)) << "it was the field's row that failed";
-    EXPECT_EQ(count(u"tb_perimetro"_s), 0);
-    EXPECT_EQ(count(u"tb_ponto_perimetro"_s), 0);
-    EXPECT_EQ(count(u"tb_campo"_s), 1);
+    EXPECT_EQ(rowsIn(u"tb_perimetro"_s), 0);
+    EXPECT_EQ(rowsIn(u"tb_ponto_perimetro"_s), 0);
+    EXPECT_EQ(rowsIn(u"tb_campo"_s), 1);
 }
 
 TEST_F(RegistryTest, DeletesRemoveTheRowsThatNameTheRecordOneLevelDeep)
@@ -324,28 +324,28 @@ TEST_F(RegistryTest, DeletesRemoveTheRowsThatNameTheRecordOneLevelDeep)
         {"field", [&] { return CampoRepository().deleteFromAllRegister(talhao); },
          [&] {
              EXPECT_FALSE(CampoRepository().selectApiById(*talhao.id));
-             EXPECT_EQ(count(u"tb_analise"_s), 2); // a-2 went
-             EXPECT_EQ(count(u"tb_amostragem"_s), 1);
-             EXPECT_EQ(count(u"calagem"_s), 1) << "a liming of a deleted analysis stays";
+             EXPECT_EQ(rowsIn(u"tb_analise"_s), 2); // a-2 went
+             EXPECT_EQ(rowsIn(u"tb_amostragem"_s), 1);
+             EXPECT_EQ(rowsIn(u"calagem"_s), 1) << "a liming of a deleted analysis stays";
              EXPECT_TRUE(PropriedadeRepository().selectApiById(*fazenda.id));
          }},
         {"requester", [&] { return SolicitanteRepository().deleteFromAllRegister(ana); },
          [&] {
-             EXPECT_EQ(count(u"tb_analise"_s), 1); // a-3 went
-             EXPECT_EQ(count(u"tb_solicitante"_s), 1);
+             EXPECT_EQ(rowsIn(u"tb_analise"_s), 1); // a-3 went
+             EXPECT_EQ(rowsIn(u"tb_solicitante"_s), 1);
          }},
         {"seeded owner", [&] { return ProprietarioRepository().deleteFromAllRegister(*ProprietarioRepository().selectApiById(1)); },
          [&] {
-             EXPECT_EQ(count(u"tb_proprietario"_s), 1);
-             EXPECT_EQ(count(u"tb_propriedade"_s, u"id = 1"_s), 0);
-             EXPECT_EQ(count(u"tb_campo"_s, u"id = 1"_s), 1) << "the seeded field stays";
-             EXPECT_EQ(count(u"tb_analise"_s), 1) << "the property's analyses stay";
-             EXPECT_EQ(count(u"tb_propriedade"_s), 1);
+             EXPECT_EQ(rowsIn(u"tb_proprietario"_s), 1);
+             EXPECT_EQ(rowsIn(u"tb_propriedade"_s, u"id = 1"_s), 0);
+             EXPECT_EQ(rowsIn(u"tb_campo"_s, u"id = 1"_s), 1) << "the seeded field stays";
+             EXPECT_EQ(rowsIn(u"tb_analise"_s), 1) << "the property's analyses stay";
+             EXPECT_EQ(rowsIn(u"tb_propriedade"_s), 1);
          }},
         {"property", [&] { return PropriedadeRepository().deleteFromAllRegister(fazenda); },
          [&] {
-             EXPECT_EQ(count(u"tb_propriedade"_s), 0);
-             EXPECT_EQ(count(u"tb_proprietario"_s), 1);
+             EXPECT_EQ(rowsIn(u"tb_propriedade"_s), 0);
+             EXPECT_EQ(rowsIn(u"tb_proprietario"_s), 1);
          }},
     };
     for (const Step& s : steps) {
@@ -353,7 +353,7 @@ TEST_F(RegistryTest, DeletesRemoveTheRowsThatNameTheRecordOneLevelDeep)
         s.check();
     }
     // Only the records' own rows leave a history entry.
-    EXPECT_EQ(count(u"historico_banco_dados"_s, u"operacao = 'DELETE'"_s), 4);
+    EXPECT_EQ(rowsIn(u"historico_banco_dados"_s, u"operacao = 'DELETE'"_s), 4);
     EXPECT_FALSE(CampoRepository().deleteFromAllRegister(CampoApi())) << "a record without id deletes nothing";
 }
 
@@ -364,8 +364,8 @@ TEST_F(RegistryTest, AFailedDeleteUndoesTheRowsItRemoved)
     LogCapture log;
     EXPECT_FALSE(ProprietarioRepository().deleteFromAllRegister(*ProprietarioRepository().selectApiById(1)));
     EXPECT_EQ(log.count(u"app.exceptions"_s, u"Erro ao excluir proprietário"_s), 1);
-    EXPECT_EQ(count(u"tb_propriedade"_s), 1);
-    EXPECT_EQ(count(u"tb_proprietario"_s), 1);
+    EXPECT_EQ(rowsIn(u"tb_propriedade"_s), 1);
+    EXPECT_EQ(rowsIn(u"tb_proprietario"_s), 1);
 }
 
 TEST_F(RegistryTest, ReadFailuresAreLoggedAndAnswerNothing)

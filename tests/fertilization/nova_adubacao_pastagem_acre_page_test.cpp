@@ -21,11 +21,11 @@
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
-using Controller = NovaAdubacaoPastagemAcreController;
+using PastagemController = NovaAdubacaoPastagemAcreController;
 
 namespace {
 
-AduboSimplesApi nomeada(AduboSimplesApi a, const QString& nome)
+AduboSimplesApi nomeadaPastagem(AduboSimplesApi a, const QString& nome)
 {
     a.nome = nome;
     return a;
@@ -58,14 +58,14 @@ protected:
     }
 
     // Renewal of grasses on the analysis' clay, 50 kg/ha of N, the three sources.
-    void preencher(Controller* c, const AnaliseApi& a)
+    void preencher(PastagemController* c, const AnaliseApi& a)
     {
         c->setAnalise(a);
         c->nText.setText(u"50"_s);
         c->setDoseN(50);
-        c->setFonte('N', nomeada(FertilizationFixtures::ureia(), u"Ureia"_s));
-        c->setFonte('P', nomeada(FertilizationFixtures::superfosfatoSimples(), u"Superfosfato simples"_s));
-        c->setFonte('K', nomeada(FertilizationFixtures::cloretoPotassio(), u"Cloreto de potássio"_s));
+        c->setFonte('N', nomeadaPastagem(FertilizationFixtures::ureia(), u"Ureia"_s));
+        c->setFonte('P', nomeadaPastagem(FertilizationFixtures::superfosfatoSimples(), u"Superfosfato simples"_s));
+        c->setFonte('K', nomeadaPastagem(FertilizationFixtures::cloretoPotassio(), u"Cloreto de potássio"_s));
     }
 
     bool mostraResultado(NovaAdubacaoPastagemAcrePage* page)
@@ -92,7 +92,7 @@ protected:
 TEST_F(PastagemPageTest, CalculatesShowsTheResultAndSavesOneRowTwice)
 {
     NovaAdubacaoPastagemAcrePage* page = abrir();
-    Controller* c = page->controller();
+    PastagemController* c = page->controller();
     EXPECT_FALSE(page->resultCard());
     EXPECT_FALSE(page->saveButton()->isVisible());
     const AnaliseApi a = analise();
@@ -158,7 +158,7 @@ TEST_F(PastagemPageTest, ReopenedRecordShowsItsStoredResultUntilAnInputChanges)
     r.doseN = 120;
     r.usarPrem = true;
     r.prem = 13.5;
-    r.fonteN = nomeada(FertilizationFixtures::ureia(), u"Ureia"_s);
+    r.fonteN = nomeadaPastagem(FertilizationFixtures::ureia(), u"Ureia"_s);
     r.premUtilizado = 13.5;
     r.pSolo = 4;
     r.kSolo = 30;
@@ -169,7 +169,7 @@ TEST_F(PastagemPageTest, ReopenedRecordShowsItsStoredResultUntilAnInputChanges)
     const AdubacaoPastagemAcreApi salvo = *AdubacaoPastagemAcreRepository().selectApiById(*r.id);
 
     NovaAdubacaoPastagemAcrePage* page = abrir(salvo);
-    Controller* c = page->controller();
+    PastagemController* c = page->controller();
     ASSERT_TRUE(mostraResultado(page));
     EXPECT_TRUE(page->reportButton()->isVisible());
     EXPECT_EQ(c->resultado()->doseFonteN, 260.87);
@@ -204,7 +204,7 @@ TEST_F(PastagemPageTest, StoredDoseBelowZeroShowsAsNotCalculable)
         EXPECT_FALSE(salvo.resultado());
 
         NovaAdubacaoPastagemAcrePage* page = abrir(salvo);
-        Controller* c = page->controller();
+        PastagemController* c = page->controller();
         pumpEvents(20);
         EXPECT_FALSE(c->resultado());
         EXPECT_TRUE(c->resultadoNaoCalculavel());
@@ -229,7 +229,7 @@ TEST_F(PastagemPageTest, DeletedAnalysisRefusesCalculationAndSavesNothing)
     r.doseP2O5 = 50;
     AdubacaoPastagemAcreRepository().saveApi(r);
     NovaAdubacaoPastagemAcrePage* page = abrir(*AdubacaoPastagemAcreRepository().selectApiById(*r.id));
-    Controller* c = page->controller();
+    PastagemController* c = page->controller();
     ASSERT_TRUE(mostraResultado(page));
     page->calcular();
     EXPECT_EQ(mensagem(page), u"Selecione uma análise de solo."_s);
@@ -243,7 +243,7 @@ TEST_F(PastagemPageTest, DeletedAnalysisRefusesCalculationAndSavesNothing)
 TEST_F(PastagemPageTest, ClayFollowsTheAnalysisAndTheCriterion)
 {
     NovaAdubacaoPastagemAcrePage* page = abrir();
-    Controller* c = page->controller();
+    PastagemController* c = page->controller();
     // Under P-rem the clay is filled all the same (hidden).
     c->setUsarPrem(true);
     c->setAnalise(analise());
@@ -270,7 +270,7 @@ TEST_F(PastagemPageTest, ClayFollowsTheAnalysisAndTheCriterion)
 TEST_F(PastagemPageTest, SoilHighInPhosphorusAndPotassiumComputesAndSaves)
 {
     NovaAdubacaoPastagemAcrePage* page = abrir();
-    Controller* c = page->controller();
+    PastagemController* c = page->controller();
     preencher(c, analise(20, 80, u"00000000-0000-4000-8000-0000000000f2"_s));
     page->calcular();
     ASSERT_TRUE(mostraResultado(page)) << mensagem(page).toStdString();

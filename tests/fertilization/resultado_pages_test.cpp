@@ -39,7 +39,7 @@ TipoAdubacaoApi tipo(qint64 id, const QString& baseCode)
     return t;
 }
 
-AdubacaoApi correcao()
+AdubacaoApi adubacaoCorrecao()
 {
     AdubacaoApi a;
     a.id = 3;
@@ -70,7 +70,7 @@ AdubacaoApi correcao()
     return a;
 }
 
-AdubacaoApi manutencao()
+AdubacaoApi adubacaoManutencao()
 {
     AdubacaoApi a;
     a.id = 4;
@@ -133,7 +133,7 @@ protected:
 
 TEST_F(ResultadoPagesTest, CorrectionShowsDeficitsNeedsAndSources)
 {
-    auto* page = push(new ResultadoCalculoCorrecaoPage(correcao()));
+    auto* page = push(new ResultadoCalculoCorrecaoPage(adubacaoCorrecao()));
     const QString t = textos(page);
     for (const QString& s : {u"Adubação de correção"_s, u"Cerrado"_s, u"Soja - Sequeiro"_s, u"15% a 25% de argila"_s,
                              u"12,00 mg/dm³"_s, u"4,00 mg/dm³"_s, u"60,00 kg/ha"_s,
@@ -157,7 +157,7 @@ TEST_F(ResultadoPagesTest, NotCalculableOnBothPagesAndTargetsAbsent)
         bool correcao;
     };
     for (const Caso& c : {Caso{"correction", true}, Caso{"maintenance", false}}) {
-        AdubacaoApi a = c.correcao ? correcao() : manutencao();
+        AdubacaoApi a = c.correcao ? adubacaoCorrecao() : adubacaoManutencao();
         a.aduboFonteN = fonte(u"Ureia"_s);
         a.qtdAduboFonteN = 0;
         a.qtdAduboFonteP = -1;
@@ -181,7 +181,7 @@ TEST_F(ResultadoPagesTest, NotCalculableOnBothPagesAndTargetsAbsent)
 TEST_F(ResultadoPagesTest, MaintenanceExportAndItsReportPreview)
 {
     platform.setHandler(PlatformChannels::kShare, [](const engine::MethodCall&, engine::MethodResult r) { r.success(u"ok"_s); });
-    auto* page = push(new ResultadoAdubacaoManutencaoPage(manutencao()));
+    auto* page = push(new ResultadoAdubacaoManutencaoPage(adubacaoManutencao()));
     const QString t = textos(page);
     for (const QString& s : {u"Adubação de manutenção"_s, u"3.000 kg/ha"_s, u"16 kg/t"_s, u"48 kg/ha"_s, u"4 g/kg"_s,
                              u"12 kg/ha"_s, u"Potássio | –"_s, u"Ureia"_s, u"104,35 kg/ha"_s})
@@ -218,7 +218,7 @@ TEST_F(ResultadoPagesTest, EditShowsOnlyWhatTheFormSaved)
         });
         return form;
     });
-    auto* page = push(new ResultadoAdubacaoManutencaoPage(manutencao()));
+    auto* page = push(new ResultadoAdubacaoManutencaoPage(adubacaoManutencao()));
     QPushButton* editar = page->findChild<QPushButton*>(u"editarAdubacao"_s);
     ASSERT_TRUE(editar);
     editar->click();

@@ -19,15 +19,15 @@ using Nutrient = CalculationFailure::Nutrient;
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSemValor = std::numeric_limits<double>::quiet_NaN();
 constexpr qint64 kBaixo = 1;
 constexpr qint64 kAlto = 2; // the critical class
 
 std::optional<double> opt(double v) { return std::isnan(v) ? std::nullopt : std::optional<double>(v); }
 
 struct Range {
-    double min, max; // kNone: empty
-    double ate;      // upper content of the critical cell; kNone: empty
+    double min, max; // kSemValor: empty
+    double ate;      // upper content of the critical cell; kSemValor: empty
 };
 
 // A table with a low class and a critical one, one cell of each per range.
@@ -79,7 +79,7 @@ AdubacaoApi correcao(const AnaliseApi& a)
     return r;
 }
 
-const NutrienteTabelaInterpretacaoApi kTabelaK = tabela(u"UNICO"_s, {{kNone, kNone, 120}});
+const NutrienteTabelaInterpretacaoApi kTabelaK = tabela(u"UNICO"_s, {{kSemValor, kSemValor, 120}});
 
 } // namespace
 
@@ -107,11 +107,11 @@ TEST(AdubacaoCorrecaoFormula, TargetsAndNeedsFromTheCriticalCell)
     };
     const auto ctc = tabela(u"CTC"_s, {{10, 15, 20}, {15, 20, 30}});
     const Case cases[] = {
-        {"clay midpoint 20 in the first range", tabela(u"ARGILA"_s, {{0, 25, 24}, {25.1, kNone, 12}}),
+        {"clay midpoint 20 in the first range", tabela(u"ARGILA"_s, {{0, 25, 24}, {25.1, kSemValor, 12}}),
          analise(10, 80, 3), 24, (24 - 10) * 2 * 2.29136},
-        {"clay midpoint 85 in a last range without max", tabela(u"ARGILA"_s, {{0, 60, 24}, {60.1, kNone, 12}}),
+        {"clay midpoint 85 in a last range without max", tabela(u"ARGILA"_s, {{0, 60, 24}, {60.1, kSemValor, 12}}),
          analise(10, 80, 8), 12, (12 - 10) * 2 * 2.29136},
-        {"soil P above the target gives no need", tabela(u"ARGILA"_s, {{0, kNone, 24}}), analise(30, 80, 3), 24, 0},
+        {"soil P above the target gives no need", tabela(u"ARGILA"_s, {{0, kSemValor, 24}}), analise(30, 80, 3), 24, 0},
         {"CTC 15 on a shared bound takes the first range", ctc, analiseCtc(10, 15), 20, 10 * 2 * 2.29136},
         {"CTC 15.01 takes the second", ctc, analiseCtc(10, 15.01), 30, 20 * 2 * 2.29136},
         {"a single range", tabela(u"UNICO"_s, {{5, 9, 16}}), analise(6, 200, 1), 16, 10 * 2 * 2.29136},
@@ -134,7 +134,7 @@ TEST(AdubacaoCorrecaoFormula, TargetsAndNeedsFromTheCriticalCell)
 
 TEST(AdubacaoCorrecaoFormula, AnswersWhichLookupFailedAndLeavesTheRecord)
 {
-    const auto argila = tabela(u"ARGILA"_s, {{0, kNone, 24}});
+    const auto argila = tabela(u"ARGILA"_s, {{0, kSemValor, 24}});
     struct Case {
         const char* what;
         std::optional<NutrienteTabelaInterpretacaoApi> tabP, tabK;
@@ -151,13 +151,13 @@ TEST(AdubacaoCorrecaoFormula, AnswersWhichLookupFailedAndLeavesTheRecord)
          {Reason::noRange, Nutrient::phosphorus}},
         {"a table without ranges", tabela(u"ARGILA"_s, {}), kTabelaK, analise(10, 80),
          {Reason::noRange, Nutrient::phosphorus}},
-        {"no critical class", argila, tabela(u"UNICO"_s, {{kNone, kNone, 120}}, false), analise(10, 80),
+        {"no critical class", argila, tabela(u"UNICO"_s, {{kSemValor, kSemValor, 120}}, false), analise(10, 80),
          {Reason::noCriticalClass, Nutrient::potassium}},
-        {"no cell", argila, tabela(u"UNICO"_s, {{kNone, kNone, 120}}, true, false), analise(10, 80),
+        {"no cell", argila, tabela(u"UNICO"_s, {{kSemValor, kSemValor, 120}}, true, false), analise(10, 80),
          {Reason::noCell, Nutrient::potassium}},
         {"no soil P", argila, kTabelaK, analise(std::nullopt, 80), {Reason::noSoilContent, Nutrient::phosphorus}},
         {"no soil K", argila, kTabelaK, analise(10, std::nullopt), {Reason::noSoilContent, Nutrient::potassium}},
-        {"a cell without upper content", tabela(u"ARGILA"_s, {{0, kNone, kNone}}), kTabelaK, analise(10, 80),
+        {"a cell without upper content", tabela(u"ARGILA"_s, {{0, kSemValor, kSemValor}}), kTabelaK, analise(10, 80),
          {Reason::noTargetContent, Nutrient::phosphorus}},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,7 @@ TEST(AdubacaoCorrecaoFormula, FormulatedTypeKeepsTheDoses)
     r.tipoAdubo = tipoAdubo(1);
     r.qtdAduboFonteP = 123;
     r.qtdAduboFonteK = 45;
-    ASSERT_FALSE(AdubacaoCorrecaoFormula::calculaNecessidades(r, tabela(u"ARGILA"_s, {{0, kNone, 24}}), kTabelaK));
+    ASSERT_FALSE(AdubacaoCorrecaoFormula::calculaNecessidades(r, tabela(u"ARGILA"_s, {{0, kSemValor, 24}}), kTabelaK));
     EXPECT_NEAR(*r.p, 14 * 2 * 2.29136, 1e-9);
     EXPECT_EQ(r.qtdAduboFonteP, 123);
     EXPECT_EQ(r.qtdAduboFonteK, 45);
@@ -218,7 +218,7 @@ TEST(AdubacaoCorrecaoFormula, SolverByTheSourcesPresent)
         std::optional<AduboSimplesApi> fN, fP, fK;
         std::optional<qint64> tipo;
         double n, p, k;
-        double qN, qP, qK; // kNone: left as it was
+        double qN, qP, qK; // kSemValor: left as it was
     };
     const auto npk = fonte(10, 10, 10);
     const Case cases[] = {
@@ -227,19 +227,19 @@ TEST(AdubacaoCorrecaoFormula, SolverByTheSourcesPresent)
         {"MAP's N counted against urea", ureia(), map(), cloretoPotassio(), std::nullopt, 40, 96, 60, 47.826086957,
          200, 100},
         {"P and K with crossed zero contents", std::nullopt, fonte(0, 20, 0), fonte(0, 0, 50), std::nullopt, 0, 100,
-         60, kNone, 500, 120},
-        {"K alone", std::nullopt, std::nullopt, cloretoPotassio(), std::nullopt, 0, 0, 60, kNone, kNone, 100},
-        {"P alone", std::nullopt, superfosfatoSimples(), std::nullopt, std::nullopt, 0, 90, 0, kNone, 500, kNone},
-        {"organic P alone: 50 / 0.05 × 100 / 50", std::nullopt, fonte(0, 5, 0, 50), std::nullopt, 3, 0, 50, 0, kNone,
-         2000, kNone},
+         60, kSemValor, 500, 120},
+        {"K alone", std::nullopt, std::nullopt, cloretoPotassio(), std::nullopt, 0, 0, 60, kSemValor, kSemValor, 100},
+        {"P alone", std::nullopt, superfosfatoSimples(), std::nullopt, std::nullopt, 0, 90, 0, kSemValor, 500, kSemValor},
+        {"organic P alone: 50 / 0.05 × 100 / 50", std::nullopt, fonte(0, 5, 0, 50), std::nullopt, 3, 0, 50, 0, kSemValor,
+         2000, kSemValor},
         {"a negative dose is kept", ureia(), map(), cloretoPotassio(), std::nullopt, 10, 96, 60, -17.3913043478, 200,
          100},
-        {"the same product twice has no solution", std::nullopt, npk, npk, std::nullopt, 0, 50, 60, kNone, -1, -1},
-        {"organic matter 0 has no solution", std::nullopt, fonte(0, 5, 0, 0), std::nullopt, 3, 0, 50, 0, kNone, -1,
-         kNone},
+        {"the same product twice has no solution", std::nullopt, npk, npk, std::nullopt, 0, 50, 60, kSemValor, -1, -1},
+        {"organic matter 0 has no solution", std::nullopt, fonte(0, 5, 0, 0), std::nullopt, 3, 0, 50, 0, kSemValor, -1,
+         kSemValor},
         {"N and P without K: no system", ureia(), superfosfatoSimples(), std::nullopt, std::nullopt, 90, 90, 0,
-         kNone, kNone, kNone},
-        {"N alone: no system", ureia(), std::nullopt, std::nullopt, std::nullopt, 90, 0, 0, kNone, kNone, kNone},
+         kSemValor, kSemValor, kSemValor},
+        {"N alone: no system", ureia(), std::nullopt, std::nullopt, std::nullopt, 90, 0, 0, kSemValor, kSemValor, kSemValor},
     };
     for (const Case& c : cases) {
         AdubacaoApi r;

@@ -39,7 +39,7 @@ QList<ItemModal<Cultura>> culturas()
             item(3, u"Soja"_s, u"Glycine max"_s), item(4, u"Trigo"_s, std::nullopt, u"Sem tabela de interpretação"_s)};
 }
 
-class FormPage : public QWidget {};
+class BlankPage : public QWidget {};
 
 } // namespace
 
@@ -225,7 +225,7 @@ TEST_F(PickerTest, AddClosesThePickerOpensTheFormAndTheLoopReopensIt)
                 dialogOpenWhenFormOpened = false;
                 for (auto* d : window->findChildren<SelectOneItemDialog*>())
                     dialogOpenWhenFormOpened = dialogOpenWhenFormOpened || d->isVisible();
-                form = new FormPage;
+                form = new BlankPage;
                 const std::optional<QVariant> saved = co_await Nav::push(root, form);
                 if (saved)
                     stored.append(item(int(stored.size()) + 1, saved->toString()));

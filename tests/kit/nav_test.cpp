@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 class HomePage : public QWidget {};
-class FormPage : public QWidget {};
+class StackedPage : public QWidget {};
 } // namespace
 
 using NavTest = KitFixture;
@@ -47,13 +47,13 @@ TEST_F(NavTest, PushCompletesWithTheValueThePageWasClosedWith)
 
 TEST_F(NavTest, TypedPushReadsTheValueAsTheCallerExpects)
 {
-    auto* page = new FormPage;
+    auto* page = new StackedPage;
     auto task = Nav::push<QString>(root, page);
     pumpEvents();
     Nav::pop(page, u"saved"_s);
     EXPECT_EQ(await(std::move(task)).value_or(QString()), u"saved"_s);
 
-    auto* second = new FormPage;
+    auto* second = new StackedPage;
     auto none = Nav::push<int>(root, second);
     pumpEvents();
     Nav::pop(second);
@@ -83,7 +83,7 @@ TEST_F(NavTest, PagesBelowKeepTheirStateAndNestedPushesUnwindInOrder)
     auto* field = new QLabel(u"typed"_s, first);
     auto outer = Nav::push(root, first);
     pumpEvents();
-    auto* second = new FormPage;
+    auto* second = new StackedPage;
     auto inner = Nav::push(first, second);
     pumpEvents();
     EXPECT_EQ(nav->depth(), 3);
@@ -126,7 +126,7 @@ TEST_F(NavTest, PushRemoveAllLeavesOnlyTheNewPageAndLogsBothLinesAtOnce)
 
 TEST_F(NavTest, ARemovedPagesCallerRunsItsCleanUpAfterThePageIsGone)
 {
-    auto* a = new FormPage;
+    auto* a = new StackedPage;
     QPointer<QWidget> pageSeen;
     bool cleanedUp = false;
     bool pageGoneOnResume = false;
@@ -161,8 +161,8 @@ TEST_F(NavTest, CallersStillWaitingWhenTheNavigatorIsDeletedAreAnsweredNothingAf
         pagesGoneOnResume += self.isNull();
         answeredNothing += !answer.has_value();
     };
-    auto* a = new FormPage;
-    auto* b = new FormPage;
+    auto* a = new StackedPage;
+    auto* b = new StackedPage;
     auto lower = caller(first, a);
     auto upper = caller(a, b);
     pumpEvents();

@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto nada = std::nullopt;
+constexpr auto vazio = std::nullopt;
 
-AduboSimplesApi fonte(std::optional<double> teorK)
+AduboSimplesApi aduboK(std::optional<double> teorK)
 {
     AduboSimplesApi a;
     a.teorK = teorK;
@@ -49,10 +49,10 @@ TEST(RelatorioFunctions, RisesOfCaMgAndK)
         double k;
     };
     const Row rows[] = {
-        {60, 50, 0.2 + 0.0318}, {60, 0, 0.2}, {120, 50, 0.2}, {-1, 50, 0.2}, {nada, 50, 0.2}, {60, nada, 0.2},
+        {60, 50, 0.2 + 0.0318}, {60, 0, 0.2}, {120, 50, 0.2}, {-1, 50, 0.2}, {vazio, 50, 0.2}, {60, vazio, 0.2},
     };
     for (const Row& r : rows) {
-        const AnaliseApi e = RelatorioFunctions::calcularAnaliseFinal(solo, nada, nada, fonte(r.teorK), nada, nada, r.dose);
+        const AnaliseApi e = RelatorioFunctions::calcularAnaliseFinal(solo, vazio, vazio, aduboK(r.teorK), vazio, vazio, r.dose);
         EXPECT_NEAR(valor(e.potassio), r.k, 1e-4) << r.teorK.value_or(-1) << " " << r.dose.value_or(-1);
     }
 }
@@ -64,9 +64,9 @@ TEST(RelatorioFunctions, PhRiseAndEfficiency)
     };
     const Row rows[] = {
         {40, 2000, 3, 80, 0.62}, // (0.8 × 2) ÷ (2 + 0.6) = 0.615…
-        {0, 2000, 0, 80, nada},  // no buffer at all: no rise to tell
-        {nada, 2000, 3, 80, 0},  {40, 2000, nada, 80, 0}, {-1, 2000, 3, 80, 0}, {40, 0, 3, 80, 0},
-        {40, 2000, 3, 0, 0},     {40, 2000, 3, nada, 0},
+        {0, 2000, 0, 80, vazio},  // no buffer at all: no rise to tell
+        {vazio, 2000, 3, 80, 0},  {40, 2000, vazio, 80, 0}, {-1, 2000, 3, 80, 0}, {40, 0, 3, 80, 0},
+        {40, 2000, 3, 0, 0},     {40, 2000, 3, vazio, 0},
         {10, 1000, 0, 100, 2.0}, // 1 ÷ 0.5
     };
     for (const Row& r : rows) {
@@ -78,7 +78,7 @@ TEST(RelatorioFunctions, PhRiseAndEfficiency)
     }
 
     const std::pair<std::optional<double>, double> eficiencias[] = {
-        {15, 0.6}, {15.01, 0.7}, {35, 0.7}, {35.5, 0.8}, {60, 0.8}, {60.01, 0.9}, {nada, 0.6}, {0, 0.6},
+        {15, 0.6}, {15.01, 0.7}, {35, 0.7}, {35.5, 0.8}, {60, 0.8}, {60.01, 0.9}, {vazio, 0.6}, {0, 0.6},
     };
     for (const auto& [argila, e] : eficiencias)
         EXPECT_EQ(RelatorioFunctions::eficienciaNeutralizacao(argila), e) << argila.value_or(-1);
@@ -103,15 +103,15 @@ TEST(RelatorioFunctions, NeutralisedAcidityAndItsCap)
         {"with H", comH, calcario(80), 2000, 0.72, 1.22},
         {"cap", comH, calcario(80), 4000, 0.5, 1.0},
         {"H from H+Al less Al", semH, calcario(80), 2000, 0.72, 1.22},
-        {"no lime counts PRNT 100", comH, nada, 1500, 2 - 1.2, 2 - 1.2 + 0.5}, // 1.5 × 0.8
+        {"no lime counts PRNT 100", comH, vazio, 1500, 2 - 1.2, 2 - 1.2 + 0.5}, // 1.5 × 0.8
         {"dose 0", comH, calcario(80), 0, 2, 2.5},
         {"negative dose", comH, calcario(80), -2000, 2, 2.5},
-        {"neither H nor H+Al", semNenhum, calcario(80), 2000, nada, nada},
+        {"neither H nor H+Al", semNenhum, calcario(80), 2000, vazio, vazio},
     };
     for (const Row& r : rows) {
         AnaliseApi a = r.solo.analise();
         a.teorArgila = 40;
-        const AnaliseApi e = RelatorioFunctions::calcularAnaliseFinal(a, r.calcario, nada, nada, r.dose, nada, nada);
+        const AnaliseApi e = RelatorioFunctions::calcularAnaliseFinal(a, r.calcario, vazio, vazio, r.dose, vazio, vazio);
         SCOPED_TRACE(r.nome);
         ASSERT_EQ(e.hidrogenio && e.hidrogenio->valor, r.h.has_value());
         ASSERT_EQ(e.hidroAlumi && e.hidroAlumi->valor, r.hAl.has_value());
@@ -154,7 +154,7 @@ TEST(RelatorioFunctions, OneSoilInThreeUnitsGivesOneEstimate)
         a->mo = 3;
         a->pH = 5.0;
     }
-    const RelatorioFunctions::Adicionais fonteK{.fontePotassio = fonte(60), .qtdPotassio = 50};
+    const RelatorioFunctions::Adicionais fonteK{.fontePotassio = aduboK(60), .qtdPotassio = 50};
     const auto e = RelatorioFunctions::gerarCalcularAnaliseFinal(cmolc, calcario(80, 30, 15), 2000, fonteK);
     const auto eMmolc = RelatorioFunctions::gerarCalcularAnaliseFinal(mmolc, calcario(80, 30, 15), 2000, fonteK);
     const auto eMg = RelatorioFunctions::gerarCalcularAnaliseFinal(mg, calcario(80, 30, 15), 2000, fonteK);
@@ -220,7 +220,7 @@ TEST(RelatorioFunctions, DegenerateInputsGiveNumbersOrNothing)
             const auto e = RelatorioFunctions::gerarCalcularAnaliseFinal(solo, calcario(nan, inf, nan), d,
                                                                          {.calcarioDolomitico = calcario(0, 0, 0),
                                                                           .quantCalcarioDolomitico = d,
-                                                                          .fontePotassio = fonte(nan),
+                                                                          .fontePotassio = aduboK(nan),
                                                                           .qtdPotassio = d});
             for (const auto* n : {&e.calcio, &e.magnesio, &e.potassio, &e.hidrogenio, &e.hidroAlumi})
                 if (*n && (*n)->valor) {

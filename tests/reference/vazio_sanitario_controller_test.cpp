@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const kEstados = R"({"estados": [
+const char* const kEstadosVazio = R"({"estados": [
   {"sigla": "PR", "nome": "Paraná", "cidades": ["Curitiba", "Londrina", "Cascavel"]},
   {"sigla": "MT", "nome": "Mato Grosso", "cidades": ["Sorriso", "Sinop"]},
   {"sigla": "SP", "nome": "São Paulo", "cidades": ["Campinas"]},
@@ -23,7 +23,7 @@ const char* const kEstados = R"({"estados": [
 
 // 2025/2026: Paraná has two regions, Londrina listed in both; Mato Grosso one;
 // Goiás a region without a start.
-const char* const k2026 = R"([
+const char* const kVazio2026 = R"([
   {"estado": "Paraná", "regioes": [
     {"regiao": "Região 1", "start": "2025-06-01", "end": "2025-09-15", "cidades": ["Curitiba", "Londrina"]},
     {"regiao": "Região 2", "start": "2025-07-01", "end": "2025-10-10", "cidades": ["Londrina", "Cascavel"]}
@@ -38,8 +38,8 @@ using Files = QMap<QString, QByteArray>;
 
 Files fixtures()
 {
-    return {{u"assets/others/estados-cidades.json"_s, kEstados},
-            {u"assets/others/estados-cidades-vazio-2026.json"_s, k2026},
+    return {{u"assets/others/estados-cidades.json"_s, kEstadosVazio},
+            {u"assets/others/estados-cidades-vazio-2026.json"_s, kVazio2026},
             {u"assets/others/estados-cidades-vazio-2025.json"_s, k2025},
             {u"assets/others/estados-cidades-vazio-2023.json"_s, "[]"}};
 }

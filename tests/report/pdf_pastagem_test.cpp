@@ -17,12 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString plain(const QString& text)
+QString plainPastagem(const QString& text)
 {
     return QString(text).replace(QRegularExpression(u"\\s+"_s), u" "_s).replace(QChar(0xFB01), u"fi"_s);
 }
 
-AduboSimplesApi fonte(const QString& nome)
+AduboSimplesApi fontePastagem(const QString& nome)
 {
     AduboSimplesApi a;
     a.nome = nome;
@@ -41,9 +41,9 @@ AdubacaoPastagemAcreResultado renovacao()
     r.doseP2O5 = 50;
     r.doseK2O = 20;
     r.doseN = 50;
-    r.fonteN = fonte(u"Ureia"_s);
-    r.fonteP = fonte(u"Superfosfato simples"_s);
-    r.fonteK = fonte(u"Cloreto de potássio"_s);
+    r.fonteN = fontePastagem(u"Ureia"_s);
+    r.fonteP = fontePastagem(u"Superfosfato simples"_s);
+    r.fonteK = fontePastagem(u"Cloreto de potássio"_s);
     r.doseFonteN = 108.7;
     r.doseFonteP = 277.78;
     r.doseFonteK = 33.33;
@@ -56,14 +56,14 @@ AdubacaoPastagemAcreResultado renovacao()
     return r;
 }
 
-struct Lido {
+struct LidoPastagem {
     QStringList paginas; // text of each page, spaces folded
     QString todo;
 };
 
 class PdfPastagemTest : public ::testing::Test {
 protected:
-    Lido gerar(const AdubacaoPastagemAcreResultado& r, const ProfissionalApi& perfil, const char* language = "pt_BR",
+    LidoPastagem gerar(const AdubacaoPastagemAcreResultado& r, const ProfissionalApi& perfil, const char* language = "pt_BR",
                const QString& nome = u"pastagem"_s)
     {
         const std::unique_ptr<AppLocalizations> texts = lookupAppLocalizations(QLocale(QString::fromLatin1(language)));
@@ -75,9 +75,9 @@ protected:
         if (!shotsDir().isEmpty())
             Poppler::run(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, path, QDir(shotsDir()).filePath(nome)});
         const QRegularExpressionMatch m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(Poppler::info(path));
-        Lido lido;
+        LidoPastagem lido;
         for (int p = 1; p <= m.captured(1).toInt(); ++p)
-            lido.paginas.append(plain(Poppler::text(path, p)));
+            lido.paginas.append(plainPastagem(Poppler::text(path, p)));
         lido.todo = lido.paginas.join(u" "_s);
         return lido;
     }
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(PdfPastagemTest, FirstPageCarriesTheResultAndTheTablesPageItsPhase)
 {
-    const Lido lido = gerar(renovacao(), ProfissionalApi::padrao(), "pt_BR", u"pastagem_renovacao_pt"_s);
+    const LidoPastagem lido = gerar(renovacao(), ProfissionalApi::padrao(), "pt_BR", u"pastagem_renovacao_pt"_s);
     // The content flows over as many pages as it needs; the tables page is the last.
     ASSERT_GE(lido.paginas.size(), 2);
     const QString p1 = QStringList(lido.paginas.mid(0, lido.paginas.size() - 1)).join(u" "_s);
@@ -119,7 +119,7 @@ TEST_F(PdfPastagemTest, FirstPageCarriesTheResultAndTheTablesPageItsPhase)
     manutencao.renovacao = false;
     manutencao.pastoConsorciado = true;
     manutencao.usarPrem = false;
-    const Lido outra = gerar(manutencao, ProfissionalApi::padrao(), "en_US", u"pastagem_manutencao_en"_s);
+    const LidoPastagem outra = gerar(manutencao, ProfissionalApi::padrao(), "en_US", u"pastagem_manutencao_en"_s);
     ASSERT_GE(outra.paginas.size(), 2);
     // The phase and the choices in the language in force, the fixed texts as they are.
     EXPECT_TRUE(outra.paginas[0].contains(u"Fase: Maintenance"_s)) << outra.paginas[0].toStdString();
@@ -140,7 +140,7 @@ TEST_F(PdfPastagemTest, MissingSourceAndProfileCases)
     semNome.personalizarRelatorio = true;
     semNome.exibirAviso = false;
     semNome.nome = u"   "_s;
-    const Lido lido = gerar(semN, semNome);
+    const LidoPastagem lido = gerar(semN, semNome);
     EXPECT_TRUE(lido.todo.contains(u"Fonte N 0 kg/ha"_s)) << lido.todo.toStdString();
     EXPECT_FALSE(lido.todo.contains(u"Profissional"_s));
     EXPECT_FALSE(lido.todo.contains(u"Aviso importante"_s));
@@ -148,7 +148,7 @@ TEST_F(PdfPastagemTest, MissingSourceAndProfileCases)
     ProfissionalApi comNome = semNome;
     comNome.nome = u"Maria Prado"_s;
     comNome.formacao = u"Eng. agrônoma"_s;
-    const Lido assinado = gerar(renovacao(), comNome);
+    const LidoPastagem assinado = gerar(renovacao(), comNome);
     EXPECT_TRUE(assinado.todo.contains(u"Profissional Maria Prado"_s)) << assinado.todo.toStdString();
     EXPECT_FALSE(assinado.todo.contains(u"Eng. agrônoma"_s));
 }
@@ -161,8 +161,8 @@ TEST_F(PdfPastagemTest, LongRecommendationFlowsBeforeTheTablesPage)
         texto += u"Parcelar a aplicação conforme a resposta do pasto e o regime de chuvas. "_s;
     longo.aplicacaoP = texto;
     longo.observacaoK = texto + u"FIM"_s;
-    const Lido curto = gerar(renovacao(), ProfissionalApi::padrao());
-    const Lido lido = gerar(longo, ProfissionalApi::padrao(), "pt_BR", u"pastagem_longa"_s);
+    const LidoPastagem curto = gerar(renovacao(), ProfissionalApi::padrao());
+    const LidoPastagem lido = gerar(longo, ProfissionalApi::padrao(), "pt_BR", u"pastagem_longa"_s);
     ASSERT_GT(lido.paginas.size(), curto.paginas.size());
     const qsizetype ultima = lido.paginas.size() - 1;
     // The recommendation flows over the content pages; the source line closes

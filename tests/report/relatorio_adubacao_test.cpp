@@ -26,23 +26,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<AppLocalizations> textos(const char* language)
+std::unique_ptr<AppLocalizations> textosAdubacao(const char* language)
 {
     return lookupAppLocalizations(QLocale(QString::fromLatin1(language)));
 }
 
-QString plain(const QString& text)
+QString plainAdubacao(const QString& text)
 {
     return QString(text).replace(QRegularExpression(u"\\s+"_s), u" "_s).replace(QChar(0xFB01), u"fi"_s);
 }
 
-struct Lido {
+struct LidoAdubacao {
     QString texto;
     QString pagina2;
     int paginas = 0;
 };
 
-Lido ler(const QTemporaryDir& dir, const QString& name, const QByteArray& pdf)
+LidoAdubacao lerAdubacao(const QTemporaryDir& dir, const QString& name, const QByteArray& pdf)
 {
     const QString path = Poppler::store(dir, name, pdf);
     const QRegularExpressionMatch m = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(Poppler::info(path));
@@ -50,10 +50,10 @@ Lido ler(const QTemporaryDir& dir, const QString& name, const QByteArray& pdf)
         Poppler::run(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, path,
                                      QDir(shotsDir()).filePath(QFileInfo(name).completeBaseName())});
     const int paginas = m.captured(1).toInt();
-    return {plain(Poppler::text(path)), paginas > 1 ? plain(Poppler::text(path, 2)) : QString(), paginas};
+    return {plainAdubacao(Poppler::text(path)), paginas > 1 ? plainAdubacao(Poppler::text(path, 2)) : QString(), paginas};
 }
 
-AduboSimplesApi fonte(const QString& nome)
+AduboSimplesApi fonteAdubacao(const QString& nome)
 {
     AduboSimplesApi a;
     a.nome = nome;
@@ -116,9 +116,9 @@ AdubacaoApi correcao()
     AnaliseApi analise = analiseCompleta();
     analise.potassio = Nutriente(EnNutriente::potassio, 78, Nutriente::kMgDm3);
     a.analise = analise;
-    a.aduboFonteP = fonte(u"Superfosfato simples"_s);
+    a.aduboFonteP = fonteAdubacao(u"Superfosfato simples"_s);
     a.qtdAduboFonteP = 250;
-    a.aduboFonteK = fonte(u"Cloreto de potássio"_s);
+    a.aduboFonteK = fonteAdubacao(u"Cloreto de potássio"_s);
     a.qtdAduboFonteK = 120.5;
     return a;
 }
@@ -140,11 +140,11 @@ AdubacaoApi manutencao()
     exp.uK = u"mg/kg"_s;
     a.culturaExportacao = exp;
     a.producaoEstimada = 3000;
-    a.aduboFonteN = fonte(u"Ureia"_s);
+    a.aduboFonteN = fonteAdubacao(u"Ureia"_s);
     a.qtdAduboFonteN = 100;
-    a.aduboFonteP = fonte(u"MAP"_s);
+    a.aduboFonteP = fonteAdubacao(u"MAP"_s);
     a.qtdAduboFonteP = 80;
-    a.aduboFonteK = fonte(u"KCl"_s);
+    a.aduboFonteK = fonteAdubacao(u"KCl"_s);
     a.qtdAduboFonteK = 50;
     return a;
 }
@@ -211,8 +211,8 @@ TEST(RelatorioAdubacao, CorrectionReportInPortugueseAndEnglish)
     };
     QTemporaryDir dir;
     for (const Caso& c : casos) {
-        const auto texts = textos(c.language);
-        const Lido lido = ler(dir, u"relatorio_correcao_"_s + QString::fromLatin1(c.language) + u".pdf"_s,
+        const auto texts = textosAdubacao(c.language);
+        const LidoAdubacao lido = lerAdubacao(dir, u"relatorio_correcao_"_s + QString::fromLatin1(c.language) + u".pdf"_s,
                               PdfAdubacaoCorrecao::desenhar(correcao(), tabelaFosforo(), std::nullopt, semPersonalizar(),
                                                             ReportLogo::appIcon(), *texts));
         EXPECT_EQ(lido.paginas, 2) << c.language;
@@ -228,13 +228,13 @@ TEST(RelatorioAdubacao, CorrectionReportInPortugueseAndEnglish)
 
 TEST(RelatorioAdubacao, CorrectionEdgeCases)
 {
-    const auto texts = textos("pt");
+    const auto texts = textosAdubacao("pt");
     QTemporaryDir dir;
     // Not calculable: the names and the message, no dose.
     AdubacaoApi a = correcao();
     a.qtdAduboFonteK = -1;
     a.aduboFonteP.reset();
-    Lido lido = ler(dir, u"c1.pdf"_s,
+    LidoAdubacao lido = lerAdubacao(dir, u"c1.pdf"_s,
                     PdfAdubacaoCorrecao::desenhar(a, std::nullopt, std::nullopt, semPersonalizar(), ReportLogo::appIcon(), *texts));
     EXPECT_TRUE(lido.texto.contains(u"Mistura de adubos não calculável"_s)) << lido.texto.toStdString();
     EXPECT_TRUE(lido.texto.contains(u"Cloreto de potássio"_s));
@@ -247,7 +247,7 @@ TEST(RelatorioAdubacao, CorrectionEdgeCases)
     a.aduboFonteP.reset();
     NutrienteTabelaInterpretacaoApi semTeores = tabelaFosforo();
     semTeores.teores.clear();
-    lido = ler(dir, u"c2.pdf"_s,
+    lido = lerAdubacao(dir, u"c2.pdf"_s,
                PdfAdubacaoCorrecao::desenhar(a, std::nullopt, semTeores, semPersonalizar(), ReportLogo::appIcon(), *texts));
     EXPECT_TRUE(lido.texto.contains(u"Recomendação proposta"_s));
     EXPECT_TRUE(lido.texto.contains(u": 250,00 kg/ha"_s)) << lido.texto.toStdString();
@@ -284,7 +284,7 @@ TEST(RelatorioAdubacao, MaintenanceReport)
     };
     QTemporaryDir dir;
     for (const Caso& c : casos) {
-        const auto texts = textos(c.language);
+        const auto texts = textosAdubacao(c.language);
         AdubacaoApi a = manutencao();
         if (c.mudar)
             c.mudar(a);
@@ -299,8 +299,8 @@ TEST(RelatorioAdubacao, MaintenanceReport)
         personalizado.registro = u"CREA 123456/D"_s;
         for (const ProfissionalApi& p : {padrao, personalizado}) {
             const QString sufixo = p.personalizarRelatorio ? u"_personalizado"_s : QString();
-            const Lido lido =
-                ler(dir, u"relatorio_manutencao_"_s + QString::fromLatin1(c.language) + sufixo + u".pdf"_s,
+            const LidoAdubacao lido =
+                lerAdubacao(dir, u"relatorio_manutencao_"_s + QString::fromLatin1(c.language) + sufixo + u".pdf"_s,
                     PdfAdubacaoManutencao::desenhar(a, p, ReportLogo::appIcon(), *texts));
             // One page: the content and the warning at its foot.
             EXPECT_EQ(lido.paginas, 1) << c.nome << sufixo.toStdString();
@@ -329,7 +329,7 @@ TEST_F(RelatorioAdubacaoArquivo, BothReportsKeepTheirOwnFilesAndReadTheStoredTab
     ASSERT_TRUE(a.culturaTabelaInterpretacao);
     const QString c = await(PdfAdubacaoCorrecao::load(a));
     EXPECT_EQ(QFileInfo(c).fileName(), u"recomendacao_adubacao - Talhão 7.pdf"_s);
-    const QString page2 = plain(Poppler::text(c, 2));
+    const QString page2 = plainAdubacao(Poppler::text(c, 2));
     EXPECT_TRUE(page2.contains(u"Tabela 2."_s)) << page2.toStdString();
     EXPECT_TRUE(page2.contains(u"Tabela 3."_s)) << page2.toStdString();
     AdubacaoApi manut = manutencao();
@@ -337,6 +337,6 @@ TEST_F(RelatorioAdubacaoArquivo, BothReportsKeepTheirOwnFilesAndReadTheStoredTab
     const QString m = await(PdfAdubacaoManutencao::load(manut));
     // The same field and kind: a name of its own, the correction report kept.
     EXPECT_EQ(QFileInfo(m).fileName(), u"recomendacao_adubacao - Talhão 7 (2).pdf"_s);
-    EXPECT_TRUE(plain(Poppler::text(c, 2)).contains(u"Tabela 2."_s));
-    EXPECT_TRUE(plain(Poppler::text(m)).contains(u"Soja"_s));
+    EXPECT_TRUE(plainAdubacao(Poppler::text(c, 2)).contains(u"Tabela 2."_s));
+    EXPECT_TRUE(plainAdubacao(Poppler::text(m)).contains(u"Soja"_s));
 }

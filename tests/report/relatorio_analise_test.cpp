@@ -32,13 +32,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<AppLocalizations> textos(const char* language)
+std::unique_ptr<AppLocalizations> textosAnalise(const char* language)
 {
     return lookupAppLocalizations(QLocale(QString::fromLatin1(language)));
 }
 
 // pdftotext's words with the runs of blanks made single.
-QString plain(const QString& text) { return QString(text).replace(QRegularExpression(u"\\s+"_s), u" "_s); }
+QString plainAnalise(const QString& text) { return QString(text).replace(QRegularExpression(u"\\s+"_s), u" "_s); }
 
 } // namespace
 
@@ -69,10 +69,10 @@ TEST(RelatorioAnalise, TextOfThePortugueseAndEnglishReports)
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
-        const auto texts = textos(c.language);
+        const auto texts = textosAnalise(c.language);
         const QString path = Poppler::store(dir, QString::fromLatin1(c.language) + u".pdf"_s,
                                             RelatorioAnalise::desenhar(analiseCompleta(), ReportLogo::appIcon(), *texts));
-        const QString text = plain(Poppler::text(path));
+        const QString text = plainAnalise(Poppler::text(path));
         for (const QString& e : c.expected)
             EXPECT_TRUE(text.contains(e)) << c.language << ": " << e.toStdString() << "\n" << text.toStdString();
         const QString info = Poppler::info(path);
@@ -95,7 +95,7 @@ TEST(RelatorioAnalise, HindiReportDrawsDevanagariWithTheEmbeddedFont)
     a.propriedade->nome = u"हरित खेत"_s;
     a.propriedade->proprietario->cidade = u"वाराणसी"_s;
     a.campo->nome = u"खेत संख्या सात"_s;
-    const auto texts = textos("hi");
+    const auto texts = textosAnalise("hi");
     QTemporaryDir dir;
     const QString path = Poppler::store(dir, u"hi.pdf"_s, RelatorioAnalise::desenhar(a, ReportLogo::appIcon(), *texts));
     const QString fonts = Poppler::fonts(path);
@@ -133,10 +133,10 @@ TEST(RelatorioAnalise, MissingRegistryValuesAndSlots)
     a.magnesio->valor.reset();
     a.tipoSolo.clear();
     a.teorArgila.reset();
-    const auto texts = textos("pt");
+    const auto texts = textosAnalise("pt");
     QTemporaryDir dir;
     const QString path = Poppler::store(dir, u"falta.pdf"_s, RelatorioAnalise::desenhar(a, ReportLogo::appIcon(), *texts));
-    const QString text = plain(Poppler::text(path));
+    const QString text = plainAnalise(Poppler::text(path));
     for (const QString& e : {u"Cidade: -"_s, u"Solicitante: -"_s, u"Proprietário: -"_s, u"Propriedade: -"_s,
                              u"Campo: -"_s, u"Área da análise: - ha"_s, u"Data da Coleta: -"_s,
                              // Mg without a value: the ratios that need it print a dash.
@@ -200,7 +200,7 @@ TEST(RelatorioAnalise, ScaleCases)
 // every texture, while the other ratios keep the soil-parameter table's bands.
 TEST(RelatorioAnalise, PotassiumRatioBandIsTheSameOnEveryTexture)
 {
-    const auto texts = textos("pt");
+    const auto texts = textosAnalise("pt");
     QTemporaryDir dir;
     const QLocale pt(u"pt_BR"_s);
     const auto duas = [&](std::optional<double> v) { return pt.toString(v.value_or(0), 'f', 2); };
@@ -212,7 +212,7 @@ TEST(RelatorioAnalise, PotassiumRatioBandIsTheSameOnEveryTexture)
         if (!argila)
             a.tipoSolo.clear();
         const QString path = Poppler::store(dir, u"k.pdf"_s, RelatorioAnalise::desenhar(a, ReportLogo::appIcon(), *texts));
-        const QString text = plain(Poppler::text(path));
+        const QString text = plainAnalise(Poppler::text(path));
         // K 0.30, Ca 4.00, Mg 1.20: 0.30 / √5.2 = 0.13, inside the band.
         EXPECT_TRUE(text.contains(u"K/raiz(Ca+Mg) (0,13 - 0,20) 0,13"_s)) << text.toStdString();
         const Parametros bands = ParametroSolo().getParametro(a.getTeorArgila()).parametros.value_or(Parametros());
@@ -234,10 +234,10 @@ TEST(RelatorioAnalise, ValueBeyondTheScaleKeepsItsNumber)
 {
     AnaliseApi a = analiseCompleta();
     a.magnesio = Nutriente(EnNutriente::magnesio, 0.1, Nutriente::kCmolc); // Ca/Mg = 40
-    const auto texts = textos("pt");
+    const auto texts = textosAnalise("pt");
     QTemporaryDir dir;
     const QString path = Poppler::store(dir, u"alem.pdf"_s, RelatorioAnalise::desenhar(a, ReportLogo::appIcon(), *texts));
-    const QString text = plain(Poppler::text(path));
+    const QString text = plainAnalise(Poppler::text(path));
     EXPECT_TRUE(text.contains(u"Ca/Mg (3,00 - 4,00) 40,00"_s)) << text.toStdString();
 }
 
@@ -311,8 +311,8 @@ TEST_F(RelatorioAnaliseArquivo, EachReportIsKeptUnderItsOwnNameInTheReportsFolde
     EXPECT_EQ(QFileInfo(first).absolutePath(), reports);
     EXPECT_EQ(QFileInfo(first).fileName(), u"Relatório de Análise Química do Solo - Talhão 7.pdf"_s);
     EXPECT_EQ(QFileInfo(second).fileName(), u"Relatório de Análise Química do Solo - Talhão 7 (2).pdf"_s);
-    EXPECT_TRUE(plain(Poppler::text(first)).contains(u"Ana Souza"_s));
-    EXPECT_TRUE(plain(Poppler::text(second)).contains(u"Bruno Reis"_s));
+    EXPECT_TRUE(plainAnalise(Poppler::text(first)).contains(u"Ana Souza"_s));
+    EXPECT_TRUE(plainAnalise(Poppler::text(second)).contains(u"Bruno Reis"_s));
     EXPECT_EQ(QDir(reports).entryList(QDir::Files).size(), 2);
 }
 

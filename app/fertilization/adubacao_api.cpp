@@ -15,13 +15,6 @@ QVariant idOf(const std::optional<R>& record)
     return record ? intValue(record->id) : QVariant();
 }
 
-QDateTime dateOrNone(const QVariantMap& row, const QString& column)
-{
-    // Must be text when present; text that does not parse is no date.
-    const QString text = readText(row, column);
-    return text.isNull() ? QDateTime() : IsoDate::parse(text);
-}
-
 } // namespace
 
 QVariantMap AdubacaoApi::toMap() const
@@ -57,6 +50,13 @@ QVariantMap AdubacaoApi::toMap() const
     return m;
 }
 
+QDateTime AdubacaoApi::dataOuNada(const QVariantMap& row, const QString& column)
+{
+    // Must be text when present; text that does not parse is no date.
+    const QString text = readText(row, column);
+    return text.isNull() ? QDateTime() : IsoDate::parse(text);
+}
+
 AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row) { return AdubacaoRepository().fromRows({row}).first(); }
 
 AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)
@@ -77,7 +77,7 @@ AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)
     a.complementacaoK = readReal(row, u"complementacao_k"_s);
     a.qtdFormulado = readReal(row, u"qtd_formulado"_s);
     a.producaoEstimada = readReal(row, u"producao_estimada"_s);
-    a.dataCriacao = dateOrNone(row, u"data_criacao"_s);
-    a.dataAlteracao = dateOrNone(row, u"data_alteracao"_s);
+    a.dataCriacao = dataOuNada(row, u"data_criacao"_s);
+    a.dataAlteracao = dataOuNada(row, u"data_alteracao"_s);
     return a;
 }

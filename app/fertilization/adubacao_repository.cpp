@@ -39,7 +39,25 @@ QList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) con
 
 QList<AdubacaoApi> AdubacaoRepository::selectHistorico(std::optional<qint64> idCampo) const
 {
-    return fromRows(linhas(idCampo), false);
+    // A row is some thirty columns and its record some kilobytes; the card
+    // shows the number, the crop (of the export row, else of the table) and
+    // the change time, and a tap reads the record whole by its id.
+    const QList<QVariantMap> rows = linhas(idCampo, u"adubacao.id, adubacao.id_tabela_interpretacao, "
+                                                    u"adubacao.id_cultura_exportacao, adubacao.data_alteracao"_s);
+    const RelatedRecords<CulturaTabelaInterpretacaoApi> tabelas(
+        rows, u"id_tabela_interpretacao"_s,
+        [](const QList<qint64>& ids) { return CulturaTabelaInterpretacaoRepository().selectByIdsSimplificado(ids); });
+    const RelatedRecords<CulturaExportacaoApi> exportacoes(rows, u"id_cultura_exportacao"_s, [](const QList<qint64>& ids) {
+        return CulturaExportacaoRepository().selectByIds(ids);
+    });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        AdubacaoApi a;
+        a.id = RecordValues::readInt(row, u"id"_s);
+        a.dataAlteracao = AdubacaoApi::dataOuNada(row, u"data_alteracao"_s);
+        a.culturaTabelaInterpretacao = tabelas.of(row);
+        a.culturaExportacao = exportacoes.of(row);
+        return a;
+    });
 }
 
 std::optional<AdubacaoApi> AdubacaoRepository::selectById(qint64 id) const
@@ -47,20 +65,22 @@ std::optional<AdubacaoApi> AdubacaoRepository::selectById(qint64 id) const
     return RecordRows::first(fromRows(RecordRows::byId(AdubacaoApi::tabela(), id)));
 }
 
-QList<QVariantMap> AdubacaoRepository::linhas(std::optional<qint64> idCampo) const
+QList<QVariantMap> AdubacaoRepository::linhas(std::optional<qint64> idCampo, const QString& colunas) const
 {
     QList<QVariantMap> rows;
     if (idCampo)
-        rows = SqlService::select(u"SELECT adubacao.* FROM tb_adubacao AS adubacao "
-                                  u"INNER JOIN tb_analise AS analise ON adubacao.id_analise = analise.id "
-                                  u"WHERE analise.id_campo = ? ORDER BY adubacao.data_alteracao DESC"_s,
+        rows = SqlService::select(u"SELECT "_s + colunas +
+                                      u" FROM tb_adubacao AS adubacao "
+                                      u"INNER JOIN tb_analise AS analise ON adubacao.id_analise = analise.id "
+                                      u"WHERE analise.id_campo = ? ORDER BY adubacao.data_alteracao DESC"_s,
                                   {*idCampo});
     else
-        rows = SqlService::select(u"SELECT * FROM tb_adubacao AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
+        rows = SqlService::select(u"SELECT "_s + colunas +
+                                  u" FROM tb_adubacao AS adubacao ORDER BY adubacao.data_alteracao DESC"_s);
     return rows;
 }
 
-QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
+QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<GrupoTabelaInterpretacaoApi> grupos(rows, u"id_interpretacao"_s, [](const QList<qint64>& ids) {
         return GrupoTabelaInterpretacaoRepository().selectByIds(ids);
@@ -72,8 +92,7 @@ QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows, 
         return CulturaExportacaoRepository().selectByIds(ids);
     });
     const RelatedRecords<AnaliseApi> analises(
-        comAnalises ? RecordRows::idsIn(rows, u"id_analise"_s) : QList<qint64>(),
-        [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
+        rows, u"id_analise"_s, [](const QList<qint64>& ids) { return AnaliseRepository().selectByIds(ids); });
     const RelatedRecords<TipoAdubacaoApi> tiposAdubacao(
         rows, u"id_tipo_adubacao"_s, [](const QList<qint64>& ids) { return TipoAdubacaoRepository().selectByIds(ids); });
     const RelatedRecords<TipoAduboApi> tiposAdubo(
@@ -92,7 +111,7 @@ QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows, 
         a.grupoTabelaInterpretacao = grupos.of(row);
         a.culturaTabelaInterpretacao = tabelas.of(row);
         a.culturaExportacao = exportacoes.of(row);
-        a.analise = analises.of(RecordValues::readInt(row, u"id_analise"_s));
+        a.analise = analises.of(row);
         a.tipoAdubacao = tiposAdubacao.of(row);
         a.tipoAdubo = tiposAdubo.of(row);
         a.aduboFonteN = fonte(row, u"id_adubo_fonte_n"_s);

@@ -18,16 +18,17 @@ public:
     // Newest change first; with a field, only the records whose analysis is
     // of that field (a maintenance, without analysis, never).
     QList<AdubacaoApi> select(std::optional<qint64> idCampo = std::nullopt) const;
-    // The same list as the history shows it: without the analyses (with
-    // their fields, owners and outlines, most of the cost of a long list),
-    // which `selectById` reads when a record is opened.
+    // The same list as the history shows it: each record holds only its id,
+    // change time, crop table and export row (with their crops), read from
+    // those columns alone; `selectById` reads the one opened whole. Such a
+    // record is never saved, reported or shown beyond its card.
     QList<AdubacaoApi> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
     // The record with this id, whole; nothing when it is gone.
     std::optional<AdubacaoApi> selectById(qint64 id) const;
-    // Reads the rows and loads the records they refer to, one batch per kind
-    // (the analyses only `comAnalises`).
-    QList<AdubacaoApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
+    // Reads the rows and loads the records they refer to, one batch per kind.
+    QList<AdubacaoApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
-    QList<QVariantMap> linhas(std::optional<qint64> idCampo) const;
+    // The columns (of `adubacao`) of every row, or of a field's rows, newest change first.
+    QList<QVariantMap> linhas(std::optional<qint64> idCampo, const QString& colunas = QStringLiteral("adubacao.*")) const;
 };

@@ -1,9 +1,12 @@
+#include "catalogs/cultura_exportacao_repository.h"
 #include "catalogs/grupo_tabela_interpretacao_repository.h"
 #include "catalogs/cultura_tabela_interpretacao_repository.h"
 #include "catalogs/tipo_adubacao_repository.h"
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
 #include "fertilization/adubacao_repository.h"
+#include "fertilization/item_adubcao.h"
+#include "l10n/localizations.h"
 
 #include "support/temp_database.h"
 
@@ -135,4 +138,67 @@ TEST_F(AdubacaoRepositoryTest, FieldListHasItsRecordsNewestChangeFirst)
     ASSERT_NE(m, todas.end());
     EXPECT_EQ(m->qtdAduboFonteP, -1.0);
     EXPECT_EQ(m->producaoEstimada, 3000.0);
+}
+
+TEST_F(AdubacaoRepositoryTest, TheHistoryListShowsWhatTheWholeRecordsShowAndEachOpensWhole)
+{
+    const AnaliseApi deste = analiseDoCampo(5, u"00000000-0000-4000-8000-0000000000e1"_s);
+    AdubacaoApi comTabela = correcao(deste);
+    AdubacaoApi semNada = correcao(deste);
+    semNada.culturaTabelaInterpretacao.reset();
+    AdubacaoApi tabelaApagada = correcao(deste);
+    AdubacaoApi manutencao;
+    manutencao.tipoAdubacao = TipoAdubacaoRepository().selectApiById(2);
+    manutencao.culturaExportacao = CulturaExportacaoRepository().selectApiById(1);
+    ASSERT_TRUE(manutencao.culturaExportacao && manutencao.culturaExportacao->cultura);
+    manutencao.producaoEstimada = 3000;
+    for (AdubacaoApi* a : {&comTabela, &semNada, &tabelaApagada, &manutencao})
+        repository.insertApi(*a);
+    // A table removed since, a change time that is no date, equal change times.
+    SqlService::execute(u"UPDATE tb_adubacao SET id_tabela_interpretacao = 999, data_alteracao = 'ontem' WHERE id = ?"_s,
+                        {*tabelaApagada.id});
+    SqlService::execute(u"UPDATE tb_adubacao SET data_alteracao = '2024-06-01T00:00:00.000' WHERE id IN (?, ?)"_s,
+                        {*comTabela.id, *manutencao.id});
+
+    const AppLocalizationsPt texts;
+    const QDateTime agora(QDate(2025, 1, 1), QTime(8, 0));
+    for (const std::optional<qint64> campo : {std::optional<qint64>(), std::optional<qint64>(5)}) {
+        const QList<AdubacaoApi> inteiras = repository.select(campo);
+        const QList<AdubacaoApi> listadas = repository.selectHistorico(campo);
+        ASSERT_EQ(listadas.size(), inteiras.size());
+        ASSERT_EQ(listadas.size(), campo ? 3 : 4);
+        for (qsizetype i = 0; i < listadas.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ItemAdubcao card = ItensAdubacao::tabelada(listadas[i], texts, agora);
+            const ItemAdubcao esperado = ItensAdubacao::tabelada(inteiras[i], texts, agora);
+            EXPECT_EQ(card.id, esperado.id);
+            EXPECT_EQ(card.nomeCultura, esperado.nomeCultura);
+            EXPECT_EQ(card.baseCodeCultura, esperado.baseCodeCultura);
+            EXPECT_EQ(card.data, esperado.data);
+            // What a tap opens is the record as stored, every column of it.
+            const std::optional<AdubacaoApi> aberta = repository.selectById(*listadas[i].id);
+            ASSERT_TRUE(aberta);
+            // (toMap writes the change time as now: compared apart.)
+            QVariantMap colunas = aberta->toMap();
+            QVariantMap esperadas = inteiras[i].toMap();
+            colunas.remove(u"data_alteracao"_s);
+            esperadas.remove(u"data_alteracao"_s);
+            EXPECT_EQ(colunas, esperadas);
+            EXPECT_EQ(aberta->dataCriacao, inteiras[i].dataCriacao);
+            EXPECT_EQ(aberta->dataAlteracao, inteiras[i].dataAlteracao);
+            EXPECT_EQ(aberta->analise.has_value(), inteiras[i].analise.has_value());
+        }
+    }
+    const QList<AdubacaoApi> listadas = repository.selectHistorico();
+    const auto item = [&](qint64 id) {
+        for (const AdubacaoApi& a : listadas)
+            if (a.id == id)
+                return ItensAdubacao::tabelada(a, texts, agora);
+        return ItemAdubcao();
+    };
+    EXPECT_EQ(item(*manutencao.id).nomeCultura, manutencao.culturaExportacao->cultura->nome);
+    EXPECT_EQ(item(*comTabela.id).nomeCultura, comTabela.culturaTabelaInterpretacao->cultura->nome);
+    EXPECT_FALSE(item(*semNada.id).nomeCultura);
+    EXPECT_FALSE(item(*tabelaApagada.id).nomeCultura);
+    EXPECT_EQ(item(*tabelaApagada.id).data, agora);
 }

@@ -128,12 +128,29 @@ public:
             case u'm': value = int(inDay / 60000 % 60); break;
             case u's': value = int(inDay / 1000 % 60); break;
             }
-            out += QString::number(value).rightJustified(piece.count, u'0');
+            appendNumber(out, value, piece.count);
         }
         return out;
     }
 
 private:
+    // The digits of a value (never below 0 here), zeros before up to the
+    // width: QString::number(value).rightJustified(width, '0') without the
+    // two texts it builds (a long list writes thousands of dates).
+    static void appendNumber(QString& out, int value, int width)
+    {
+        char16_t digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (int i = n; i < width; ++i)
+            out += QChar(u'0');
+        while (n > 0)
+            out += QChar(digits[--n]);
+    }
+
     struct Piece {
         char16_t letter;
         int count;

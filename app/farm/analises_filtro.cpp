@@ -4,10 +4,13 @@
 #include "common/double_format.h"
 #include "common/int_format.h"
 #include "common/keyed_order.h"
+#include "l10n/localizations.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 #include <vector>
 
@@ -92,7 +95,83 @@ bool correspondePesquisa(const AnaliseApi& a, const QString& pesquisa)
     return q.isEmpty() || contemNormalizada(a, q);
 }
 
-Pesquisa::Pesquisa(QList<AnaliseApi> analises) : m_analises(std::move(analises)) {}
+// Preparing the texts of thousands of analyses: names lower-cased once each,
+// each area written once, and two texts left out because another one holds
+// them (the comparison never looks across texts): the number is the end of
+// "#0012", and the short date the start of the date with hours.
+struct Pesquisa::Preparo {
+    QHash<QString, QString> minusculas;
+    // By the value's bits (a NaN is one key too).
+    QHash<quint64, QString> areas;
+    // Whether the date with hours starts with the short date in this language.
+    std::optional<bool> curtaNaLonga;
+    QString idioma;
+
+    // Lower case; texts with no capital (digits, dates) as they are.
+    QString minuscula(const QString& text)
+    {
+        bool ascii = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || (u >= u'A' && u <= u'Z')) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii)
+            return text;
+        const auto it = minusculas.constFind(text);
+        if (it != minusculas.cend())
+            return *it;
+        return *minusculas.insert(text, text.toLower());
+    }
+
+    QString texto(const AnaliseApi& a)
+    {
+        QString out;
+        out.reserve(96);
+        const auto add = [&out](const QString& text) {
+            if (!out.isEmpty())
+                out += kSeparador;
+            out += text;
+        };
+        add(a.id ? u"#"_s + IntFormat::toCountFormatNumber(*a.id) : u"#"_s);
+        // "#-005" does not hold "-5".
+        if (!a.id || *a.id < 0)
+            add(a.id ? QString::number(*a.id) : QString());
+        for (const QString& chave : {kProdutor, kPropriedade, kSolicitante, kCampo})
+            add(minuscula(AnalisesFiltro::texto(a, chave)));
+        if (a.area) {
+            const quint64 chave = std::bit_cast<quint64>(*a.area);
+            auto it = areas.constFind(chave);
+            if (it == areas.cend())
+                it = areas.insert(chave, minuscula(DoubleFormat::toFormatWithFixedTwoDecimals(*a.area, idioma)));
+            add(*it);
+        } else {
+            add(QString());
+        }
+        if (!a.data.isValid()) {
+            add(QString());
+            add(QString());
+            return out;
+        }
+        const QString longa = minuscula(DateTimeFormat::toFormatddMMyyyyHHmm(a.data, idioma));
+        if (!curtaNaLonga || !*curtaNaLonga) {
+            const QString curta = minuscula(DateTimeFormat::toFormatddMMyyyy(a.data, idioma));
+            if (!curtaNaLonga)
+                curtaNaLonga = longa.startsWith(curta);
+            if (!*curtaNaLonga)
+                add(curta);
+        }
+        add(longa);
+        return out;
+    }
+};
+
+Pesquisa::Pesquisa(QList<AnaliseApi> analises)
+    : m_analises(std::move(analises)), m_preparo(std::make_shared<Preparo>())
+{
+}
 
 QString Pesquisa::normaliza(const QString& pesquisa) { return pesquisa.trimmed().toLower(); }
 
@@ -104,7 +183,8 @@ bool Pesquisa::corresponde(int posicao, const QString& q) const
         return false;
     if (q.contains(kSeparador))
         return contemNormalizada(m_analises.at(posicao), q);
-    prepara(int(m_analises.size()));
+    if (posicao >= m_textos.size())
+        prepara(int(m_analises.size()));
     return m_textos.at(posicao).contains(q);
 }
 
@@ -112,8 +192,19 @@ bool Pesquisa::prepara(int quantas) const
 {
     if (m_textos.isEmpty())
         m_textos.reserve(m_analises.size());
+    if (m_textos.size() == m_analises.size())
+        return true;
+    // The language the texts are written in, as textosPesquisa takes it (a
+    // slice run while idle must not throw when there is no catalogue yet).
+    const std::shared_ptr<const AppLocalizations> catalogo = LocalizationScope::instance().catalogue();
+    const QString idioma = catalogo ? catalogo->localeName() : QString();
+    if (m_preparo->idioma != idioma) {
+        m_preparo->areas.clear();
+        m_preparo->curtaNaLonga.reset();
+        m_preparo->idioma = idioma;
+    }
     for (; quantas > 0 && m_textos.size() < m_analises.size(); --quantas)
-        m_textos.append(textosPesquisa(m_analises.at(m_textos.size())).join(kSeparador).toLower());
+        m_textos.append(m_preparo->texto(m_analises.at(m_textos.size())));
     return m_textos.size() == m_analises.size();
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The analyses list's order, search and filter, over the loaded analyses in
 // memory (no query).
 namespace AnalisesFiltro {
@@ -55,9 +57,13 @@ public:
     bool prepara(int quantas) const;
 
 private:
+    struct Preparo;
+
     QList<AnaliseApi> m_analises;
     // Each analysis' texts, lower case, one after the other.
     mutable QStringList m_textos;
+    // What preparing keeps from one analysis to the next (shared by copies).
+    std::shared_ptr<Preparo> m_preparo;
 };
 
 } // namespace AnalisesFiltro

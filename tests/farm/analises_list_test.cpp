@@ -36,6 +36,8 @@
 #include <QMenu>
 #include <QUuid>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using engine::MethodCall;
 using engine::MethodResult;
@@ -172,6 +174,44 @@ TEST_F(AnalisesListTest, TheSearchLooksIntoNineTextsIgnoringCase)
         }
     }
     EXPECT_TRUE(emParte.prepara(1));
+}
+
+TEST_F(AnalisesListTest, ThePreparedSearchAnswersAsTheTextsDoInEveryLanguage)
+{
+    const QList<AnaliseApi> list = {
+        analise(12, at("2025-01-05 09:30"), u"MARIA Ávila"_s, u"Talhão Á"_s, 3),
+        analise(std::nullopt, at("2024-12-31 23:59"), u"Ana"_s, u"B"_s, 1234.5),
+        analise(-5, {}, u"İZMİR"_s, u"C"_s),
+        analise(123456, at("1999-03-04 00:00"), {}, {}, 0.004),
+        analise(7, at("2025-02-06 08:00"), u"João"_s, u"GLEBA 12"_s, std::numeric_limits<double>::quiet_NaN()),
+        analise(8, at("2025-02-06 08:00"), u"João"_s, u"Gleba 12"_s, 3),
+    };
+    for (const char* idioma : {"pt", "en", "es", "ru", "hi"}) {
+        SCOPED_TRACE(idioma);
+        LocalizationScope::instance().install(window, lookupAppLocalizations(QLocale(QString::fromLatin1(idioma))));
+        // Every text of every analysis, whole, its start, its end and its middle, as typed in capitals.
+        QStringList consultas{u"#"_s, u"-5"_s, u"#-005"_s, u"nada"_s};
+        for (const AnaliseApi& a : list)
+            for (const QString& text : AnalisesFiltro::textosPesquisa(a)) {
+                if (text.isEmpty())
+                    continue;
+                consultas << text << text.left(3) << text.right(3) << text.mid(1, text.size() - 2) << text.toUpper();
+            }
+        const AnalisesFiltro::Pesquisa inteira(list);
+        const AnalisesFiltro::Pesquisa emParte(list);
+        emParte.prepara(2);
+        for (const QString& q : consultas) {
+            SCOPED_TRACE(q.toStdString());
+            const QList<qint64> esperado = ids(AnalisesFiltro::filtra(list, q, {}));
+            for (const AnalisesFiltro::Pesquisa* p : {&inteira, &emParte}) {
+                QList<qint64> found;
+                for (int i = 0; i < list.size(); ++i)
+                    if (p->corresponde(i, AnalisesFiltro::Pesquisa::normaliza(q)))
+                        found << list[i].id.value_or(-1);
+                EXPECT_EQ(found, esperado);
+            }
+        }
+    }
 }
 
 TEST_F(AnalisesListTest, PeriodsAndChoicesFilterTheList)

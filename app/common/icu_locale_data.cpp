@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -109,35 +110,39 @@ public:
         constexpr qint64 day = 86400000;
         const qint64 days = msecs >= 0 ? msecs / day : -((-msecs + day - 1) / day);
         const qint64 inDay = msecs - days * day;
-        const QDate date = QDate::fromJulianDay(days + 2440588);
-        if (date.year() < 1)
+        int year = 0;
+        int month = 0;
+        int dayOfMonth = 0;
+        QDate::fromJulianDay(days + 2440588).getDate(&year, &month, &dayOfMonth);
+        if (year < 1)
             return std::nullopt;
-        QString out;
-        out.reserve(24);
+        // Written into a buffer and made a text once: a long list writes
+        // thousands of dates.
+        QVarLengthArray<char16_t, 48> out;
         for (const Piece& piece : m_pieces) {
             if (!piece.letter) {
-                out += piece.literal;
+                for (const QChar c : piece.literal)
+                    out.append(c.unicode());
                 continue;
             }
             int value = 0;
             switch (piece.letter) {
-            case u'd': value = date.day(); break;
-            case u'M': value = date.month(); break;
-            case u'y': value = piece.count == 2 ? date.year() % 100 : date.year(); break;
+            case u'd': value = dayOfMonth; break;
+            case u'M': value = month; break;
+            case u'y': value = piece.count == 2 ? year % 100 : year; break;
             case u'H': value = int(inDay / 3600000); break;
             case u'm': value = int(inDay / 60000 % 60); break;
             case u's': value = int(inDay / 1000 % 60); break;
             }
             appendNumber(out, value, piece.count);
         }
-        return out;
+        return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
     }
 
 private:
     // The digits of a value (never below 0 here), zeros before up to the
-    // width: QString::number(value).rightJustified(width, '0') without the
-    // two texts it builds (a long list writes thousands of dates).
-    static void appendNumber(QString& out, int value, int width)
+    // width, as QString::number(value).rightJustified(width, '0') writes them.
+    static void appendNumber(QVarLengthArray<char16_t, 48>& out, int value, int width)
     {
         char16_t digits[12];
         int n = 0;
@@ -146,9 +151,9 @@ private:
             value /= 10;
         } while (value > 0);
         for (int i = n; i < width; ++i)
-            out += QChar(u'0');
+            out.append(u'0');
         while (n > 0)
-            out += QChar(digits[--n]);
+            out.append(digits[--n]);
     }
 
     struct Piece {

@@ -107,23 +107,28 @@ struct Pesquisa::Preparo {
     std::optional<bool> curtaNaLonga;
     QString idioma;
 
-    // Lower case; texts with no capital (digits, dates) as they are.
+    // Lower case, as QString::toLower writes it: plain ASCII by hand, other
+    // texts through toLower once each (names repeat down a list).
     QString minuscula(const QString& text)
     {
-        bool ascii = true;
+        bool maiuscula = false;
         for (const QChar c : text) {
             const char16_t u = c.unicode();
-            if (u >= 0x80 || (u >= u'A' && u <= u'Z')) {
-                ascii = false;
-                break;
+            if (u >= 0x80) {
+                const auto it = minusculas.constFind(text);
+                if (it != minusculas.cend())
+                    return *it;
+                return *minusculas.insert(text, text.toLower());
             }
+            maiuscula = maiuscula || (u >= u'A' && u <= u'Z');
         }
-        if (ascii)
+        if (!maiuscula)
             return text;
-        const auto it = minusculas.constFind(text);
-        if (it != minusculas.cend())
-            return *it;
-        return *minusculas.insert(text, text.toLower());
+        QString out = text;
+        for (QChar& c : out)
+            if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+                c = QChar(char16_t(c.unicode() + (u'a' - u'A')));
+        return out;
     }
 
     QString texto(const AnaliseApi& a)

@@ -15,6 +15,7 @@
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
 
+#include <QHash>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -37,11 +38,10 @@ QList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) con
     return fromRows(linhas(idCampo));
 }
 
-QList<AdubacaoApi> AdubacaoRepository::selectHistorico(std::optional<qint64> idCampo) const
+QList<AdubacaoListada> AdubacaoRepository::selectHistorico(std::optional<qint64> idCampo) const
 {
-    // A row is some thirty columns and its record some kilobytes; the card
-    // shows the number, the crop (of the export row, else of the table) and
-    // the change time, and a tap reads the record whole by its id.
+    // A row is some thirty columns; the card shows the number, the crop (of
+    // the export row, else of the table) and the change time.
     const QList<QVariantMap> rows = linhas(idCampo, u"adubacao.id, adubacao.id_tabela_interpretacao, "
                                                     u"adubacao.id_cultura_exportacao, adubacao.data_alteracao"_s);
     const RelatedRecords<CulturaTabelaInterpretacaoApi> tabelas(
@@ -50,12 +50,27 @@ QList<AdubacaoApi> AdubacaoRepository::selectHistorico(std::optional<qint64> idC
     const RelatedRecords<CulturaExportacaoApi> exportacoes(rows, u"id_cultura_exportacao"_s, [](const QList<qint64>& ids) {
         return CulturaExportacaoRepository().selectByIds(ids);
     });
+    // Each catalog row's crop taken once, not once per row.
+    QHash<qint64, std::optional<CulturaApi>> culturasTabelas;
+    QHash<qint64, std::optional<CulturaApi>> culturasExportacoes;
+    const auto cultura = [](const auto& relacionados, QHash<qint64, std::optional<CulturaApi>>& culturas,
+                            std::optional<qint64> id) -> std::optional<CulturaApi> {
+        if (!id)
+            return std::nullopt;
+        auto it = culturas.constFind(*id);
+        if (it == culturas.cend()) {
+            const auto linha = relacionados.of(id);
+            it = culturas.insert(*id, linha ? linha->cultura : std::nullopt);
+        }
+        return *it;
+    };
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
-        AdubacaoApi a;
+        AdubacaoListada a;
         a.id = RecordValues::readInt(row, u"id"_s);
         a.dataAlteracao = AdubacaoApi::dataOuNada(row, u"data_alteracao"_s);
-        a.culturaTabelaInterpretacao = tabelas.of(row);
-        a.culturaExportacao = exportacoes.of(row);
+        a.culturaTabela = cultura(tabelas, culturasTabelas, RecordValues::readInt(row, u"id_tabela_interpretacao"_s));
+        a.culturaExportacao =
+            cultura(exportacoes, culturasExportacoes, RecordValues::readInt(row, u"id_cultura_exportacao"_s));
         return a;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fertilization/adubacao_api.h"
+#include "fertilization/adubacao_listada.h"
 
 #include <QList>
 
@@ -18,11 +19,9 @@ public:
     // Newest change first; with a field, only the records whose analysis is
     // of that field (a maintenance, without analysis, never).
     QList<AdubacaoApi> select(std::optional<qint64> idCampo = std::nullopt) const;
-    // The same list as the history shows it: each record holds only its id,
-    // change time, crop table and export row (with their crops), read from
-    // those columns alone; `selectById` reads the one opened whole. Such a
-    // record is never saved, reported or shown beyond its card.
-    QList<AdubacaoApi> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
+    // The same list as the history shows it, read from the columns its cards
+    // show; `selectById` reads the one opened whole.
+    QList<AdubacaoListada> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
     // The record with this id, whole; nothing when it is gone.
     std::optional<AdubacaoApi> selectById(qint64 id) const;
     // Reads the rows and loads the records they refer to, one batch per kind.

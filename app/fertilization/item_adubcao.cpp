@@ -35,18 +35,27 @@ ItemAdubcao completa(const AdubacaoCompletaApi& a, const AppLocalizations& texts
     return item;
 }
 
-ItemAdubcao tabelada(const AdubacaoApi& a, const AppLocalizations& texts, const QDateTime& agora)
+ItemAdubcao tabelada(const AdubacaoListada& a, const AppLocalizations& texts, const QDateTime& agora)
 {
     ItemAdubcao item;
     item.tipo = texts.adubacaoHistoricoTipoTabelada();
     item.id = a.id.value_or(0);
-    if (a.culturaExportacao && a.culturaExportacao->cultura)
-        cultura(item, a.culturaExportacao->cultura);
-    else if (a.culturaTabelaInterpretacao)
-        cultura(item, a.culturaTabelaInterpretacao->cultura);
+    cultura(item, a.culturaExportacao ? a.culturaExportacao : a.culturaTabela);
     item.imagem = u"assets/images/table.png"_s;
     item.data = dataOuAgora(a.dataAlteracao, agora);
     return item;
+}
+
+ItemAdubcao tabelada(const AdubacaoApi& a, const AppLocalizations& texts, const QDateTime& agora)
+{
+    AdubacaoListada listada;
+    listada.id = a.id;
+    listada.dataAlteracao = a.dataAlteracao;
+    if (a.culturaExportacao)
+        listada.culturaExportacao = a.culturaExportacao->cultura;
+    if (a.culturaTabelaInterpretacao)
+        listada.culturaTabela = a.culturaTabelaInterpretacao->cultura;
+    return tabelada(listada, texts, agora);
 }
 
 ItemAdubcao pastagem(const AdubacaoPastagemAcreApi& a, const QDateTime& agora)

@@ -2,6 +2,7 @@
 
 #include "fertilization/adubacao_api.h"
 #include "fertilization/adubacao_completa_api.h"
+#include "fertilization/adubacao_listada.h"
 #include "fertilization/adubacao_pastagem_acre_api.h"
 
 #include <QDateTime>
@@ -32,6 +33,7 @@ struct ItemAdubcao {
 namespace ItensAdubacao {
 ItemAdubcao completa(const AdubacaoCompletaApi& adubacao, const AppLocalizations& texts, const QDateTime& agora);
 // The crop of its export row, else of its interpretation table.
+ItemAdubcao tabelada(const AdubacaoListada& adubacao, const AppLocalizations& texts, const QDateTime& agora);
 ItemAdubcao tabelada(const AdubacaoApi& adubacao, const AppLocalizations& texts, const QDateTime& agora);
 ItemAdubcao pastagem(const AdubacaoPastagemAcreApi& adubacao, const QDateTime& agora);
 // Newest first, comparing the dates as ISO-8601 local text.

@@ -164,7 +164,7 @@ TEST_F(AdubacaoRepositoryTest, TheHistoryListShowsWhatTheWholeRecordsShowAndEach
     const QDateTime agora(QDate(2025, 1, 1), QTime(8, 0));
     for (const std::optional<qint64> campo : {std::optional<qint64>(), std::optional<qint64>(5)}) {
         const QList<AdubacaoApi> inteiras = repository.select(campo);
-        const QList<AdubacaoApi> listadas = repository.selectHistorico(campo);
+        const QList<AdubacaoListada> listadas = repository.selectHistorico(campo);
         ASSERT_EQ(listadas.size(), inteiras.size());
         ASSERT_EQ(listadas.size(), campo ? 3 : 4);
         for (qsizetype i = 0; i < listadas.size(); ++i) {
@@ -189,9 +189,9 @@ TEST_F(AdubacaoRepositoryTest, TheHistoryListShowsWhatTheWholeRecordsShowAndEach
             EXPECT_EQ(aberta->analise.has_value(), inteiras[i].analise.has_value());
         }
     }
-    const QList<AdubacaoApi> listadas = repository.selectHistorico();
+    const QList<AdubacaoListada> listadas = repository.selectHistorico();
     const auto item = [&](qint64 id) {
-        for (const AdubacaoApi& a : listadas)
+        for (const AdubacaoListada& a : listadas)
             if (a.id == id)
                 return ItensAdubacao::tabelada(a, texts, agora);
         return ItemAdubcao();

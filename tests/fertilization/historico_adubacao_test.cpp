@@ -164,9 +164,9 @@ TEST_F(HistoricoAdubacaoTest, ARecordOpensAsStoredNow)
     // Deleted since the list was read: nothing opens, the list shows what is stored.
     const AdubacaoCompletaApi completaLida = c->completas.first();
     AdubacaoApi manutencaoLida;
-    for (const AdubacaoApi& a : c->tabeladas)
+    for (const AdubacaoListada& a : c->tabeladas)
         if (a.id == manutencao)
-            manutencaoLida = a;
+            manutencaoLida.id = a.id;
     const AdubacaoPastagemAcreApi pastagemLida = c->pastagens.first();
     SqlService::execute(u"DELETE FROM tb_adubacao_completa"_s);
     SqlService::execute(u"DELETE FROM tb_adubacao WHERE id = ?"_s, {manutencao});

@@ -116,7 +116,12 @@ void HistoricoAdubacaoController::montar()
     for (qsizetype i = 0; i < tabeladas.size(); ++i) {
         ItemAdubcao item = ItensAdubacao::tabelada(tabeladas.at(i), *texts, agora);
         item.onTap = abrirDepois([i](HistoricoAdubacaoController* c, QWidget* p) {
-            return i < c->tabeladas.size() ? c->navAdubacaoTabelada(p, c->tabeladas.at(i)) : c->abrir(p, nullptr);
+            if (i >= c->tabeladas.size())
+                return c->abrir(p, nullptr);
+            // Read whole by its id when opened.
+            AdubacaoApi lida;
+            lida.id = c->tabeladas.at(i).id;
+            return c->navAdubacaoTabelada(p, lida);
         });
         itens.append(std::move(item));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fertilization/adubacao_api.h"
+#include "fertilization/adubacao_listada.h"
 #include "fertilization/adubacao_completa_api.h"
 #include "fertilization/adubacao_pastagem_acre_api.h"
 #include "fertilization/item_adubcao.h"
@@ -41,7 +42,7 @@ public:
     // One of the tables could not be read in the last load.
     bool falhou = false;
     QList<AdubacaoCompletaApi> completas;
-    QList<AdubacaoApi> tabeladas;
+    QList<AdubacaoListada> tabeladas;
     QList<AdubacaoPastagemAcreApi> pastagens;
     QList<ItemAdubcao> itens;
 

@@ -6,12 +6,13 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QLibrary>
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -24,11 +25,78 @@ namespace {
 // big enough that the per-call cost vanishes.
 constexpr qint64 kChunk = 1 << 20;
 
+// The functions of libcrypto, loaded on the first backup step rather than
+// with the application: the library and its relocations cost start-up time,
+// and nothing before a backup needs it. Only the declarations of the headers
+// are used (for the types), so App itself does not depend on the library.
+// Each function once: a member of its own name, resolved by that name.
+#define BACKUP_CIPHER_CRYPTO_FUNCTIONS(X)                                                                              \
+    X(EVP_CIPHER_CTX_new)                                                                                              \
+    X(EVP_CIPHER_CTX_free)                                                                                             \
+    X(EVP_CIPHER_CTX_set_padding)                                                                                      \
+    X(EVP_aes_256_cbc)                                                                                                 \
+    X(EVP_sha256)                                                                                                      \
+    X(EVP_EncryptInit_ex)                                                                                              \
+    X(EVP_EncryptUpdate)                                                                                               \
+    X(EVP_EncryptFinal_ex)                                                                                             \
+    X(EVP_DecryptInit_ex)                                                                                              \
+    X(EVP_DecryptUpdate)                                                                                               \
+    X(EVP_DecryptFinal_ex)                                                                                             \
+    X(PKCS5_PBKDF2_HMAC)                                                                                               \
+    X(RAND_bytes)
+
+struct Crypto {
+#define BACKUP_CIPHER_MEMBER(name) decltype(&::name) name = nullptr;
+    BACKUP_CIPHER_CRYPTO_FUNCTIONS(BACKUP_CIPHER_MEMBER)
+#undef BACKUP_CIPHER_MEMBER
+    QString error;
+};
+
+Crypto loadCrypto()
+{
+    Crypto c;
+    // Never unloaded: a cipher context may outlive any one caller.
+    QLibrary library(u"crypto"_s, OPENSSL_VERSION_MAJOR);
+    if (!library.load()) {
+        c.error = library.errorString();
+        return c;
+    }
+    bool complete = true;
+#define BACKUP_CIPHER_RESOLVE(name)                                                                                    \
+    c.name = reinterpret_cast<decltype(c.name)>(library.resolve(#name));                                               \
+    complete = complete && c.name;
+    BACKUP_CIPHER_CRYPTO_FUNCTIONS(BACKUP_CIPHER_RESOLVE)
+#undef BACKUP_CIPHER_RESOLVE
+    if (!complete)
+        c.error = u"a function is missing from "_s + library.fileName();
+    return c;
+}
+
+// The loaded functions; throws (a failure of the backup step, with the
+// loader's reason for the log) when the library or one of them is missing.
+const Crypto& loadedCrypto()
+{
+    static const Crypto loaded = loadCrypto();
+    return loaded;
+}
+
+const Crypto& crypto()
+{
+    const Crypto& loaded = loadedCrypto();
+    if (!loaded.error.isEmpty())
+        throw BackupError(BackupError::Reason::FalhaInterna,
+                          u"the cryptographic library could not be loaded: "_s + loaded.error);
+    return loaded;
+}
+
+// Wipes key material; the C library's wipe is never optimised away.
+void wipe(void* data, size_t size) { explicit_bzero(data, size); }
+
 // Key material that wipes itself whatever way the scope is left.
 template<std::size_t N>
 struct SecretBytes {
     std::array<unsigned char, N> bytes{};
-    ~SecretBytes() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    ~SecretBytes() { wipe(bytes.data(), bytes.size()); }
     unsigned char* data() { return bytes.data(); }
 };
 
@@ -37,12 +105,13 @@ struct WipedBuffer {
     ~WipedBuffer()
     {
         if (!bytes.isEmpty())
-            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+            wipe(bytes.data(), size_t(bytes.size()));
     }
 };
 
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    // A context exists only once the library was loaded.
+    void operator()(EVP_CIPHER_CTX* ctx) const { loadedCrypto().EVP_CIPHER_CTX_free(ctx); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
@@ -54,28 +123,30 @@ void derive(const QString& password, const QByteArray& salt, SecretBytes<kKeySiz
         // frame, neither as UTF-8 nor as the UTF-16 text it is made from.
         QString text = AppSettings::prefixoSenhaBackup() + password;
         passphrase.bytes = text.toUtf8();
-        OPENSSL_cleanse(text.data(), size_t(text.size()) * sizeof(QChar));
+        wipe(text.data(), size_t(text.size()) * sizeof(QChar));
     }
     // Detach before handing the buffer out, so the wipe reaches the bytes used.
     passphrase.bytes.detach();
-    if (PKCS5_PBKDF2_HMAC(passphrase.bytes.constData(), int(passphrase.bytes.size()),
-                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), kIterations,
-                          EVP_sha256(), kKeySize, key.data())
+    const Crypto& c = crypto();
+    if (c.PKCS5_PBKDF2_HMAC(passphrase.bytes.constData(), int(passphrase.bytes.size()),
+                            reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), kIterations,
+                            c.EVP_sha256(), kKeySize, key.data())
         != 1)
         throw BackupError(BackupError::Reason::FalhaInterna, u"the key could not be derived"_s);
 }
 
 CipherContext startCipher(bool encrypting, const unsigned char* key, const unsigned char* iv)
 {
-    CipherContext ctx(EVP_CIPHER_CTX_new());
+    const Crypto& c = crypto();
+    CipherContext ctx(c.EVP_CIPHER_CTX_new());
     if (!ctx)
         throw BackupError(BackupError::Reason::FalhaInterna, u"the cipher could not be started"_s);
-    const int init = encrypting ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv)
-                                : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv);
+    const int init = encrypting ? c.EVP_EncryptInit_ex(ctx.get(), c.EVP_aes_256_cbc(), nullptr, key, iv)
+                                : c.EVP_DecryptInit_ex(ctx.get(), c.EVP_aes_256_cbc(), nullptr, key, iv);
     if (init != 1)
         throw BackupError(BackupError::Reason::FalhaInterna, u"the cipher could not be started"_s);
     // PKCS7 padding is OpenSSL's default for CBC; said here so nobody wonders.
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
+    c.EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
     return ctx;
 }
 
@@ -111,7 +182,7 @@ struct Encryptor::Context {
 Encryptor::Encryptor(QIODevice& out, const QString& password) : m_out(out), m_context(std::make_unique<Context>())
 {
     std::array<unsigned char, kIvSize + kSaltSize> ivAndSalt{};
-    if (RAND_bytes(ivAndSalt.data(), int(ivAndSalt.size())) != 1)
+    if (crypto().RAND_bytes(ivAndSalt.data(), int(ivAndSalt.size())) != 1)
         throw BackupError(BackupError::Reason::FalhaInterna, u"the secure random source failed"_s);
     const QByteArray salt(reinterpret_cast<const char*>(ivAndSalt.data()) + kIvSize, kSaltSize);
     SecretBytes<kKeySize> key;
@@ -129,8 +200,8 @@ void Encryptor::write(const char* data, qint64 size)
         if (m_output.size() < piece + kBlockSize)
             m_output.resize(piece + kBlockSize);
         int produced = 0;
-        if (EVP_EncryptUpdate(m_context->cipher.get(), reinterpret_cast<unsigned char*>(m_output.data()), &produced,
-                              reinterpret_cast<const unsigned char*>(data), piece)
+        if (crypto().EVP_EncryptUpdate(m_context->cipher.get(), reinterpret_cast<unsigned char*>(m_output.data()),
+                                       &produced, reinterpret_cast<const unsigned char*>(data), piece)
             != 1)
             throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
         writeAll(m_out, m_output.constData(), produced);
@@ -144,7 +215,9 @@ void Encryptor::finish()
     if (m_output.size() < kBlockSize)
         m_output.resize(kBlockSize);
     int produced = 0;
-    if (EVP_EncryptFinal_ex(m_context->cipher.get(), reinterpret_cast<unsigned char*>(m_output.data()), &produced) != 1)
+    if (crypto().EVP_EncryptFinal_ex(m_context->cipher.get(), reinterpret_cast<unsigned char*>(m_output.data()),
+                                     &produced)
+        != 1)
         throw BackupError(BackupError::Reason::FalhaInterna, u"the database could not be encrypted"_s);
     writeAll(m_out, m_output.constData(), produced);
 }
@@ -197,8 +270,8 @@ void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password
             throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be read: "_s + in.errorString());
         remaining -= got;
         int produced = 0;
-        if (EVP_DecryptUpdate(ctx.get(), outData, &produced, reinterpret_cast<const unsigned char*>(input.constData()),
-                              int(got))
+        if (crypto().EVP_DecryptUpdate(ctx.get(), outData, &produced,
+                                       reinterpret_cast<const unsigned char*>(input.constData()), int(got))
             != 1)
             throw BackupError(BackupError::Reason::SenhaOuArquivo, u"wrong password or damaged file"_s);
         checkHead(output.constData(), produced);
@@ -206,7 +279,7 @@ void decrypt(QIODevice& in, qint64 size, QIODevice& out, const QString& password
     }
     int produced = 0;
     // The padding of the last block: what a wrong password or a damaged file usually breaks.
-    if (EVP_DecryptFinal_ex(ctx.get(), outData, &produced) != 1)
+    if (crypto().EVP_DecryptFinal_ex(ctx.get(), outData, &produced) != 1)
         throw BackupError(BackupError::Reason::SenhaOuArquivo, u"wrong password or damaged file"_s);
     checkHead(output.constData(), produced);
     if (head.size() < header.size())

@@ -189,7 +189,8 @@ TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
 // Charts, the PDF viewer, printing and positioning are loaded only when first
 // used: none of their Qt libraries is in the process when the first page shows.
 // Nor is any image plug-in: the application's pictures are read by the format
-// their names say, which needs none (guessing it loads every one).
+// their names say, which needs none (guessing it loads every one). Nor is the
+// cryptographic library, which only a backup step loads.
 TEST(Runner, TheFirstPageLoadsOnlyWhatItShows)
 {
     QTemporaryDir home;
@@ -200,7 +201,7 @@ TEST(Runner, TheFirstPageLoadsOnlyWhatItShows)
     const QString mapped = QString::fromUtf8(maps.readAll());
     EXPECT_TRUE(mapped.contains(u"/libApp.so"_s)) << "the map is the application's";
     for (const QString& library : {u"libQt6Charts"_s, u"libQt6Pdf"_s, u"libQt6PdfWidgets"_s, u"libQt6PrintSupport"_s,
-                                   u"libQt6Positioning"_s, u"libAppExtras"_s, u"libRunnerExtras"_s,
+                                   u"libQt6Positioning"_s, u"libAppExtras"_s, u"libRunnerExtras"_s, u"libcrypto"_s,
                                    u"/imageformats/"_s})
         EXPECT_FALSE(mapped.contains(library)) << library.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "common/app_exception_logger.h"
 #include "db/sql_service.h"
+#include "db/write_transaction.h"
 
 void AcessoRepository::registrarAcesso()
 {
@@ -14,7 +15,12 @@ void AcessoRepository::registrarAcesso()
 Acesso AcessoRepository::insert(Acesso acesso)
 {
     try {
-        acesso.id = SqlService::insert(m_table, acesso.toMap());
+        // The row and its history line in one commit: both or neither, and
+        // one pass through the journal at every start instead of two.
+        WriteTransaction transaction;
+        const qint64 id = SqlService::insert(m_table, acesso.toMap());
+        transaction.commit();
+        acesso.id = id;
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), QStringLiteral("AcessoRepository:insert"));
     }

@@ -3,6 +3,7 @@
 #include "db/database_manager.h"
 #include "l10n/localizations.h"
 #include "shell/app_info.h"
+#include "shell/ui/app_controller.h"
 #include "shell/ui/app_page.h"
 #include "shell/ui/placeholder_page.h"
 #include "shell/ui/startup.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QWidget>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +111,33 @@ TEST_F(StartupTest, EveryStartWritesOneNewAccessRowInUtc)
         EXPECT_EQ(row.value(u"uuid"_s).toString().size(), 36);
     }
     EXPECT_NE(rows[0].value(u"uuid"_s), rows[1].value(u"uuid"_s));
+}
+
+// The access row and its history line are one write: a single commit at every
+// start (one pass through the journal and its syncs), and never one without
+// the other.
+TEST_F(StartupTest, TheAccessRowAndItsHistoryLineAreCommittedTogether)
+{
+    start();
+    Database& db = DatabaseManager::instance().connection();
+    const auto count = [&db](const QString& table) {
+        return db.query(u"SELECT count(*) AS n FROM "_s + table).value(0).value(u"n"_s).toInt();
+    };
+    const int accessBefore = count(u"acesso_app"_s);
+    const int historyBefore = count(u"historico_banco_dados"_s);
+    int commits = 0;
+    sqlite3_commit_hook(
+        db.handle(),
+        [](void* counter) {
+            ++*static_cast<int*>(counter);
+            return 0;
+        },
+        &commits);
+    appController().initPlatformState();
+    sqlite3_commit_hook(db.handle(), nullptr, nullptr);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(count(u"acesso_app"_s), accessBefore + 1);
+    EXPECT_EQ(count(u"historico_banco_dados"_s), historyBefore + 1);
 }
 
 TEST_F(StartupTest, ADatabaseThatCannotBeOpenedLeavesThePlaceholderWithAnErrorLine)

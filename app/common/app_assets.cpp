@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QtGlobal>
 
 #include <mutex>
@@ -39,10 +41,24 @@ QImage image(const QString& assetPath)
 {
     ensureLoaded();
     const QString path = resourcePath(assetPath);
+    // Decoded once: the icon is shown by the placeholder and again by the
+    // splash page right behind it. The assets' pictures are two small ones.
+    static QMutex mutex;
+    static QHash<QString, QImage> decoded;
+    {
+        QMutexLocker lock(&mutex);
+        if (const auto found = decoded.constFind(path); found != decoded.cend())
+            return *found;
+    }
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
-    return reader.read();
+    const QImage picture = reader.read();
+    if (!picture.isNull()) {
+        QMutexLocker lock(&mutex);
+        decoded.insert(path, picture);
+    }
+    return picture;
 }
 
 } // namespace AppAssets

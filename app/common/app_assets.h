@@ -22,5 +22,6 @@ std::optional<QByteArray> read(const QString& assetPath);
 // The picture of an asset decoded by the format its name says (a null image
 // when it is missing or does not decode). Letting Qt guess the format instead
 // loads every image plug-in of the system first, tens of milliseconds at start-up.
+// Each picture is decoded once; later calls share it.
 QImage image(const QString& assetPath);
 }

@@ -5,6 +5,8 @@
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace DatabaseIndexes {
@@ -53,9 +55,24 @@ void ensure(Database& db)
 {
     if (db.isReadOnly())
         return;
+    // One read finds them all there at almost every start: no write
+    // transaction (and no lock) is taken then.
+    QSet<QString> present;
+    try {
+        for (const QVariantMap& row : db.query(u"SELECT name FROM sqlite_master WHERE type = 'index'"_s))
+            present.insert(row.value(u"name"_s).toString());
+    } catch (const DbError&) {
+        // Then every index is tried, as below.
+    }
+    QList<Index> missing;
+    for (const Index& index : all())
+        if (!present.contains(index.name()))
+            missing << index;
+    if (missing.isEmpty())
+        return;
     db.exec(u"BEGIN IMMEDIATE"_s);
     try {
-        for (const Index& index : all()) {
+        for (const Index& index : missing) {
             // Savepoints: one index that cannot be made leaves the others.
             db.exec(u"SAVEPOINT idx"_s);
             try {

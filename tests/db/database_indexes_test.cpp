@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,4 +81,29 @@ TEST(DatabaseIndexes, AnUpgradedFileGetsThemAndOneThatCannotBeMadeLeavesTheOther
     EXPECT_TRUE(made.contains(u"idx_tb_analise_id_campo"_s));
     EXPECT_EQ(made.size(), DatabaseIndexes::all().size() - 1);
     EXPECT_TRUE(log.contains(u"idx_tb_amostragem_id_campo"_s)) << "said in the log";
+}
+
+// A file that holds them all is only read: no write transaction at each open,
+// where a missing one is made in one.
+TEST(DatabaseIndexes, AFileThatHoldsThemAllIsOnlyRead)
+{
+    TempDatabase temp;
+    Database& db = temp.open();
+    int commits = 0;
+    sqlite3_commit_hook(
+        db.handle(),
+        [](void* counter) {
+            ++*static_cast<int*>(counter);
+            return 0;
+        },
+        &commits);
+    DatabaseIndexes::ensure(db);
+    EXPECT_EQ(commits, 0);
+
+    db.exec(u"DROP INDEX idx_tb_analise_id_campo"_s);
+    commits = 0;
+    DatabaseIndexes::ensure(db);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(indexesOf(db).value(u"idx_tb_analise_id_campo"_s), u"tb_analise"_s);
+    sqlite3_commit_hook(db.handle(), nullptr, nullptr);
 }

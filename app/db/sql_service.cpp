@@ -3,21 +3,33 @@
 #include "common/logging.h"
 #include "db/database_manager.h"
 #include "db/historico_data_base_repository.h"
+#include "db/write_transaction.h"
 
 #include <atomic>
 
 namespace {
 
-// Writes the history row when it goes out of scope, so it lands after the
-// operation's own statement, also when that statement throws.
+// The history row of a write. `write()` puts it in the write's own
+// transaction, so the row and its line commit together (both or neither);
+// a statement that throws still gets its line, after the undo.
 class HistoryAfter {
 public:
     HistoryAfter(QString table, OperacaoBanco op) : m_table(std::move(table)), m_op(op) {}
-    ~HistoryAfter() { HistoricoDataBaseRepository::insertHistorico(m_table, m_op); }
+    ~HistoryAfter()
+    {
+        if (!m_written)
+            HistoricoDataBaseRepository::insertHistorico(m_table, m_op);
+    }
+    void write()
+    {
+        m_written = true;
+        HistoricoDataBaseRepository::insertHistorico(m_table, m_op);
+    }
 
 private:
     QString m_table;
     OperacaoBanco m_op;
+    bool m_written = false;
 };
 
 // The database is used from the UI thread; the counter is atomic all the same.
@@ -40,6 +52,7 @@ QList<QVariantMap> SqlService::select(const QString& sql, const QVariantList& ar
 qint64 SqlService::insert(const QString& table, const QVariantMap& values)
 {
     HistoryAfter history(table, OperacaoBanco::INSERT);
+    WriteTransaction transaction;
     Database& connection = db();
     QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + quoteIdentifier(table);
     if (values.isEmpty()) {
@@ -58,15 +71,22 @@ qint64 SqlService::insert(const QString& table, const QVariantMap& values)
                marks.join(QStringLiteral(", ")) + QLatin1Char(')');
         connection.exec(sql, args);
     }
-    return connection.lastInsertRowId();
+    const qint64 id = connection.lastInsertRowId();
+    history.write();
+    transaction.commit();
+    return id;
 }
 
 bool SqlService::deleteById(const QString& table, qint64 id)
 {
     HistoryAfter history(table, OperacaoBanco::DELETE);
+    WriteTransaction transaction;
     Database& connection = db();
     connection.exec(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + QStringLiteral(" WHERE id = ?"), {id});
-    return connection.changes() > 0;
+    const bool deleted = connection.changes() > 0;
+    history.write();
+    transaction.commit();
+    return deleted;
 }
 
 void SqlService::execute(const QString& sql, const QVariantList& args) { db().exec(sql, args); }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 class SqlServiceTest : public ::testing::Test {
@@ -50,6 +52,25 @@ TEST_F(SqlServiceTest, InsertCreatesThenReplacesByIdAndWritesAHistoryRowEachTime
     EXPECT_EQ(h[1].value(u"tabela"_s).toString(), u"t"_s);
     EXPECT_EQ(h[1].value(u"operacao"_s).toString(), u"INSERT"_s);
     EXPECT_FALSE(h[1].value(u"data"_s).toString().endsWith(u'Z'));
+}
+
+// A row and its history line are one write: one commit, never one without the other.
+TEST_F(SqlServiceTest, EachWriteAndItsHistoryRowAreOneCommit)
+{
+    int commits = 0;
+    sqlite3_commit_hook(
+        db.open().handle(),
+        [](void* counter) {
+            ++*static_cast<int*>(counter);
+            return 0;
+        },
+        &commits);
+    const qint64 id = SqlService::insert(u"t"_s, {{u"uuid"_s, u"a"_s}, {u"nome"_s, u"A"_s}});
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(SqlService::deleteById(u"t"_s, id));
+    EXPECT_EQ(commits, 2);
+    sqlite3_commit_hook(db.open().handle(), nullptr, nullptr);
+    EXPECT_EQ(history().size(), 2);
 }
 
 TEST_F(SqlServiceTest, InsertWithTheUuidOfAnotherRowReplacesThatRow)

@@ -301,17 +301,21 @@ int main(int argc, char** argv)
     page("lime-spreader tray history", [] { return new HistoricoCalcarioBandejaPage; }, always);
     page("seeders", [] { return new PlantadeirasPage; }, always);
 
-    // The analyses search: each keystroke of "talhão 1" typed, then erased.
+    // The analyses search: each keystroke of "talhão 1" typed, then erased,
+    // on a page opened afresh for each run. Its first keystroke comes right
+    // after the first paint, while the search's texts are still being
+    // prepared, and is the slowest: its median is printed apart.
     if (wanted("analyses search")) {
-        auto* page = new AnalisesPage;
-        layout->addWidget(page);
-        page->show();
-        QCoreApplication::processEvents();
-        page->setPesquisando(true);
-        QLineEdit* field = page->pesquisaField();
-        const QString typed = u"talhão 1"_s;
         std::vector<double> times;
+        std::vector<double> firsts;
+        const QString typed = u"talhão 1"_s;
         for (int r = 0; r < runs; ++r) {
+            auto* page = new AnalisesPage;
+            layout->addWidget(page);
+            page->show();
+            QCoreApplication::processEvents();
+            page->setPesquisando(true);
+            QLineEdit* field = page->pesquisaField();
             QStringList steps;
             for (qsizetype k = 1; k <= typed.size(); ++k)
                 steps << typed.left(k);
@@ -324,12 +328,17 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents();
                 (void)page->grab();
                 times.push_back(double(timer.nsecsElapsed()) / 1e6);
+                if (text.size() == 1 && firsts.size() < size_t(r + 1))
+                    firsts.push_back(times.back());
             }
+            delete page;
+            QCoreApplication::processEvents();
         }
         std::printf("%-54s %6d rows  %zu keystrokes       median %9.1f ms, slowest %.1f ms\n", "analyses search, per keystroke",
                     records, times.size(), median(times), *std::max_element(times.begin(), times.end()));
+        std::printf("%-54s %6d rows  %zu keystrokes        median %9.1f ms\n", "analyses search, first keystroke after the paint",
+                    records, firsts.size(), median(firsts));
         std::fflush(stdout);
-        delete page;
     }
 
     std::printf("repository loads\n");

@@ -107,50 +107,50 @@ struct Pesquisa::Preparo {
     std::optional<bool> curtaNaLonga;
     QString idioma;
 
-    // Lower case, as QString::toLower writes it: plain ASCII by hand, other
-    // texts through toLower once each (names repeat down a list).
-    QString minuscula(const QString& text)
+    // Appends the text lower case, as QString::toLower writes it. Latin-1
+    // texts (the names of Portuguese and Spanish speakers) are lowered in
+    // place: there the capitals are A-Z and U+00C0-U+00DE but U+00D7, each
+    // 0x20 below its small letter. Other texts go through toLower, once each
+    // (names repeat down a list).
+    void acrescenta(QString& out, const QString& text)
     {
-        bool maiuscula = false;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80) {
-                const auto it = minusculas.constFind(text);
-                if (it != minusculas.cend())
-                    return *it;
-                return *minusculas.insert(text, text.toLower());
+        for (const QChar c : text)
+            if (c.unicode() > 0xFF) {
+                auto it = minusculas.constFind(text);
+                if (it == minusculas.cend())
+                    it = minusculas.insert(text, text.toLower());
+                out += *it;
+                return;
             }
-            maiuscula = maiuscula || (u >= u'A' && u <= u'Z');
+        const qsizetype inicio = out.size();
+        out += text;
+        for (QChar* c = out.data() + inicio, *fim = out.data() + out.size(); c != fim; ++c) {
+            const char16_t u = c->unicode();
+            if ((u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+                *c = QChar(char16_t(u + 0x20));
         }
-        if (!maiuscula)
-            return text;
-        QString out = text;
-        for (QChar& c : out)
-            if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-                c = QChar(char16_t(c.unicode() + (u'a' - u'A')));
-        return out;
     }
 
     QString texto(const AnaliseApi& a)
     {
         QString out;
         out.reserve(96);
-        const auto add = [&out](const QString& text) {
+        const auto add = [this, &out](const QString& text) {
             if (!out.isEmpty())
                 out += kSeparador;
-            out += text;
+            acrescenta(out, text);
         };
         add(a.id ? u"#"_s + IntFormat::toCountFormatNumber(*a.id) : u"#"_s);
         // "#-005" does not hold "-5".
         if (!a.id || *a.id < 0)
             add(a.id ? QString::number(*a.id) : QString());
         for (const QString& chave : {kProdutor, kPropriedade, kSolicitante, kCampo})
-            add(minuscula(AnalisesFiltro::texto(a, chave)));
+            add(AnalisesFiltro::texto(a, chave));
         if (a.area) {
             const quint64 chave = std::bit_cast<quint64>(*a.area);
             auto it = areas.constFind(chave);
             if (it == areas.cend())
-                it = areas.insert(chave, minuscula(DoubleFormat::toFormatWithFixedTwoDecimals(*a.area, idioma)));
+                it = areas.insert(chave, DoubleFormat::toFormatWithFixedTwoDecimals(*a.area, idioma));
             add(*it);
         } else {
             add(QString());
@@ -160,9 +160,9 @@ struct Pesquisa::Preparo {
             add(QString());
             return out;
         }
-        const QString longa = minuscula(DateTimeFormat::toFormatddMMyyyyHHmm(a.data, idioma));
+        const QString longa = DateTimeFormat::toFormatddMMyyyyHHmm(a.data, idioma);
         if (!curtaNaLonga || !*curtaNaLonga) {
-            const QString curta = minuscula(DateTimeFormat::toFormatddMMyyyy(a.data, idioma));
+            const QString curta = DateTimeFormat::toFormatddMMyyyy(a.data, idioma);
             if (!curtaNaLonga)
                 curtaNaLonga = longa.startsWith(curta);
             if (!*curtaNaLonga)

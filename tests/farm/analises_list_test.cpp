@@ -178,6 +178,10 @@ TEST_F(AnalisesListTest, TheSearchLooksIntoNineTextsIgnoringCase)
 
 TEST_F(AnalisesListTest, ThePreparedSearchAnswersAsTheTextsDoInEveryLanguage)
 {
+    // Every printable Latin-1 character, capitals and small letters.
+    QString latin1;
+    for (char16_t c = 0x20; c <= 0xFF; ++c)
+        latin1 += QChar(c);
     const QList<AnaliseApi> list = {
         analise(12, at("2025-01-05 09:30"), u"MARIA Ávila"_s, u"Talhão Á"_s, 3),
         analise(std::nullopt, at("2024-12-31 23:59"), u"Ana"_s, u"B"_s, 1234.5),
@@ -185,12 +189,15 @@ TEST_F(AnalisesListTest, ThePreparedSearchAnswersAsTheTextsDoInEveryLanguage)
         analise(123456, at("1999-03-04 00:00"), {}, {}, 0.004),
         analise(7, at("2025-02-06 08:00"), u"João"_s, u"GLEBA 12"_s, std::numeric_limits<double>::quiet_NaN()),
         analise(8, at("2025-02-06 08:00"), u"João"_s, u"Gleba 12"_s, 3),
+        analise(21, at("2025-02-07 08:00"), latin1, u"ÇÃO"_s, 3),
     };
     for (const char* idioma : {"pt", "en", "es", "ru", "hi"}) {
         SCOPED_TRACE(idioma);
         LocalizationScope::instance().install(window, lookupAppLocalizations(QLocale(QString::fromLatin1(idioma))));
         // Every text of every analysis, whole, its start, its end and its middle, as typed in capitals.
         QStringList consultas{u"#"_s, u"-5"_s, u"#-005"_s, u"nada"_s};
+        for (const QChar c : latin1)
+            consultas << QString(c);
         for (const AnaliseApi& a : list)
             for (const QString& text : AnalisesFiltro::textosPesquisa(a)) {
                 if (text.isEmpty())

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -89,21 +87,13 @@ TEST(DatabaseIndexes, AFileThatHoldsThemAllIsOnlyRead)
 {
     TempDatabase temp;
     Database& db = temp.open();
-    int commits = 0;
-    sqlite3_commit_hook(
-        db.handle(),
-        [](void* counter) {
-            ++*static_cast<int*>(counter);
-            return 0;
-        },
-        &commits);
+    CommitCounter counter(db);
     DatabaseIndexes::ensure(db);
-    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(counter.commits, 0);
 
     db.exec(u"DROP INDEX idx_tb_analise_id_campo"_s);
-    commits = 0;
+    counter.commits = 0;
     DatabaseIndexes::ensure(db);
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(counter.commits, 1);
     EXPECT_EQ(indexesOf(db).value(u"idx_tb_analise_id_campo"_s), u"tb_analise"_s);
-    sqlite3_commit_hook(db.handle(), nullptr, nullptr);
 }

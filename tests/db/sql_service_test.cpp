@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 using namespace Qt::StringLiterals;
 
 class SqlServiceTest : public ::testing::Test {
@@ -57,19 +55,11 @@ TEST_F(SqlServiceTest, InsertCreatesThenReplacesByIdAndWritesAHistoryRowEachTime
 // A row and its history line are one write: one commit, never one without the other.
 TEST_F(SqlServiceTest, EachWriteAndItsHistoryRowAreOneCommit)
 {
-    int commits = 0;
-    sqlite3_commit_hook(
-        db.open().handle(),
-        [](void* counter) {
-            ++*static_cast<int*>(counter);
-            return 0;
-        },
-        &commits);
+    CommitCounter counter(db.open());
     const qint64 id = SqlService::insert(u"t"_s, {{u"uuid"_s, u"a"_s}, {u"nome"_s, u"A"_s}});
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(counter.commits, 1);
     EXPECT_TRUE(SqlService::deleteById(u"t"_s, id));
-    EXPECT_EQ(commits, 2);
-    sqlite3_commit_hook(db.open().handle(), nullptr, nullptr);
+    EXPECT_EQ(counter.commits, 2);
     EXPECT_EQ(history().size(), 2);
 }
 

@@ -11,6 +11,7 @@
 #include "support/db_fixtures.h"
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
+#include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QWidget>
-
-#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -125,17 +124,11 @@ TEST_F(StartupTest, TheAccessRowAndItsHistoryLineAreCommittedTogether)
     };
     const int accessBefore = count(u"acesso_app"_s);
     const int historyBefore = count(u"historico_banco_dados"_s);
-    int commits = 0;
-    sqlite3_commit_hook(
-        db.handle(),
-        [](void* counter) {
-            ++*static_cast<int*>(counter);
-            return 0;
-        },
-        &commits);
-    appController().initPlatformState();
-    sqlite3_commit_hook(db.handle(), nullptr, nullptr);
-    EXPECT_EQ(commits, 1);
+    {
+        CommitCounter counter(db);
+        appController().initPlatformState();
+        EXPECT_EQ(counter.commits, 1);
+    }
     EXPECT_EQ(count(u"acesso_app"_s), accessBefore + 1);
     EXPECT_EQ(count(u"historico_banco_dados"_s), historyBefore + 1);
 }

@@ -19,3 +19,18 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Counts the commits a connection makes while it lives: how many passes
+// through the journal a write takes.
+class CommitCounter {
+public:
+    explicit CommitCounter(Database& db);
+    ~CommitCounter();
+    CommitCounter(const CommitCounter&) = delete;
+    CommitCounter& operator=(const CommitCounter&) = delete;
+
+    int commits = 0;
+
+private:
+    Database& m_db;
+};

@@ -114,6 +114,12 @@ void checkDate(const QVariantMap& row, const QString& column)
         throw AppError(u"Data inválida na coluna "_s + column + u": "_s + v.toString());
 }
 
+QDateTime readDateOrNone(const QVariantMap& row, const QString& column)
+{
+    const QString text = readText(row, column);
+    return text.isNull() ? QDateTime() : IsoDate::parse(text);
+}
+
 QVariant intValue(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
 
 QVariant realValue(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }

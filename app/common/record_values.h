@@ -28,6 +28,9 @@ bool readFlag(const QVariantMap& row, const QString& column);
 QDateTime readDate(const QVariantMap& row, const QString& column);
 // The same check as readDate, for a column whose value is not kept.
 void checkDate(const QVariantMap& row, const QString& column);
+// Lenient: text when present, and text that is not a date is no date (an
+// invalid QDateTime), as the fertilization tables have always been read.
+QDateTime readDateOrNone(const QVariantMap& row, const QString& column);
 
 // Writers: an absent value becomes QVariant(), bound as NULL.
 QVariant intValue(const std::optional<qint64>& value);

@@ -1,6 +1,5 @@
 #include "fertilization/adubacao_api.h"
 
-#include "common/iso_date.h"
 #include "common/record_values.h"
 #include "fertilization/adubacao_repository.h"
 
@@ -50,13 +49,6 @@ QVariantMap AdubacaoApi::toMap() const
     return m;
 }
 
-QDateTime AdubacaoApi::dataOuNada(const QVariantMap& row, const QString& column)
-{
-    // Must be text when present; text that does not parse is no date.
-    const QString text = readText(row, column);
-    return text.isNull() ? QDateTime() : IsoDate::parse(text);
-}
-
 AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row) { return AdubacaoRepository().fromRows({row}).first(); }
 
 AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)
@@ -77,7 +69,7 @@ AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)
     a.complementacaoK = readReal(row, u"complementacao_k"_s);
     a.qtdFormulado = readReal(row, u"qtd_formulado"_s);
     a.producaoEstimada = readReal(row, u"producao_estimada"_s);
-    a.dataCriacao = dataOuNada(row, u"data_criacao"_s);
-    a.dataAlteracao = dataOuNada(row, u"data_alteracao"_s);
+    a.dataCriacao = readDateOrNone(row, u"data_criacao"_s);
+    a.dataAlteracao = readDateOrNone(row, u"data_alteracao"_s);
     return a;
 }

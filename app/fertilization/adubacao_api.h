@@ -63,8 +63,6 @@ public:
     static AdubacaoApi fromMap(const QVariantMap& row);
     // The row's own columns; the records it refers to are left to the repository.
     static AdubacaoApi fromColumns(const QVariantMap& row);
-    // A date column as fromColumns reads it.
-    static QDateTime dataOuNada(const QVariantMap& row, const QString& column);
 
     static QString tabela() { return QStringLiteral("tb_adubacao"); }
 };

@@ -1,7 +1,6 @@
 #include "fertilization/adubacao_completa_api.h"
 
 #include "common/app_error.h"
-#include "common/iso_date.h"
 #include "common/record_values.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/fertilization_log.h"
@@ -49,12 +48,6 @@ QString unidade(const QVariantMap& row, const QString& column)
     if (text.isNull())
         throw AppError(u"Unidade ausente na coluna "_s + column);
     return text;
-}
-
-QDateTime dateOrNone(const QVariantMap& row, const QString& column)
-{
-    const QString text = readText(row, column);
-    return text.isNull() ? QDateTime() : IsoDate::parse(text);
 }
 
 } // namespace
@@ -206,8 +199,8 @@ AdubacaoCompletaApi AdubacaoCompletaApi::fromColumns(const QVariantMap& row)
     a.lancoFormuladoN = readReal(row, u"lancoFormuladoN"_s);
     a.lancoFormuladoP = readReal(row, u"lancoFormuladoP"_s);
     a.lancoFormuladoK = readReal(row, u"lancoFormuladoK"_s);
-    a.dataCriacao = dateOrNone(row, u"data_criacao"_s);
-    a.dataAlteracao = dateOrNone(row, u"data_alteracao"_s);
+    a.dataCriacao = readDateOrNone(row, u"data_criacao"_s);
+    a.dataAlteracao = readDateOrNone(row, u"data_alteracao"_s);
     return a;
 }
 

@@ -1,6 +1,5 @@
 #include "fertilization/adubacao_pastagem_acre_api.h"
 
-#include "common/iso_date.h"
 #include "common/record_values.h"
 #include "fertilization/adubacao_pastagem_acre_orientacao.h"
 #include "fertilization/adubacao_pastagem_acre_repository.h"
@@ -27,13 +26,6 @@ bool flag(const QVariantMap& row, const QString& column, qint64 padrao)
 }
 
 double numero(const QVariantMap& row, const QString& column) { return readReal(row, column).value_or(0.0); }
-
-QDateTime dateOrNone(const QVariantMap& row, const QString& column)
-{
-    // Must be text when present; text that does not parse is no date.
-    const QString text = readText(row, column);
-    return text.isNull() ? QDateTime() : IsoDate::parse(text);
-}
 
 } // namespace
 
@@ -91,8 +83,8 @@ AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromColumns(const QVariantMap& 
     a.doseFonteN = numero(row, u"dose_fonte_n"_s);
     a.doseFonteP = numero(row, u"dose_fonte_p"_s);
     a.doseFonteK = numero(row, u"dose_fonte_k"_s);
-    a.dataCriacao = dateOrNone(row, u"data_criacao"_s);
-    a.dataAlteracao = dateOrNone(row, u"data_alteracao"_s);
+    a.dataCriacao = readDateOrNone(row, u"data_criacao"_s);
+    a.dataAlteracao = readDateOrNone(row, u"data_alteracao"_s);
     return a;
 }
 

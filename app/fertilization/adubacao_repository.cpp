@@ -67,7 +67,7 @@ QList<AdubacaoListada> AdubacaoRepository::selectHistorico(std::optional<qint64>
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         AdubacaoListada a;
         a.id = RecordValues::readInt(row, u"id"_s);
-        a.dataAlteracao = AdubacaoApi::dataOuNada(row, u"data_alteracao"_s);
+        a.dataAlteracao = RecordValues::readDateOrNone(row, u"data_alteracao"_s);
         a.culturaTabela = cultura(tabelas, culturasTabelas, RecordValues::readInt(row, u"id_tabela_interpretacao"_s));
         a.culturaExportacao =
             cultura(exportacoes, culturasExportacoes, RecordValues::readInt(row, u"id_cultura_exportacao"_s));

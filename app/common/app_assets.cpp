@@ -1,5 +1,7 @@
 #include "common/app_assets.h"
 
+#include "common/decoded_pictures.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,6 +16,18 @@ using namespace Qt::StringLiterals;
 static void registerAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace AppAssets {
+
+namespace {
+// The pixels decoded when App was built, shared (never copied unless changed);
+// a null image for any other picture.
+QImage decodedAhead(const QString& path)
+{
+    for (const DecodedPictures::Picture& p : DecodedPictures::all())
+        if (path == QLatin1String(p.resourcePath))
+            return QImage(p.pixels, p.width, p.height, p.bytesPerLine, QImage::Format(p.format));
+    return {};
+}
+} // namespace
 
 void ensureLoaded()
 {
@@ -50,10 +64,13 @@ QImage image(const QString& assetPath)
         if (const auto found = decoded.constFind(path); found != decoded.cend())
             return *found;
     }
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    const QImage picture = reader.read();
+    QImage picture = decodedAhead(path);
+    if (picture.isNull()) {
+        const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+        QImageReader reader(path, format);
+        reader.setAutoDetectImageFormat(format.isEmpty());
+        picture = reader.read();
+    }
     if (!picture.isNull()) {
         QMutexLocker lock(&mutex);
         decoded.insert(path, picture);

@@ -1,4 +1,7 @@
 #include "common/app_assets.h"
+#include "common/decoded_pictures.h"
+
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -20,4 +23,22 @@ TEST(AppAssets, AMissingPictureIsNullEveryTime)
 {
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(AppAssets::image(u"assets/icon/no-such-picture.png"_s).isNull());
+}
+
+// The icon the placeholder shows is decoded when App is built; each picture
+// decoded then must be the very picture Qt's reader makes of its file, and be
+// what the assets answer for its path, without a copy.
+TEST(AppAssets, APictureDecodedAheadIsWhatTheReaderDecodes)
+{
+    ASSERT_FALSE(DecodedPictures::all().empty());
+    for (const DecodedPictures::Picture& p : DecodedPictures::all()) {
+        const QString path = QString::fromLatin1(p.resourcePath);
+        QImageReader reader(path, "png");
+        const QImage read = reader.read();
+        ASSERT_FALSE(read.isNull()) << qPrintable(path) << qPrintable(reader.errorString());
+        const QImage ahead = AppAssets::image(path);
+        EXPECT_EQ(ahead.format(), read.format()) << qPrintable(path);
+        EXPECT_EQ(ahead, read) << qPrintable(path);
+        EXPECT_EQ(ahead.constBits(), p.pixels) << qPrintable(path);
+    }
 }

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFuture>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QtConcurrent>
 
 namespace AppTheme {
 
@@ -74,6 +76,12 @@ QString fontFamily()
         return QApplication::font().family();
     }();
     return family;
+}
+
+void prepareFontList()
+{
+    QFuture<void> done = QtConcurrent::run([] { QFontDatabase::families(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [done]() mutable { done.waitForFinished(); });
 }
 
 void apply(QApplication& app, double textScale)

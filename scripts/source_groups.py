@@ -1,0 +1,615 @@
+#!/usr/bin/env python3
+"""Puts the sources of a target into groups that compile as one file each.
+
+A group is one generated source that includes its members one after another,
+so each member sees what the members before it declared. Two members may share
+a group only when that cannot change what either of them means:
+
+- neither declares at namespace scope (file-private or not, from the source or
+  from a header the other does not include) a name the other one uses outside a
+  member access: a function of other parameters would become an overload the
+  other file's call may pick, a variable or type could hide the one it meant;
+- a file with a namespace-scope `using namespace` (other than the literal
+  operators' namespaces) comes last, and shares its group only with files of
+  the very same directives;
+- a file that defines or undefines a macro it leaves behind comes last, and one
+  that does so before its last #include compiles on its own (a header already
+  read without the macro would not be read again).
+
+The reading is deliberately coarse: a name is taken as clashing on any doubt,
+which only makes groups smaller. Headers outside the given include folders
+(Qt, the standard library) are not read.
+
+Usage: source_groups.py --base DIR [--include DIR]... --size N --output DIR
+                        --name NAME --header TEXT [--options TEXT] FILE...
+FILEs are paths relative to --base. Prints the written group sources, one a line.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+TOKEN = re.compile(r"[A-Za-z_][A-Za-z0-9_]*|\d[\w.']*|::|->|\S")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Directives that bring in nothing but literal operators.
+HARMLESS_DIRECTIVE = re.compile(r"^(Qt::(Literals::)?\w*Literals|std::(literals|\w+_literals)(::\w+)?|"
+                                r"std::literals::\w+)$")
+KEYWORDS = set("""
+alignas alignof asm auto bool break case catch char char8_t char16_t char32_t class concept const consteval
+constexpr constinit const_cast continue co_await co_return co_yield decltype default delete do double
+dynamic_cast else enum explicit export extern false float for friend goto if inline int long mutable
+namespace new noexcept nullptr operator private protected public register reinterpret_cast requires
+return short signed sizeof static static_assert static_cast struct switch template this thread_local
+throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while final
+override""".split())
+# Words before a parenthesis that never name the declaration.
+NOT_A_NAME = {"decltype", "alignas", "noexcept", "__attribute__", "__declspec", "sizeof", "alignof",
+              "requires", "explicit"}
+
+
+def strip(text):
+    """The text without comments and literals, and its preprocessor lines apart.
+
+    Returns (code, directives): code keeps line structure; directives is a list
+    of (line number, joined directive text)."""
+    out = []
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c == "/" and text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif c == "/" and text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j) or " ")
+            i = j
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")
+                                                       or text[i - 1] in "uU8L"):
+            k = text.find("(", i + 2)
+            delim = text[i + 2:k]
+            j = text.find(")" + delim + '"', k)
+            j = n if j < 0 else j + len(delim) + 2
+            out.append('""' + "\n" * text.count("\n", i, j))
+            i = j
+        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum())):
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    code = "".join(out)
+    lines = code.split("\n")
+    directives = []
+    plain = []
+    k = 0
+    while k < len(lines):
+        line = lines[k]
+        if line.lstrip().startswith("#"):
+            start = k
+            joined = line
+            while joined.endswith("\\") and k + 1 < len(lines):
+                k += 1
+                plain.append("")
+                joined = joined[:-1] + " " + lines[k]
+            directives.append((start, joined.strip()))
+            plain.append("")
+        else:
+            plain.append(line)
+        k += 1
+    return plain, directives
+
+
+def includes(text):
+    return [m.group(1) for m in (INCLUDE.match(line) for line in text.split("\n")) if m]
+
+
+class Reading:
+    """What one file declares at namespace scope, uses, and leaves behind."""
+
+    def __init__(self):
+        # Names declared at namespace scope: (name, enclosing namespaces, may be a function).
+        self.declared = set()
+        self.types = set()       # the namespaces (paths) where it declares a type
+        self.used = set()        # identifiers not reached through . or ->
+        self.directives = set()  # namespace-scope using-directives that matter
+        self.macros = False      # leaves a macro defined or undefined
+        self.macro_before_include = False
+
+    def declare(self, name, path, function):
+        if name and name not in KEYWORDS:
+            self.declared.add((name, tuple(path), function))
+
+
+def read_code(text):
+    reading = Reading()
+    lines, directives = strip(text)
+    defined = set()
+    undone = set()
+    last_include = -1
+    first_macro = None
+    for line, directive in directives:
+        body = directive[1:].strip()
+        word = IDENT.match(body)
+        word = word.group(0) if word else ""
+        rest = body[len(word):].strip()
+        if word == "include":
+            last_include = line
+        elif word == "define":
+            name = IDENT.match(rest)
+            if name:
+                defined.add(name.group(0))
+                undone.discard(name.group(0))
+                reading.declare(name.group(0), [], True)
+                first_macro = line if first_macro is None else first_macro
+        elif word == "undef":
+            name = IDENT.match(rest)
+            if name and name.group(0) in defined:
+                defined.discard(name.group(0))
+            elif name:
+                undone.add(name.group(0))
+                first_macro = line if first_macro is None else first_macro
+        elif word == "pragma" and not rest.startswith("once"):
+            # A pragma may change what follows (diagnostics, packing).
+            undone.add("#pragma")
+            first_macro = line if first_macro is None else first_macro
+        for ident in IDENT.findall(rest):
+            if word != "include":
+                reading.used.add(ident)
+    reading.macros = bool(defined or undone)
+    reading.macro_before_include = first_macro is not None and first_macro < last_include
+    tokens = TOKEN.findall("\n".join(lines))
+    for k, token in enumerate(tokens):
+        if IDENT.fullmatch(token) and not (k > 0 and tokens[k - 1] in (".", "->")):
+            reading.used.add(token)
+    scan_scopes(tokens, reading)
+    reading.used -= KEYWORDS
+    return reading
+
+
+def matching(tokens, k, open_, close):
+    depth = 0
+    while k < len(tokens):
+        if tokens[k] == open_:
+            depth += 1
+        elif tokens[k] == close:
+            depth -= 1
+            if depth == 0:
+                return k
+        k += 1
+    return k
+
+
+def scan_scopes(tokens, reading):
+    """Reads the statements at namespace scope; skips bodies of classes and functions."""
+    statement = []
+    # The named namespaces around the statement ("" for an anonymous one or extern "C").
+    path = []
+    k = 0
+    n = len(tokens)
+    while k < n:
+        t = tokens[k]
+        if t == ";":
+            declare(statement, reading, path)
+            statement = []
+        elif t == "}":
+            # The close of a namespace (bodies are skipped whole below).
+            declare(statement, reading, path)
+            statement = []
+            if path:
+                path.pop()
+        elif t == "{":
+            if statement and statement[0] in ("namespace", "inline") and "namespace" in statement[:2] \
+                    and "=" not in statement:
+                names = [x for x in statement if IDENT.fullmatch(x) and x not in ("namespace", "inline")]
+                path.append("::".join(names))
+                statement = []
+            elif statement == ["extern", '""'] or statement == ["extern"]:
+                path.append("")
+                statement = []
+            else:
+                end = matching(tokens, k, "{", "}")
+                body = tokens[k + 1:end]
+                head = [x for x in statement]
+                if "enum" in head and not {"class", "struct"} & set(head[head.index("enum"):]):
+                    # Unscoped enumerators join the enclosing scope.
+                    for x in body:
+                        if IDENT.fullmatch(x):
+                            reading.declare(x, path, False)
+                if is_type_head(head):
+                    # `struct X {...} x;` goes on to its declarators.
+                    statement = head + ["{}"]
+                elif "=" in head or head and head[-1] in (",", "(", "["):
+                    statement = head + ["{}"]
+                else:
+                    # A function's body: one name, whatever its initializers say.
+                    declare(head, reading, path, body=True)
+                    statement = []
+                k = end
+        else:
+            statement.append(t)
+        k += 1
+    declare(statement, reading, path)
+
+
+def is_type_head(head):
+    stripped = drop_template(head)
+    return bool(stripped) and any(x in ("class", "struct", "union", "enum") for x in stripped[:3]) \
+        and "(" not in stripped
+
+
+def drop_template(head):
+    head = list(head)
+    while head and head[0] == "template":
+        if len(head) > 1 and head[1] == "<":
+            end = matching(head, 1, "<", ">")
+            head = head[end + 1:]
+        else:
+            head = head[1:]
+    return head
+
+
+def declare(statement, reading, path, body=False):
+    head = drop_template(statement)
+    # Attributes.
+    while len(head) > 1 and head[0] == "[" and head[1] == "[":
+        end = matching(head, 0, "[", "]")
+        head = head[end + 1:]
+    if not head:
+        return
+    # A macro's invocation that declares (Q_LOGGING_CATEGORY(name, ...)): every name in it.
+    while head and re.fullmatch(r"[A-Z][A-Z0-9_]+", head[0]) and len(head) > 1 and head[1] == "(":
+        end = matching(head, 1, "(", ")")
+        for x in head[2:end]:
+            if IDENT.fullmatch(x):
+                reading.declare(x, path, True)
+        head = head[end + 1:]
+    if not head:
+        return
+    if head[0] == "using":
+        if len(head) > 1 and head[1] == "namespace":
+            name = "".join(head[2:]).lstrip(":")
+            if not HARMLESS_DIRECTIVE.match(name):
+                reading.directives.add(name)
+        elif "=" in head:
+            reading.declare(head[1], path, False)
+            reading.types.add(tuple(path))
+        else:
+            # A using-declaration may bring functions.
+            names = [x for x in head if IDENT.fullmatch(x)]
+            if names:
+                reading.declare(names[-1], path, True)
+        return
+    if head[0] == "namespace":
+        if len(head) > 1:
+            reading.declare(head[1], path, False)
+        return
+    if head[0] in ("static_assert", "friend"):
+        return
+    if head[0] == "typedef":
+        names = [x for x in head if IDENT.fullmatch(x)]
+        if names:
+            reading.declare(names[-1], path, "(" in head)
+            reading.types.add(tuple(path))
+        return
+    for kind in ("class", "struct", "union", "enum"):
+        if kind in head[:4] and "(" not in head[:head.index(kind)]:
+            rest = head[head.index(kind) + 1:]
+            rest = [x for x in rest if x not in ("class", "struct", "final", "alignas")]
+            while len(rest) > 1 and rest[0] == "[":
+                end = matching(rest, 0, "[", "]")
+                rest = rest[end + 1:]
+            if rest and IDENT.fullmatch(rest[0]):
+                reading.declare(rest[0], path, False)
+            reading.types.add(tuple(path))
+            # Declarators after the body: `struct X {...} a, b;`.
+            if "{}" in head:
+                declarators(head[head.index("{}") + 1:], reading, path)
+            return
+    if body:
+        name, function = declarator_name(head)
+        if name:
+            reading.declare(name, path, function)
+        return
+    declarators(head, reading, path)
+
+
+def declarators(head, reading, path):
+    """Names of a function or of variables from `type a = ..., b(...);`."""
+    parts = []
+    depth = 0
+    current = []
+    for x in head:
+        if x in "([{<":
+            depth += 1
+        elif x in ")]}>":
+            depth -= 1
+        if x == "," and depth <= 0:
+            parts.append(current)
+            current = []
+        else:
+            current.append(x)
+    parts.append(current)
+    for part in parts:
+        name, function = declarator_name(part)
+        if name:
+            reading.declare(name, path, function)
+
+
+def declarator_name(part):
+    """The name a declarator declares, and whether it may be a function."""
+    # Up to the initializer.
+    cut = []
+    depth = 0
+    for x in part:
+        if x in "([{":
+            depth += 1
+        elif x in ")]}":
+            depth -= 1
+        if x == "=" and depth == 0:
+            break
+        cut.append(x)
+    if not cut:
+        return None, False
+    if "operator" in cut:
+        k = cut.index("operator")
+        return (None if k > 0 and cut[k - 1] == "::" else "operator"), True
+    # The first parenthesis that is not part of the type.
+    angle = 0
+    k = 0
+    while k < len(cut):
+        x = cut[k]
+        if x == "<":
+            angle += 1
+        elif x == ">":
+            angle -= 1
+        elif x == "(" and angle <= 0:
+            before = cut[k - 1] if k > 0 else None
+            if before in NOT_A_NAME:
+                k = matching(cut, k, "(", ")") + 1
+                continue
+            if before is None or before == "*" or before == "&":
+                # `void (*name)(...)`.
+                inner = [y for y in cut[k + 1:] if IDENT.fullmatch(y)]
+                return (inner[0] if inner else None), True
+            if k > 1 and cut[k - 2] == "::":
+                return None, False  # qualified: defines what a header declared
+            if IDENT.fullmatch(before):
+                return before, True
+            return None, False
+        k += 1
+    idents = []
+    depth = 0
+    for k, x in enumerate(cut):
+        if x in "[(":
+            depth += 1
+        elif x in "])":
+            depth -= 1
+        elif depth == 0 and IDENT.fullmatch(x) and x not in KEYWORDS:
+            idents.append(None if k > 0 and cut[k - 1] == "::" else x)
+    if not idents:
+        return None, False
+    return idents[-1], False
+
+
+class Tree:
+    def __init__(self, base, include_dirs):
+        self.base = base
+        self.include_dirs = [base] + [d for d in include_dirs if d != base]
+        self.readings = {}
+        self.closures = {}
+
+    def text(self, path):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def reading(self, path):
+        if path not in self.readings:
+            self.readings[path] = read_code(self.text(path))
+        return self.readings[path]
+
+    def resolve(self, name, folder):
+        for d in [folder] + self.include_dirs:
+            candidate = os.path.normpath(os.path.join(d, name))
+            if os.path.isfile(candidate):
+                return candidate
+        return None
+
+    def closure(self, path):
+        """The headers of the tree a file includes, directly or not."""
+        if path in self.closures:
+            return self.closures[path]
+        seen = set()
+        pending = [path]
+        while pending:
+            current = pending.pop()
+            for name in includes(self.text(current)):
+                found = self.resolve(name, os.path.dirname(current))
+                if found and found not in seen and found != path:
+                    seen.add(found)
+                    pending.append(found)
+        self.closures[path] = frozenset(seen)
+        return self.closures[path]
+
+
+def reaches(declaration, used, typed):
+    """Whether a declaration could change the meaning of a file that uses these names.
+
+    A name matters only where lookup could find it: within or through its
+    namespace, which the file then names, or in an anonymous namespace at file
+    scope. A function is found also through its arguments' namespaces: one of a
+    namespace that declares a type (`typed`, the names of such namespaces in the
+    tree) may become an overload any call of its name picks, as may one of the
+    global namespace. A class, variable or alias of the global namespace itself
+    hides nothing: a second one of the name fails to compile."""
+    name, path, function = declaration
+    if name not in used:
+        return False
+    named = [p.split("::")[-1] for p in path if p]
+    if function and (not named or any(p in typed for p in named)):
+        return True
+    if not named:
+        return "" in path
+    return any(p in used for p in named)
+
+
+class Member:
+    def __init__(self, tree, relative):
+        self.relative = relative
+        path = os.path.normpath(os.path.join(tree.base, relative))
+        own = tree.reading(path)
+        self.headers = tree.closure(path)
+        self.own_declared = own.declared
+        self.used = set(own.used)
+        for header in self.headers:
+            self.used |= tree.reading(header).used
+        self.header_declared = {h: tree.reading(h).declared for h in self.headers}
+        self.directives = frozenset(own.directives)
+        self.macros = own.macros
+        self.alone = own.macro_before_include
+        self.tree = tree
+
+    def brings(self, other):
+        """Names this file would newly make visible to the other."""
+        names = set(self.own_declared)
+        for header in self.headers - other.headers:
+            names |= self.header_declared[header]
+        return names
+
+    def clashes(self, other):
+        typed = self.tree.typed
+        return any(reaches(d, other.used, typed) for d in self.brings(other)) or \
+            any(reaches(d, self.used, typed) for d in other.brings(self))
+
+    @property
+    def last(self):
+        return bool(self.directives) or self.macros
+
+
+def fits(member, group, size):
+    if len(group) >= size or member.alone or any(m.alone for m in group):
+        return False
+    tails = [m for m in group if m.last]
+    if member.last and tails:
+        # Only files of the very same directives, none leaving a macro.
+        if member.macros or any(m.macros for m in tails):
+            return False
+        if any(m.directives != member.directives for m in tails):
+            return False
+    if any(m.clashes(member) for m in group):
+        return False
+    return True
+
+
+def plan(tree, files, size):
+    """Groups in the order of the files; each file joins the first group it fits."""
+    members = [Member(tree, f) for f in files]
+    tree.typed = {p.split("::")[-1] for r in tree.readings.values() for path in r.types for p in path if p}
+    groups = []
+    for member in members:
+        for group in groups:
+            if fits(member, group, size):
+                group.append(member)
+                break
+        else:
+            groups.append([member])
+    # The files that leave something behind go last in their group.
+    return [[m.relative for m in sorted(g, key=lambda m: m.last)] for g in groups]
+
+
+def write_if_changed(path, content):
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == content:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(content)
+
+
+def written_groups(folder, name):
+    """The groups a run before wrote: lists of member paths, by number."""
+    groups = []
+    while True:
+        path = os.path.join(folder, "%s_%d.cpp" % (name, len(groups)))
+        try:
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+        except OSError:
+            return groups
+        groups.append(includes(text))
+
+
+def safe(tree, groups, size):
+    members = {f: Member(tree, f) for group in groups for f in group}
+    tree.typed = {p.split("::")[-1] for r in tree.readings.values() for path in r.types for p in path if p}
+    for group in groups:
+        placed = []
+        for f in group:
+            if not os.path.isfile(os.path.join(tree.base, f)) or not fits(members[f], placed, size):
+                return False
+            placed.append(members[f])
+    return True
+
+
+def main(argv):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--base", required=True)
+    parser.add_argument("--include", action="append", default=[])
+    parser.add_argument("--size", type=int, default=8)
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--name", required=True)
+    parser.add_argument("--header", default="// Made by CMake (cmake/source_groups.cmake): one compile for these files.\n")
+    parser.add_argument("--files", help="a file that lists the files, one a line")
+    parser.add_argument("--check", metavar="STAMP",
+                        help="check that the groups written before are still safe; if not, mark the list "
+                             "of files changed (CMake then groups again) and fail")
+    parser.add_argument("--depfile", help="with --check: where to write the files read, for the build tool")
+    parser.add_argument("sources", nargs="*")
+    args = parser.parse_args(argv)
+    files = list(args.sources)
+    if args.files:
+        with open(args.files, encoding="utf-8") as f:
+            files += [line.strip() for line in f if line.strip()]
+    tree = Tree(os.path.abspath(args.base), [os.path.abspath(d) for d in args.include])
+    if args.check:
+        groups = written_groups(args.output, args.name)
+        ok = safe(tree, groups, args.size)
+        if args.depfile:
+            read = sorted(set(tree.readings) | {p for c in tree.closures.values() for p in c})
+            write_if_changed(args.depfile, "%s: %s\n" % (args.check.replace(" ", "\\ "),
+                                                         " ".join(p.replace(" ", "\\ ") for p in read)))
+        if not ok:
+            # A new time stamp on the list makes the build tool run CMake again, which groups anew.
+            if args.files:
+                os.utime(args.files)
+            sys.stderr.write("The sources of %s changed so that two files of one group must now be "
+                             "compiled apart. CMake groups them again when you build again.\n" % args.name)
+            return 1
+        with open(args.check, "w", encoding="utf-8"):
+            pass
+        return 0
+    groups = plan(tree, sorted(files), args.size)
+    for index, group in enumerate(groups):
+        content = args.header + "".join('#include "%s"\n' % member for member in group)
+        path = os.path.join(args.output, "%s_%d.cpp" % (args.name, index))
+        write_if_changed(path, content)
+        print(path)
+    # Groups a longer list left behind would be read back by a check.
+    index = len(groups)
+    while os.path.exists(os.path.join(args.output, "%s_%d.cpp" % (args.name, index))):
+        os.remove(os.path.join(args.output, "%s_%d.cpp" % (args.name, index)))
+        index += 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

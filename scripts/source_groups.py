@@ -114,17 +114,17 @@ class Reading:
     """What one file declares at namespace scope, uses, and leaves behind."""
 
     def __init__(self):
-        # Names declared at namespace scope: (name, enclosing namespaces, may be a function).
+        # Names declared at namespace scope: (name, enclosing namespaces, may be a
+        # function, its parameters when read).
         self.declared = set()
-        self.types = set()       # the namespaces (paths) where it declares a type
         self.used = set()        # identifiers not reached through . or ->
         self.directives = set()  # namespace-scope using-directives that matter
         self.macros = False      # leaves a macro defined or undefined
         self.macro_before_include = False
 
-    def declare(self, name, path, function):
+    def declare(self, name, path, function, parameters=None):
         if name and name not in KEYWORDS:
-            self.declared.add((name, tuple(path), function))
+            self.declared.add((name, tuple(path), function, parameters))
 
 
 def read_code(text):
@@ -279,7 +279,6 @@ def declare(statement, reading, path, body=False):
                 reading.directives.add(name)
         elif "=" in head:
             reading.declare(head[1], path, False)
-            reading.types.add(tuple(path))
         else:
             # A using-declaration may bring functions.
             names = [x for x in head if IDENT.fullmatch(x)]
@@ -296,7 +295,6 @@ def declare(statement, reading, path, body=False):
         names = [x for x in head if IDENT.fullmatch(x)]
         if names:
             reading.declare(names[-1], path, "(" in head)
-            reading.types.add(tuple(path))
         return
     for kind in ("class", "struct", "union", "enum"):
         if kind in head[:4] and "(" not in head[:head.index(kind)]:
@@ -307,15 +305,14 @@ def declare(statement, reading, path, body=False):
                 rest = rest[end + 1:]
             if rest and IDENT.fullmatch(rest[0]):
                 reading.declare(rest[0], path, False)
-            reading.types.add(tuple(path))
             # Declarators after the body: `struct X {...} a, b;`.
             if "{}" in head:
                 declarators(head[head.index("{}") + 1:], reading, path)
             return
     if body:
-        name, function = declarator_name(head)
+        name, function, parameters = declarator_name(head)
         if name:
-            reading.declare(name, path, function)
+            reading.declare(name, path, function, parameters)
         return
     declarators(head, reading, path)
 
@@ -337,9 +334,9 @@ def declarators(head, reading, path):
             current.append(x)
     parts.append(current)
     for part in parts:
-        name, function = declarator_name(part)
+        name, function, parameters = declarator_name(part)
         if name:
-            reading.declare(name, path, function)
+            reading.declare(name, path, function, parameters)
 
 
 def declarator_name(part):
@@ -356,10 +353,10 @@ def declarator_name(part):
             break
         cut.append(x)
     if not cut:
-        return None, False
+        return None, False, None
     if "operator" in cut:
         k = cut.index("operator")
-        return (None if k > 0 and cut[k - 1] == "::" else "operator"), True
+        return (None if k > 0 and cut[k - 1] == "::" else "operator"), True, None
     # The first parenthesis that is not part of the type.
     angle = 0
     k = 0
@@ -377,12 +374,12 @@ def declarator_name(part):
             if before is None or before == "*" or before == "&":
                 # `void (*name)(...)`.
                 inner = [y for y in cut[k + 1:] if IDENT.fullmatch(y)]
-                return (inner[0] if inner else None), True
+                return (inner[0] if inner else None), True, None
             if k > 1 and cut[k - 2] == "::":
-                return None, False  # qualified: defines what a header declared
+                return None, False, None  # qualified: defines what a header declared
             if IDENT.fullmatch(before):
-                return before, True
-            return None, False
+                return before, True, signature(cut[k + 1:matching(cut, k, "(", ")")])
+            return None, False, None
         k += 1
     idents = []
     depth = 0
@@ -394,8 +391,34 @@ def declarator_name(part):
         elif depth == 0 and IDENT.fullmatch(x) and x not in KEYWORDS:
             idents.append(None if k > 0 and cut[k - 1] == "::" else x)
     if not idents:
-        return None, False
-    return idents[-1], False
+        return None, False, None
+    return idents[-1], False, None
+
+
+def signature(parameters):
+    """The parameters' types, without names or default arguments, as one text.
+
+    Coarse on purpose: a declaration and a definition that read alike match,
+    any other difference counts as another function."""
+    types = []
+    current = []
+    depth = 0
+    for x in parameters + [","]:
+        if x in "(<[{":
+            depth += 1
+        elif x in ")>]}":
+            depth -= 1
+        if x == "," and depth == 0:
+            if "=" in current:
+                current = current[:current.index("=")]
+            if len([y for y in current if IDENT.fullmatch(y) and y not in ("const", "volatile")]) > 1 \
+                    and IDENT.fullmatch(current[-1]):
+                current = current[:-1]
+            types.append(" ".join(current))
+            current = []
+        else:
+            current.append(x)
+    return ",".join(types)
 
 
 class Tree:
@@ -438,25 +461,23 @@ class Tree:
         return self.closures[path]
 
 
-def reaches(declaration, used, typed):
+def reaches(declaration, used):
     """Whether a declaration could change the meaning of a file that uses these names.
 
-    A name matters only where lookup could find it: within or through its
-    namespace, which the file then names, or in an anonymous namespace at file
-    scope. A function is found also through its arguments' namespaces: one of a
-    namespace that declares a type (`typed`, the names of such namespaces in the
-    tree) may become an overload any call of its name picks, as may one of the
-    global namespace. A class, variable or alias of the global namespace itself
-    hides nothing: a second one of the name fails to compile."""
-    name, path, function = declaration
+    A name of a named namespace is found only from within that namespace, through
+    a name qualified by it or a using-directive for it, or (a function) through
+    an argument of a type of it; each has the file (or a header it reads) name
+    the namespace. A function of the global namespace may become an overload of
+    any call of its name, and any name of an anonymous one may hide another. A
+    class, variable or alias of the global namespace itself hides nothing: a
+    second one of the name fails to compile."""
+    name, path, function, _ = declaration
     if name not in used:
         return False
     named = [p.split("::")[-1] for p in path if p]
-    if function and (not named or any(p in typed for p in named)):
-        return True
-    if not named:
-        return "" in path
-    return any(p in used for p in named)
+    if named:
+        return any(p in used for p in named)
+    return function or "" in path
 
 
 class Member:
@@ -476,16 +497,18 @@ class Member:
         self.tree = tree
 
     def brings(self, other):
-        """Names this file would newly make visible to the other."""
+        """Declarations this file would newly make visible to the other."""
         names = set(self.own_declared)
         for header in self.headers - other.headers:
             names |= self.header_declared[header]
+        # What the other's headers declare alike (a function defined here) is no news to it.
+        for header in other.headers:
+            names -= self.tree.reading(header).declared
         return names
 
     def clashes(self, other):
-        typed = self.tree.typed
-        return any(reaches(d, other.used, typed) for d in self.brings(other)) or \
-            any(reaches(d, self.used, typed) for d in other.brings(self))
+        return any(reaches(d, other.used) for d in self.brings(other)) or \
+            any(reaches(d, self.used) for d in other.brings(self))
 
     @property
     def last(self):
@@ -510,7 +533,6 @@ def fits(member, group, size):
 def plan(tree, files, size):
     """Groups in the order of the files; each file joins the first group it fits."""
     members = [Member(tree, f) for f in files]
-    tree.typed = {p.split("::")[-1] for r in tree.readings.values() for path in r.types for p in path if p}
     groups = []
     for member in members:
         for group in groups:
@@ -550,7 +572,6 @@ def written_groups(folder, name):
 
 def safe(tree, groups, size):
     members = {f: Member(tree, f) for group in groups for f in group}
-    tree.typed = {p.split("::")[-1] for r in tree.readings.values() for path in r.types for p in path if p}
     for group in groups:
         placed = []
         for f in group:

@@ -67,8 +67,9 @@ function(glebora_source_groups name base sources out)
       set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
     endif()
   endforeach()
-  # Checked again at every build whose files changed: an edit that makes a
-  # group unsafe fails the build and makes the next one configure again.
+  # Checked again at every build whose files changed, before the target's
+  # compiles (the stamp is one of its sources): an edit that makes a group
+  # unsafe fails the build and makes the next one configure again.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder}/${name}.files)
   add_custom_command(OUTPUT ${folder}/${name}.checked
     COMMAND ${GLEBORA_PYTHON3} -S ${GLEBORA_SOURCE_GROUP_SCRIPT} ${arguments} --files ${folder}/${name}.files
@@ -76,9 +77,8 @@ function(glebora_source_groups name base sources out)
     DEPFILE ${folder}/${name}.checked.d
     COMMENT "Checking the groups of ${name}"
     VERBATIM)
-  add_custom_target(${name}_groups_checked ALL DEPENDS ${folder}/${name}.checked)
   # Compiled on its own, a file is the main file, where GCC does not warn of a
   # type of an anonymous namespace used by a class of a named one.
   set_source_files_properties(${groups} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
-  set(${out} ${groups} PARENT_SCOPE)
+  set(${out} ${groups} ${folder}/${name}.checked PARENT_SCOPE)
 endfunction()

@@ -507,6 +507,9 @@ class Member:
         return names
 
     def clashes(self, other):
+        # A header's file-wide using-directive reaches every file after it.
+        if any(self.tree.reading(h).directives for h in self.headers ^ other.headers):
+            return True
         return any(reaches(d, other.used) for d in self.brings(other)) or \
             any(reaches(d, self.used) for d in other.brings(self))
 

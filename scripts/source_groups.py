@@ -5,13 +5,18 @@ A group is one generated source that includes its members one after another,
 so each member sees what the members before it declared. Two members may share
 a group only when that cannot change what either of them means:
 
-- neither declares at namespace scope (file-private or not, from the source or
-  from a header the other does not include) a name the other one uses outside a
-  member access: a function of other parameters would become an overload the
-  other file's call may pick, a variable or type could hide the one it meant;
+- neither declares at namespace scope (file-private or not, in the source or
+  in a header the other does not include) a name the other one uses outside a
+  member access and could find: a function of other parameters would become an
+  overload the other file's call may pick, a variable or type could hide the
+  one it meant. Names of a named namespace count only for a file that names
+  that namespace (it cannot find them otherwise), names of the global
+  namespace only for functions and anonymous namespaces (another class or
+  variable of the same global name fails to compile, visibly);
 - a file with a namespace-scope `using namespace` (other than the literal
   operators' namespaces) comes last, and shares its group only with files of
-  the very same directives;
+  the very same directives; a header's directive keeps apart a file that does
+  not include that header;
 - a file that defines or undefines a macro it leaves behind comes last, and one
   that does so before its last #include compiles on its own (a header already
   read without the macro would not be read again).
@@ -20,9 +25,11 @@ The reading is deliberately coarse: a name is taken as clashing on any doubt,
 which only makes groups smaller. Headers outside the given include folders
 (Qt, the standard library) are not read.
 
-Usage: source_groups.py --base DIR [--include DIR]... --size N --output DIR
-                        --name NAME --header TEXT [--options TEXT] FILE...
-FILEs are paths relative to --base. Prints the written group sources, one a line.
+Usage: source_groups.py --base DIR [--include DIR]... --size N --output DIR --name NAME
+                        [--files LIST] [FILE...] [--check STAMP --depfile FILE]
+FILEs (and the lines of LIST) are paths relative to --base. Writes
+<output>/<name>_<n>.cpp (only where it changes) and prints their paths, one a
+line; with --check, tells instead whether the groups written are still safe.
 """
 
 import argparse
@@ -210,7 +217,8 @@ def scan_scopes(tokens, reading):
                 names = [x for x in statement if IDENT.fullmatch(x) and x not in ("namespace", "inline")]
                 path.append("::".join(names))
                 statement = []
-            elif statement == ["extern", '""'] or statement == ["extern"]:
+            elif statement and statement[0] == "extern" and all(x == '"' for x in statement[1:]):
+                # extern "C" { (its literal is blanked to two quotes)
                 path.append("")
                 statement = []
             else:

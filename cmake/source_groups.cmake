@@ -45,7 +45,9 @@ function(glebora_source_groups name base sources out)
     return()
   endif()
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/groups)
-  set(arguments --base ${base} --size ${GLEBORA_SOURCE_GROUP_SIZE} --output ${folder} --name ${name})
+  # What the reader read is kept for its next run (by file time and size).
+  set(arguments --base ${base} --size ${GLEBORA_SOURCE_GROUP_SIZE} --output ${folder} --name ${name}
+    --cache ${CMAKE_BINARY_DIR}/source_groups.cache)
   foreach(include ${GLEBORA_SOURCE_GROUP_INCLUDES})
     list(APPEND arguments --include ${include})
   endforeach()

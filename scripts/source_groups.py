@@ -34,6 +34,7 @@ line; with --check, tells instead whether the groups written are still safe.
 
 import argparse
 import os
+import pickle
 import re
 import sys
 
@@ -430,27 +431,68 @@ def signature(parameters):
 
 
 class Tree:
-    def __init__(self, base, include_dirs):
+    def __init__(self, base, include_dirs, cache=None):
         self.base = base
         self.include_dirs = [base] + [d for d in include_dirs if d != base]
         self.readings = {}
         self.closures = {}
+        self.includes = {}
+        self.found = {}
+        # What earlier runs read, by path, kept while the file's time and size stay.
+        self.cache_path = cache
+        self.cache = {}
+        self.cache_changed = False
+        if cache:
+            try:
+                with open(cache, "rb") as f:
+                    self.cache = pickle.load(f)
+            except Exception:
+                self.cache = {}
 
-    def text(self, path):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            return f.read()
+    def read(self, path):
+        if path in self.readings:
+            return
+        stat = os.stat(path)
+        stamp = (stat.st_mtime_ns, stat.st_size)
+        kept = self.cache.get(path)
+        if kept and kept[0] == stamp:
+            reading = Reading()
+            reading.declared, reading.used, reading.directives, reading.macros, reading.macro_before_include, \
+                included = kept[1]
+        else:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            reading = read_code(text)
+            included = includes(text)
+            self.cache[path] = (stamp, (reading.declared, reading.used, reading.directives, reading.macros,
+                                        reading.macro_before_include, included))
+            self.cache_changed = True
+        self.readings[path] = reading
+        self.includes[path] = included
+
+    def save(self):
+        if not self.cache_path or not self.cache_changed:
+            return
+        # Written aside and moved in place: the checks of several targets may run at once.
+        temporary = "%s.%d" % (self.cache_path, os.getpid())
+        with open(temporary, "wb") as f:
+            pickle.dump(self.cache, f, protocol=pickle.HIGHEST_PROTOCOL)
+        os.replace(temporary, self.cache_path)
 
     def reading(self, path):
-        if path not in self.readings:
-            self.readings[path] = read_code(self.text(path))
+        self.read(path)
         return self.readings[path]
 
     def resolve(self, name, folder):
-        for d in [folder] + self.include_dirs:
-            candidate = os.path.normpath(os.path.join(d, name))
-            if os.path.isfile(candidate):
-                return candidate
-        return None
+        key = (name, folder)
+        if key not in self.found:
+            self.found[key] = None
+            for d in [folder] + self.include_dirs:
+                candidate = os.path.normpath(os.path.join(d, name))
+                if os.path.isfile(candidate):
+                    self.found[key] = candidate
+                    break
+        return self.found[key]
 
     def closure(self, path):
         """The headers of the tree a file includes, directly or not."""
@@ -460,7 +502,8 @@ class Tree:
         pending = [path]
         while pending:
             current = pending.pop()
-            for name in includes(self.text(current)):
+            self.read(current)
+            for name in self.includes[current]:
                 found = self.resolve(name, os.path.dirname(current))
                 if found and found not in seen and found != path:
                     seen.add(found)
@@ -605,13 +648,21 @@ def main(argv):
                         help="check that the groups written before are still safe; if not, mark the list "
                              "of files changed (CMake then groups again) and fail")
     parser.add_argument("--depfile", help="with --check: where to write the files read, for the build tool")
+    parser.add_argument("--cache", help="a file that keeps what was read for the next run")
     parser.add_argument("sources", nargs="*")
     args = parser.parse_args(argv)
     files = list(args.sources)
     if args.files:
         with open(args.files, encoding="utf-8") as f:
             files += [line.strip() for line in f if line.strip()]
-    tree = Tree(os.path.abspath(args.base), [os.path.abspath(d) for d in args.include])
+    tree = Tree(os.path.abspath(args.base), [os.path.abspath(d) for d in args.include], args.cache)
+    try:
+        return run(args, tree, files)
+    finally:
+        tree.save()
+
+
+def run(args, tree, files):
     if args.check:
         groups = written_groups(args.output, args.name)
         ok = safe(tree, groups, args.size)

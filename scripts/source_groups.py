@@ -52,6 +52,8 @@ namespace new noexcept nullptr operator private protected public register reinte
 return short signed sizeof static static_assert static_cast struct switch template this thread_local
 throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while final
 override""".split())
+# Changes whenever what is kept of a reading changes.
+CACHE_VERSION = 2
 # Words before a parenthesis that never name the declaration.
 NOT_A_NAME = {"decltype", "alignas", "noexcept", "__attribute__", "__declspec", "sizeof", "alignof",
               "requires", "explicit"}
@@ -129,6 +131,7 @@ class Reading:
         self.directives = set()  # namespace-scope using-directives that matter
         self.macros = False      # leaves a macro defined or undefined
         self.macro_before_include = False
+        self.types = set()       # names of the classes, enumerations and aliases it declares
 
     def declare(self, name, path, function, parameters=None):
         if name and name not in KEYWORDS:
@@ -288,6 +291,7 @@ def declare(statement, reading, path, body=False):
                 reading.directives.add(name)
         elif "=" in head:
             reading.declare(head[1], path, False)
+            reading.types.add(head[1])
         else:
             # A using-declaration may bring functions.
             names = [x for x in head if IDENT.fullmatch(x)]
@@ -304,6 +308,7 @@ def declare(statement, reading, path, body=False):
         names = [x for x in head if IDENT.fullmatch(x)]
         if names:
             reading.declare(names[-1], path, "(" in head)
+            reading.types.add(names[-1])
         return
     for kind in ("class", "struct", "union", "enum"):
         if kind in head[:4] and "(" not in head[:head.index(kind)]:
@@ -314,6 +319,7 @@ def declare(statement, reading, path, body=False):
                 rest = rest[end + 1:]
             if rest and IDENT.fullmatch(rest[0]):
                 reading.declare(rest[0], path, False)
+                reading.types.add(rest[0])
             # Declarators after the body: `struct X {...} a, b;`.
             if "{}" in head:
                 declarators(head[head.index("{}") + 1:], reading, path)
@@ -445,7 +451,9 @@ class Tree:
         if cache:
             try:
                 with open(cache, "rb") as f:
-                    self.cache = pickle.load(f)
+                    version, self.cache = pickle.load(f)
+                if version != CACHE_VERSION:
+                    self.cache = {}
             except Exception:
                 self.cache = {}
 
@@ -458,14 +466,14 @@ class Tree:
         if kept and kept[0] == stamp:
             reading = Reading()
             reading.declared, reading.used, reading.directives, reading.macros, reading.macro_before_include, \
-                included = kept[1]
+                reading.types, included = kept[1]
         else:
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
             reading = read_code(text)
             included = includes(text)
             self.cache[path] = (stamp, (reading.declared, reading.used, reading.directives, reading.macros,
-                                        reading.macro_before_include, included))
+                                        reading.macro_before_include, reading.types, included))
             self.cache_changed = True
         self.readings[path] = reading
         self.includes[path] = included
@@ -476,7 +484,7 @@ class Tree:
         # Written aside and moved in place: the checks of several targets may run at once.
         temporary = "%s.%d" % (self.cache_path, os.getpid())
         with open(temporary, "wb") as f:
-            pickle.dump(self.cache, f, protocol=pickle.HIGHEST_PROTOCOL)
+            pickle.dump((CACHE_VERSION, self.cache), f, protocol=pickle.HIGHEST_PROTOCOL)
         os.replace(temporary, self.cache_path)
 
     def reading(self, path):
@@ -512,23 +520,50 @@ class Tree:
         return self.closures[path]
 
 
-def reaches(declaration, used):
-    """Whether a declaration could change the meaning of a file that uses these names.
+def first_parameter_type(parameters):
+    """The name of the class a function's first parameter is (by value, reference
+    or pointer), or None when it is anything else."""
+    first = parameters.split(",")[0].split()
+    words = [w for w in first if w not in ("const", "&", "*", "&&") and w != "volatile"]
+    if len(words) == 1 and IDENT.fullmatch(words[0]) and len(first) == len(words) + first.count("const") \
+            + first.count("&") + first.count("*") + first.count("&&"):
+        return words[0]
+    return None
 
-    A name of a named namespace is found only from within that namespace, through
-    a name qualified by it or a using-directive for it, or (a function) through
-    an argument of a type of it; each has the file (or a header it reads) name
-    the namespace. A function of the global namespace may become an overload of
-    any call of its name, and any name of an anonymous one may hide another. A
-    class, variable or alias of the global namespace itself hides nothing: a
-    second one of the name fails to compile."""
-    name, path, function, _ = declaration
-    if name not in used:
+
+def reaches(declaration, other, types):
+    """Whether a declaration could change the meaning of the other file.
+
+    A name matters only where lookup could find it, and only if the file uses it
+    outside a member access:
+    - a name of a named namespace is found only from within that namespace,
+      through a name qualified by it or a using-directive for it, or (a
+      function) through an argument of a type of it; each has the file (or a
+      header it reads) name the namespace;
+    - a class, variable or alias of the global namespace hides nothing (a
+      second one of the name fails to compile); one of an anonymous namespace
+      may hide another;
+    - a function of the global namespace (or an anonymous one) may become an
+      overload of the file's call, unless no call of the file can take it: it
+      has no parameters and the file declares no function of the name there
+      (its calls then find another scope's function first, or fail), or its
+      first parameter is a class of the tree the file never names (no argument
+      of the file is of it; `types` are the tree's class names)."""
+    name, path, function, parameters = declaration
+    if name not in other.used:
         return False
     named = [p.split("::")[-1] for p in path if p]
     if named:
-        return any(p in used for p in named)
-    return function or "" in path
+        return any(p in other.used for p in named)
+    if not function:
+        return "" in path
+    if parameters == "":
+        return name in other.global_functions
+    if parameters is not None:
+        first = first_parameter_type(parameters)
+        if first and first in types and first not in other.used:
+            return False
+    return True
 
 
 class Member:
@@ -543,6 +578,9 @@ class Member:
             self.used |= tree.reading(header).used
         self.header_declared = {h: tree.reading(h).declared for h in self.headers}
         self.directives = frozenset(own.directives)
+        # The functions of the global or an anonymous namespace it sees, by name.
+        self.global_functions = {d[0] for r in [own] + [tree.reading(h) for h in self.headers]
+                                 for d in r.declared if d[2] and not any(d[1])}
         self.macros = own.macros
         self.alone = own.macro_before_include
         self.tree = tree
@@ -561,8 +599,9 @@ class Member:
         # A header's file-wide using-directive reaches every file after it.
         if any(self.tree.reading(h).directives for h in self.headers ^ other.headers):
             return True
-        return any(reaches(d, other.used) for d in self.brings(other)) or \
-            any(reaches(d, self.used) for d in other.brings(self))
+        types = self.tree.types
+        return any(reaches(d, other, types) for d in self.brings(other)) or \
+            any(reaches(d, self, types) for d in other.brings(self))
 
     @property
     def last(self):
@@ -587,6 +626,7 @@ def fits(member, group, size):
 def plan(tree, files, size):
     """Groups in the order of the files; each file joins the first group it fits."""
     members = [Member(tree, f) for f in files]
+    tree.types = {t for r in tree.readings.values() for t in r.types}
     groups = []
     for member in members:
         for group in groups:
@@ -626,6 +666,7 @@ def written_groups(folder, name):
 
 def safe(tree, groups, size):
     members = {f: Member(tree, f) for group in groups for f in group}
+    tree.types = {t for r in tree.readings.values() for t in r.types}
     for group in groups:
         placed = []
         for f in group:

@@ -7,7 +7,7 @@
 #include <QFuture>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 namespace AppTheme {
 

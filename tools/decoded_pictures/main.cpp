@@ -1,14 +1,15 @@
 // Writes the C++ source of pictures decoded ahead of time: for each PNG given,
-// its pixels exactly as Qt's reader decodes them, under its resource path. The placeholder shows the application icon before anything else, and
+// its pixels exactly as Qt's reader decodes them, under its resource path.
+// The placeholder shows the application icon before anything else, and
 // decoding a PNG at run time first makes Qt scan every image plug-in of the
 // system. Run by the build, so the pixels always follow the files.
 //
 //   decoded_pictures <output.cpp> <resource path>=<file.png>...
 
-#include <QFile>
+#include "../generated_source.h"
+
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -45,22 +46,15 @@ int main(int argc, char** argv)
         }
         const QByteArray name = "kPixels" + QByteArray::number(i - 2);
         // Aligned as QImage's own rows are.
-        out += "alignas(16) const unsigned char " + name + "[] = {";
-        const uchar* bits = picture.constBits();
-        for (qsizetype b = 0; b < picture.sizeInBytes(); ++b) {
-            if (b % 24 == 0)
-                out += "\n";
-            out += QByteArray::number(bits[b]) + ',';
-        }
-        out += "\n};\n";
+        out += GeneratedSource::byteArray("alignas(16) const unsigned char " + name + "[]",
+                                          QByteArrayView(picture.constBits(), picture.sizeInBytes()));
         table += "    {\"" + resource + "\", " + name + ", " + QByteArray::number(picture.width()) + ", " +
                  QByteArray::number(picture.height()) + ", " + QByteArray::number(picture.bytesPerLine()) + ", " +
                  QByteArray::number(int(picture.format())) + "},\n";
     }
     out += table + "};\n} // namespace\n\n"
                    "std::span<const DecodedPictures::Picture> DecodedPictures::all() { return kPictures; }\n";
-    QSaveFile save(QString::fromLocal8Bit(argv[1]));
-    if (!save.open(QIODevice::WriteOnly) || save.write(out) != out.size() || !save.commit()) {
+    if (!GeneratedSource::writeIfChanged(QString::fromLocal8Bit(argv[1]), out)) {
         std::fprintf(stderr, "decoded_pictures: cannot write %s\n", argv[1]);
         return 1;
     }

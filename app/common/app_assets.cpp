@@ -55,8 +55,9 @@ QImage image(const QString& assetPath)
 {
     ensureLoaded();
     const QString path = resourcePath(assetPath);
-    // Decoded once: the icon is shown by the placeholder and again by the
-    // splash page right behind it. The assets' pictures are two small ones.
+    // Made once: the icon is shown by the placeholder and again by the splash
+    // page right behind it, and they share it. The assets' pictures are two
+    // small ones.
     static QMutex mutex;
     static QHash<QString, QImage> decoded;
     {

@@ -5,6 +5,7 @@
 #include "l10n/localizations.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -148,6 +149,29 @@ std::optional<QString> sumFailure(const AppLocalizations& texts, const QString& 
     if (!unit.isEmpty())
         maximo += u' ' + plain(unit);
     return texts.somaAcimaDoMaximo(caption(parts), maximo);
+}
+
+namespace {
+// Grades are typed with two decimals at most: their sum is read at a millionth, so
+// 99.68 + 0.26 + 0.06 is 100 and not a hair above it.
+double gradesSum(double n, double p, double k) { return std::round((n + p + k) * 1e6) / 1e6; }
+} // namespace
+
+bool gradesContain(double n, double p, double k)
+{
+    const ValueRange percent = of(Quantity::percent);
+    return percent.contains(n) && percent.contains(p) && percent.contains(k) && gradesSum(n, p, k) <= percent.max;
+}
+
+std::optional<QString> gradesFailure(const AppLocalizations& texts, double n, double p, double k)
+{
+    const std::pair<double, QString> grades[] = {{n, texts.formulacaoAduboNitrogenio()},
+                                                 {p, texts.formulacaoAduboFosforo()},
+                                                 {k, texts.formulacaoAduboPotassio()}};
+    for (const auto& [grade, label] : grades)
+        if (auto message = failure(texts, label, grade, Quantity::percent))
+            return message;
+    return sumFailure(texts, u"N + Pinf(2)Oinf(5) + Kinf(2)O"_s, gradesSum(n, p, k), of(Quantity::percent).max, u"%"_s);
 }
 
 } // namespace ValueRanges

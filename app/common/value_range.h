@@ -78,4 +78,13 @@ std::optional<QString> failureIfGiven(const AppLocalizations& texts, const QStri
 std::optional<QString> sumFailure(const AppLocalizations& texts, const QString& parts, double sum, double max,
                                   const QString& unit = {});
 
+// The grades of an N-P-K fertilizer, % of N, P2O5 and K2O in the product: each a
+// percent and the three together at most 100 %. A catalogue's formulation and the
+// grades typed for a fertilization pass this one rule; a dose sized on grades
+// outside it is no dose.
+bool gradesContain(double n, double p, double k);
+// The message of the first grade outside the rule (each by its name, then the
+// sum), nothing when all pass.
+std::optional<QString> gradesFailure(const AppLocalizations& texts, double n, double p, double k);
+
 } // namespace ValueRanges

@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/record_values.h"
+#include "common/value_range.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/fertilization_log.h"
 
@@ -255,8 +256,10 @@ NpkProportion AdubacaoCompletaApi::getProporcaoFormuladoLanco() const
     return proporcao(n, p, k);
 }
 
-FormulatedDose AdubacaoCompletaApi::getQtdFormuladoPlantio() const
+std::optional<FormulatedDose> AdubacaoCompletaApi::getQtdFormuladoPlantio() const
 {
+    if (!ValueRanges::gradesContain(v(plantioFormuladoN), v(plantioFormuladoP), v(plantioFormuladoK)))
+        return std::nullopt;
     const double qtdFormulado = getFosforoPlantio() * 100.0 / v(plantioFormuladoP);
     const double nFornecido = qtdFormulado * v(plantioFormuladoN) / 100.0;
     const double kFornecido = qtdFormulado * v(plantioFormuladoK) / 100.0;

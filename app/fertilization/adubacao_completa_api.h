@@ -126,7 +126,9 @@ public:
     double getMetrosLineares() const;
     NpkProportion getProporcaoFormuladoPlantio() const;
     NpkProportion getProporcaoFormuladoLanco() const;
-    FormulatedDose getQtdFormuladoPlantio() const;
+    // The planting formula's dose; none when its grades break the grades' rule
+    // (ValueRanges::gradesContain: an old row, a grade typed and not saved).
+    std::optional<FormulatedDose> getQtdFormuladoPlantio() const;
 
     // The 74 columns of tb_adubacao_completa: references as ids, the eleven
     // flags as 1 and 0, the creation time now when the record has none, the

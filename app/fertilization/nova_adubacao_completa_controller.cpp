@@ -9,6 +9,7 @@
 #include "common/logging.h"
 #include "common/repository_guard.h"
 #include "common/uuid_generate.h"
+#include "common/value_range.h"
 #include "fertilization/adubacao_completa_formula.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "l10n/localizations.h"
@@ -362,6 +363,13 @@ void NovaAdubacaoCompletaController::setPlantioFormulado(char nutriente, double 
     grade = quantia(v);
     calculaNutrientes();
 }
+
+bool NovaAdubacaoCompletaController::mostraGrades() const
+{
+    const QString tipo = m_adubacao.plantioTipoAdubacao.toLower();
+    return m_adubacao.aplicacaoLinha && !tipo.contains(u"simples"_s) && tipo.contains(u"formulado"_s);
+}
+
 // Sources.
 
 std::optional<AduboSimplesApi>& NovaAdubacaoCompletaController::fonteDe(Modo modo, char nutriente)
@@ -483,6 +491,17 @@ void NovaAdubacaoCompletaController::setLinhaPopulacao(double plantas)
 }
 
 // Saving.
+
+std::optional<QString> NovaAdubacaoCompletaController::firstFailure(const AppLocalizations& texts) const
+{
+    // Grades the person cannot see (pits, simple sources) are not judged: they
+    // size nothing and could not be mended there.
+    if (!mostraGrades())
+        return std::nullopt;
+    const AdubacaoCompletaApi& a = m_adubacao;
+    return ValueRanges::gradesFailure(texts, a.plantioFormuladoN.value_or(0.0), a.plantioFormuladoP.value_or(0.0),
+                                      a.plantioFormuladoK.value_or(0.0));
+}
 
 std::optional<AdubacaoCompletaApi> NovaAdubacaoCompletaController::salvarAdubacao()
 {

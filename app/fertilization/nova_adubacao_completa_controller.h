@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 // The state and rules of the complete fertilization form, apart from its
 // widgets: the record being edited, the crops to choose from, the tab shown
 // and the guard of the tabs, one editable text per numeric input, the shares
@@ -84,6 +86,9 @@ public:
     void setPorcentagem(Modo modo, char nutriente, double share);
     // A grade of the planting formula (below 0 or not a number: 0).
     void setPlantioFormulado(char nutriente, double v);
+    // Whether the fertilizers tab shows the formula's grades: row mode with a
+    // formulated planting product.
+    bool mostraGrades() const;
 
     // Sources. The kind the picker offers: 2 (simple mineral) when another
     // source of the same mode is organic (kind 3), so a mode holds at most
@@ -107,6 +112,9 @@ public:
     // replaces its row); answers the stored record, or none when the write
     // failed (logged; the form's record is left as it was).
     std::optional<AdubacaoCompletaApi> salvarAdubacao();
+    // What keeps the form from being saved: grades shown that break the
+    // grades' rule (ValueRanges::gradesFailure, a missing one counting 0).
+    std::optional<QString> firstFailure(const AppLocalizations& texts) const;
 
     // The texts of the numeric inputs.
     TextEditingController teorFosforoSolo;

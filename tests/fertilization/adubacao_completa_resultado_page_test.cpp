@@ -173,6 +173,26 @@ TEST_F(AdubacaoCompletaResultadoPageTest, FormulatedViewsAndTheDetail)
     EXPECT_FALSE(page->findChild<QWidget*>(u"correcaoCard"_s));
 }
 
+TEST_F(AdubacaoCompletaResultadoPageTest, AStoredFormulaNoProductCanHaveShowsNoQuantity)
+{
+    AdubacaoCompletaApi a;
+    a.id = 4;
+    a.aplicacaoLinha = true;
+    a.plantioTipoAdubacao = AdubacaoCompletaApi::kFormulado;
+    a.qtdNitrogenio = 40;
+    a.qtdFosforo = 13.5;
+    a.qtdPotassio = 80;
+    a.plantioFormuladoN = 60;
+    a.plantioFormuladoP = 30;
+    a.plantioFormuladoK = 30;
+    a.linhaEspacamento = 50;
+    AdubacaoSimplidicadaResultadoPage* page = abrir(a);
+    QWidget* linha = page->findChild<QWidget*>(u"secaoLinha"_s);
+    EXPECT_EQ(texto(linha, u"formulacaoDisponivel"_s), u"Formulação disponível: 60 - 30 - 30"_s);
+    EXPECT_EQ(texto(linha, u"quantidadeFormulado"_s), u"Quantidade –"_s);
+    EXPECT_EQ(texto(linha, u"gradesForaDaFaixa"_s), u"A soma N + P2O5 + K2O não pode passar de 100 %."_s);
+}
+
 TEST_F(AdubacaoCompletaResultadoPageTest, EditingShowsWhatTheFormStored)
 {
     AdubacaoCompletaApi a;

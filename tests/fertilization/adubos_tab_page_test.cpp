@@ -12,6 +12,7 @@
 #include "common/ui/formula_quimica_label.h"
 #include "kit/input_item.h"
 #include "kit/save_button.h"
+#include "kit/snack_bar_app.h"
 #include "kit/tap_target.h"
 
 #include "fertilization_fixtures.h"
@@ -213,6 +214,46 @@ TEST_F(AdubosTabPageTest, WhatTheFormulaSupplies)
     std::unique_ptr<QWidget> semN(AdubosTabPage::blocoSuprimento(semGrade));
     EXPECT_FALSE(semN->findChild<QLabel*>(u"nitrogenioSuprido"_s));
     EXPECT_TRUE(semN->findChild<QLabel*>(u"fosforoSuprido"_s));
+}
+
+TEST_F(AdubosTabPageTest, GradesNoProductCanHaveSizeNothingAndAreNotSaved)
+{
+    const QString regra = u"A soma N + P2O5 + K2O não pode passar de 100 %."_s;
+    // Stored so by an older version: 120 % of the product.
+    AdubacaoCompletaApi a = registro(1);
+    a.aplicacaoLinha = true;
+    a.plantioTipoAdubacao = AdubacaoCompletaApi::kFormulado;
+    a.plantioFormuladoN = 60;
+    a.plantioFormuladoP = 30;
+    a.plantioFormuladoK = 30;
+    NovaAdubacaoCompletaPage* page = abrir(a);
+    AdubosTabPage* tab = aba(page);
+    auto* gradeK = tab->findChild<InputNumber2*>(u"grade2"_s);
+    ASSERT_TRUE(gradeK);
+    EXPECT_EQ(gradeK->lineEdit()->text(), u"30"_s);
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"totalAdubo"_s));
+    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"gradesForaDaFaixa"_s)), regra);
+
+    SaveButton* salvar = tab->findChild<SaveButton*>();
+    ASSERT_TRUE(salvar);
+    QTest::mouseClick(salvar->button(), Qt::LeftButton);
+    pumpEvents(50);
+    SnackMessage* aviso = SnackBarApp::current(page);
+    EXPECT_EQ(aviso ? aviso->text() : QString(), regra);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(AdubacaoCompletaRepository().select().isEmpty());
+
+    // 60-30-10 is a product: its dose shows and the record is stored.
+    gradeK->lineEdit()->selectAll();
+    QTest::keyClicks(gradeK->lineEdit(), u"10"_s);
+    pumpEvents(20);
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"gradesForaDaFaixa"_s));
+    EXPECT_TRUE(tab->findChild<QLabel*>(u"totalAdubo"_s));
+    QTest::mouseClick(salvar->button(), Qt::LeftButton);
+    pumpEvents(150);
+    const QList<AdubacaoCompletaApi> lista = AdubacaoCompletaRepository().select();
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista.first().plantioFormuladoK, 10.0);
 }
 
 TEST_F(AdubosTabPageTest, SourcesFollowTheApplyMarksAndSavingStoresWhateverIsThere)

@@ -131,7 +131,7 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     a.plantioFormuladoN = 4;
     a.plantioFormuladoP = 14;
     a.plantioFormuladoK = 8;
-    FormulatedDose d = a.getQtdFormuladoPlantio();
+    FormulatedDose d = a.getQtdFormuladoPlantio().value();
     EXPECT_NEAR(d.qtdFormulado, 571.43, 0.005);
     EXPECT_NEAR(d.percentualN, 57.14, 0.005);
     EXPECT_EQ(d.percentualP, 100);
@@ -142,13 +142,13 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     // Half the N at planting: the formula covers more of that share, the
     // adjustment stays a share of the total.
     a.plantioPorcentoNitrogenio = 50;
-    d = a.getQtdFormuladoPlantio();
+    d = a.getQtdFormuladoPlantio().value();
     EXPECT_NEAR(d.percentualN, 114.29, 0.005);
     EXPECT_NEAR(d.ajusteN, 57.14, 0.005);
 
     // No P grade: no dose and no percentages; the adjustments are as computed.
     a.plantioFormuladoP.reset();
-    d = a.getQtdFormuladoPlantio();
+    d = a.getQtdFormuladoPlantio().value();
     EXPECT_EQ(d.qtdFormulado, 0);
     EXPECT_EQ(d.percentualN, 0);
     EXPECT_EQ(d.percentualK, 0);
@@ -157,10 +157,51 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     // No N need at all: the N adjustment has no finite value.
     a.plantioFormuladoP = 14;
     a.qtdNitrogenio = 0;
-    d = a.getQtdFormuladoPlantio();
+    d = a.getQtdFormuladoPlantio().value();
     EXPECT_EQ(d.percentualN, 0);
     EXPECT_FALSE(std::isfinite(d.ajusteN));
     EXPECT_NEAR(d.ajusteK, 76.19, 0.005);
+}
+
+TEST(AdubacaoCompletaApi, GradesNoProductCanHaveSizeNoDose)
+{
+    struct Case {
+        std::optional<double> n, p, k;
+        std::optional<double> qtd; // none: no dose
+    };
+    // 140 kg/ha of P2O5 at planting.
+    const Case cases[] = {
+        {60, 30, 30, std::nullopt}, // 120 % of the product
+        {4, 14, 8, 1000},
+        {0, 100, 0, 140},
+        {33.5, 33.5, 33, 140 * 100 / 33.5},
+        {99.68, 0.26, 0.06, 140 * 100 / 0.26}, // 100 %, though the doubles add up a hair above
+        {50.5, 49.5, 0.01, std::nullopt}, // just over 100 %
+        {101, 14, 0, std::nullopt},
+        {-4, 14, 8, std::nullopt}, // an old row
+        {4, 14, -8, std::nullopt},
+        {std::nullopt, 120, std::nullopt, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), 14, 8, std::nullopt},
+        {std::nullopt, std::nullopt, std::nullopt, 0}, // no grades: nothing to size, as before
+    };
+    for (const Case& c : cases) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = 40;
+        a.qtdFosforo = 140;
+        a.qtdPotassio = 80;
+        a.plantioFormuladoN = c.n;
+        a.plantioFormuladoP = c.p;
+        a.plantioFormuladoK = c.k;
+        const std::optional<FormulatedDose> d = a.getQtdFormuladoPlantio();
+        const std::string what = QString(u"%1-%2-%3"_s)
+                                     .arg(c.n.value_or(-1))
+                                     .arg(c.p.value_or(-1))
+                                     .arg(c.k.value_or(-1))
+                                     .toStdString();
+        ASSERT_EQ(d.has_value(), c.qtd.has_value()) << what;
+        if (d)
+            EXPECT_NEAR(d->qtdFormulado, *c.qtd, 1e-9) << what;
+    }
 }
 
 TEST(AdubacaoCompletaApi, SoilContentsInMgDm3)

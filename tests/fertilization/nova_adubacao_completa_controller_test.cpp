@@ -1,9 +1,11 @@
 #include "catalogs/adubo_simples_repository.h"
 #include "catalogs/cultura_repository.h"
+#include "catalogs/ui/formulacao_adubo_controller.h"
 #include "common/uuid_generate.h"
 #include "db/sql_service.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/nova_adubacao_completa_controller.h"
+#include "l10n/localizations.h"
 
 #include "fertilization_fixtures.h"
 #include "support/temp_database.h"
@@ -402,4 +404,58 @@ TEST_F(NovaAdubacaoCompletaControllerTest, NegativeOrNotANumberInputsCountZero)
     EXPECT_FALSE(c->adubacao().covaPopulacao);
     c->calculaNutrientes();
     EXPECT_EQ(c->adubacao().qtdFosforo, 0.0);
+}
+
+TEST_F(NovaAdubacaoCompletaControllerTest, TheGradesFollowTheCataloguesRule)
+{
+    struct Case {
+        double n, p, k;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {60, 30, 30, u"A soma N + P2O5 + K2O não pode passar de 100 %."_s},
+        {101, 0, 0, u"Nitrogênio (N): informe um valor de 0 a 100."_s},
+        {4, 140, 8, u"Fósforo (P2O5): informe um valor de 0 a 100."_s},
+        {0, 0, 120, u"Potássio (K2O): informe um valor de 0 a 100."_s},
+        {4, 14, 8, std::nullopt},
+        {0, 100, 0, std::nullopt},
+        {0, 0, 0, std::nullopt},
+        {99.68, 0.26, 0.06, std::nullopt}, // 100 % (the catalogue keeps whole percents: 99-0-0)
+    };
+    c->setCultura(cultura(1));
+    c->setAplicacaoLinha(true);
+    c->setCovaTipoAdubo(AdubacaoCompletaApi::kFormulado);
+    for (const Case& caso : cases) {
+        const std::string what = QString(u"%1-%2-%3"_s).arg(caso.n).arg(caso.p).arg(caso.k).toStdString();
+        FormulacaoAduboController catalogo;
+        catalogo.initController(std::nullopt);
+        catalogo.setFabricante(u"Adubos Sul"_s);
+        catalogo.setNitrogenio(caso.n);
+        catalogo.setFosforo(caso.p);
+        catalogo.setPotassio(caso.k);
+        EXPECT_EQ(catalogo.firstFailure(t()), caso.expected) << what;
+        c->setPlantioFormulado('N', caso.n);
+        c->setPlantioFormulado('P', caso.p);
+        c->setPlantioFormulado('K', caso.k);
+        EXPECT_EQ(c->firstFailure(t()), caso.expected) << what;
+    }
+
+    // A grade not typed counts 0; the others still pass the sum.
+    Controller parcial;
+    parcial.initController(std::nullopt);
+    parcial.setAplicacaoLinha(true);
+    parcial.setCovaTipoAdubo(AdubacaoCompletaApi::kFormulado);
+    parcial.setPlantioFormulado('N', 60);
+    parcial.setPlantioFormulado('P', 50);
+    EXPECT_EQ(parcial.firstFailure(t()), u"A soma N + P2O5 + K2O não pode passar de 100 %."_s);
+
+    // Grades the tab does not show (simple sources, pits) size nothing and are not judged.
+    c->setPlantioFormulado('N', 60);
+    c->setPlantioFormulado('P', 30);
+    c->setPlantioFormulado('K', 30);
+    c->setCovaTipoAdubo(AdubacaoCompletaApi::kSimples);
+    EXPECT_FALSE(c->firstFailure(t()));
+    c->setCovaTipoAdubo(AdubacaoCompletaApi::kFormulado);
+    c->setAplicacaoCova(true);
+    EXPECT_FALSE(c->firstFailure(t()));
 }

@@ -13,8 +13,6 @@
 #include <cmath>
 #include <limits>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString shown(const std::optional<qint64>& value) { return value ? QString::number(*value) : QString(); }
@@ -58,15 +56,7 @@ std::optional<QString> FormulacaoAduboController::firstFailure(const AppLocaliza
         return texts.formulacaoAduboErroInformeFosforo();
     if (!formulacao.vK)
         return texts.formulacaoAduboErroInformePotassio();
-    // Grades are shares of the product: each, and the three together, at most 100 %.
-    const std::pair<qint64, QString> grades[] = {{*formulacao.vN, texts.formulacaoAduboNitrogenio()},
-                                                 {*formulacao.vP, texts.formulacaoAduboFosforo()},
-                                                 {*formulacao.vK, texts.formulacaoAduboPotassio()}};
-    for (const auto& [grade, label] : grades)
-        if (auto failure = ValueRanges::failure(texts, label, double(grade), Quantity::percent))
-            return failure;
-    return ValueRanges::sumFailure(texts, u"N + Pinf(2)Oinf(5) + Kinf(2)O"_s,
-                                   double(*formulacao.vN + *formulacao.vP + *formulacao.vK), 100, u"%"_s);
+    return ValueRanges::gradesFailure(texts, double(*formulacao.vN), double(*formulacao.vP), double(*formulacao.vK));
 }
 
 QCoro::Task<> FormulacaoAduboController::saveFormulacao(QWidget* page)

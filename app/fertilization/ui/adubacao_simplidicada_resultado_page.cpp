@@ -4,6 +4,7 @@
 #include "common/double_format.h"
 #include "common/int_format.h"
 #include "common/ui/formula_quimica_label.h"
+#include "common/value_range.h"
 #include "fertilization/ui/adubacao_completa_resultado_controller.h"
 #include "fertilization/ui/card_cultura_tab.h"
 #include "fertilization/ui/divider_app.h"
@@ -292,15 +293,30 @@ QWidget* AdubacaoSimplidicadaResultadoPage::formulado(int modo)
             14, QFont::Normal, Style::textStrong);
         disponivel->setObjectName(u"formulacaoDisponivel"_s);
         column->addWidget(disponivel);
-        const FormulatedDose dose = a.getQtdFormuladoPlantio();
-        QString quantidade = texts.adubacaoResultadoQuantidade() + semCasas(dose.qtdFormulado) + u" kg/ha"_s;
-        const double metros = a.getMetrosLineares();
-        if (metros > 0)
-            quantidade += texts.adubacaoResultadoValorSecundario(duasFixas(dose.qtdFormulado / metros * 1000.0)) + u" "_s
-                          + texts.adubacaoResultadoUnidadeGMetro();
+        const std::optional<FormulatedDose> dose = a.getQtdFormuladoPlantio();
+        QString quantidade = texts.adubacaoResultadoQuantidade();
+        if (dose) {
+            quantidade += semCasas(dose->qtdFormulado) + u" kg/ha"_s;
+            const double metros = a.getMetrosLineares();
+            if (metros > 0)
+                quantidade += texts.adubacaoResultadoValorSecundario(duasFixas(dose->qtdFormulado / metros * 1000.0))
+                              + u" "_s + texts.adubacaoResultadoUnidadeGMetro();
+        } else {
+            quantidade += DoubleFormat::kNoValue;
+        }
         QLabel* q = PlainLabel::make(quantidade, 14, QFont::Normal, Style::textStrong);
         q->setObjectName(u"quantidadeFormulado"_s);
         column->addWidget(q);
+        if (!dose) {
+            // A stored formula whose grades no product can have: the rule, never a dose.
+            QLabel* fora = PlainLabel::make(ValueRanges::gradesFailure(texts, a.plantioFormuladoN.value_or(0.0),
+                                                                       a.plantioFormuladoP.value_or(0.0),
+                                                                       a.plantioFormuladoK.value_or(0.0))
+                                                .value_or(QString()),
+                                            12, QFont::Normal, Style::alert);
+            fora->setObjectName(u"gradesForaDaFaixa"_s);
+            column->addWidget(fora);
+        }
         return box;
     }
     const NpkProportion p = modo == cova ? a.getProporcaoFormuladoPlantio() : a.getProporcaoFormuladoLanco();

@@ -2,6 +2,7 @@
 
 #include "common/async.h"
 #include "common/double_format.h"
+#include "common/value_range.h"
 #include "common/ui/formula_quimica_label.h"
 #include "catalogs/select_repository_catalogs.h"
 #include "db/ui/select_picker.h"
@@ -474,12 +475,23 @@ QWidget* AdubosTabPage::blocoSuprimento(const AdubacaoCompletaApi& a)
     if (!a.plantioFormuladoN || !a.plantioFormuladoP || !a.plantioFormuladoK)
         return nullptr;
     const AppLocalizations& texts = t();
-    const FormulatedDose dose = a.getQtdFormuladoPlantio();
     auto* box = new QWidget;
     box->setObjectName(u"blocoSuprimento"_s);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(4);
+    const std::optional<FormulatedDose> calculada = a.getQtdFormuladoPlantio();
+    if (!calculada) {
+        // Grades no product can have size no dose: the rule they break instead.
+        QLabel* fora = linhaSuprimento(ValueRanges::gradesFailure(texts, *a.plantioFormuladoN, *a.plantioFormuladoP,
+                                                                  *a.plantioFormuladoK)
+                                           .value_or(QString()),
+                                       Style::alert, 12, QFont::Normal);
+        fora->setObjectName(u"gradesForaDaFaixa"_s);
+        column->addWidget(fora);
+        return box;
+    }
+    const FormulatedDose& dose = *calculada;
     auto* total = new QLabel;
     total->setObjectName(u"totalAdubo"_s);
     total->setTextFormat(Qt::RichText);

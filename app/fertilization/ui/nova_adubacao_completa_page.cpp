@@ -103,6 +103,8 @@ void NovaAdubacaoCompletaPage::retranslate()
 void NovaAdubacaoCompletaPage::salvar()
 {
     InputStyle::releaseFocus();
+    if (!FormFlow::passes(this, m_controller->firstFailure(t())))
+        return;
     const std::optional<AdubacaoCompletaApi> salvo = m_controller->salvarAdubacao();
     if (!salvo) {
         FormFlow::writeFailed(this, RepositoryGuard::lastFailure(), t().adubacaoCompletaErroSalvar());

@@ -222,6 +222,55 @@ TEST_F(PastagemPageTest, StoredDoseBelowZeroShowsAsNotCalculable)
     }
 }
 
+TEST_F(PastagemPageTest, AStoredNDoseFollowsTheRuleOfATypedOne)
+{
+    const AnaliseApi a = analise();
+    struct Caso {
+        const char* what;
+        bool renovacao;
+        double guardada;
+        double dose;
+        QString texto;
+        bool resultado; // the stored result shown
+        bool naoCalculavel;
+    };
+    const Caso casos[] = {
+        {"renewal, below 0", true, -50, 0, u"0"_s, false, true},
+        {"maintenance, below 0", false, -50, 0, u"0"_s, false, true},
+        {"renewal above its cap", true, 80, 50, u"50"_s, false, false}, // not the result of 50
+        {"maintenance, 120", false, 120, 120, u"120"_s, true, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.what);
+        SqlService::execute(u"DELETE FROM tb_adubacao_pastagem_acre"_s);
+        AdubacaoPastagemAcreApi r;
+        r.analise = a;
+        r.renovacao = caso.renovacao;
+        r.teorArgila = 40;
+        r.doseN = 40;
+        r.doseP2O5 = 50;
+        r.doseK2O = 20;
+        r.doseFonteN = 88.9;
+        AdubacaoPastagemAcreRepository().saveApi(r);
+        // As an old backup may hold it.
+        SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET dose_n = %1"_s.arg(caso.guardada));
+
+        PastagemController c;
+        c.initController(*AdubacaoPastagemAcreRepository().selectApiById(*r.id));
+        EXPECT_EQ(c.entrada().doseN, caso.dose);
+        EXPECT_EQ(c.nText.text(), caso.texto);
+        EXPECT_EQ(c.calculado(), caso.resultado);
+        EXPECT_EQ(c.resultadoNaoCalculavel(), caso.naoCalculavel);
+        // Calculated again with sources: the dose the form shows, never the stored one.
+        if (caso.dose > 0) // no N, no N source
+            c.setFonte('N', nomeadaPastagem(FertilizationFixtures::ureia(), u"Ureia"_s));
+        c.setFonte('P', nomeadaPastagem(FertilizationFixtures::superfosfatoSimples(), u"Superfosfato simples"_s));
+        c.setFonte('K', nomeadaPastagem(FertilizationFixtures::cloretoPotassio(), u"Cloreto de potássio"_s));
+        ASSERT_FALSE(c.calcular());
+        EXPECT_EQ(c.resultado()->doseN, caso.dose);
+    }
+}
+
 TEST_F(PastagemPageTest, DeletedAnalysisRefusesCalculationAndSavesNothing)
 {
     AdubacaoPastagemAcreApi r;

@@ -81,7 +81,9 @@ void NovaAdubacaoPastagemAcreController::initController(std::optional<AdubacaoPa
     m_entrada.usarPrem = a.usarPrem;
     m_entrada.renovacao = a.renovacao;
     m_entrada.pastoConsorciado = a.pastoConsorciado;
-    m_entrada.doseN = finito(a.doseN);
+    // A stored dose passes the rule of a typed one (an old backup's below 0, a
+    // renewal's above its cap).
+    const bool doseCorrigida = m_entrada.setDoseN(a.doseN);
     m_entrada.prem = a.prem;
     m_entrada.teorArgila = a.teorArgila;
     m_entrada.fonteN = a.fonteN;
@@ -90,9 +92,12 @@ void NovaAdubacaoPastagemAcreController::initController(std::optional<AdubacaoPa
     nText.setText(DoubleFormat::toFormatWithZeroDecimal(m_entrada.doseN));
     premText.setText(tresCasas(a.prem));
     argilaText.setText(tresCasas(a.teorArgila));
-    // The stored numbers as saved; only the guidance is derived again.
+    // The stored numbers as saved; only the guidance is derived again. A result
+    // made with another dose than the one shown is not shown.
     m_resultado = a.resultado();
     m_naoCalculavel = !m_resultado;
+    if (doseCorrigida)
+        m_resultado.reset();
     emit changed();
 }
 

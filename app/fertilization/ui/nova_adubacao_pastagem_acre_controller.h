@@ -23,7 +23,9 @@ class NovaAdubacaoPastagemAcreController : public QObject {
 public:
     explicit NovaAdubacaoPastagemAcreController(QObject* parent = nullptr);
 
-    // Restores a saved record with its stored result (nothing when empty).
+    // Restores a saved record with its stored result (nothing when empty). The
+    // stored N dose passes the rule of a typed one (setDoseN); when that changes
+    // it, the stored result, made with another dose, is not shown.
     void initController(std::optional<AdubacaoPastagemAcreApi> adubacao);
 
     const AdubacaoPastagemAcreEntrada& entrada() const { return m_entrada; }

@@ -2,19 +2,26 @@
 
 #include "common/platform_channels.h"
 #include "common/start_flags.h"
+#include "common/ui/formula_quimica_label.h"
 #include "common/ui/nav.h"
 #include "fertilization/ui/adubacao_form_destination.h"
+#include "fertilization/ui/resultado_adubacao_blocks.h"
 #include "fertilization/ui/resultado_adubacao_controller.h"
 #include "fertilization/ui/resultado_adubacao_manutencao_page.h"
 #include "fertilization/ui/resultado_calculo_correcao_page.h"
+#include "kit/material_icon.h"
 #include "kit/scaffold_app.h"
+#include "kit/style.h"
 #include "report/ui/report_preview_page.h"
 
 #include "kit/kit_fixture.h"
 #include "support/fake_platform.h"
+#include "support/log_capture.h"
 #include "support/shots.h"
 #include "support/temp_database.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -229,4 +236,34 @@ TEST_F(ResultadoPagesTest, EditShowsOnlyWhatTheFormSaved)
     pumpEvents(400);
     EXPECT_EQ(aberturas, 2);
     EXPECT_EQ(page->controller()->adubacao().qtdAduboFonteK, 90.0);
+}
+
+TEST_F(ResultadoPagesTest, ACardsTitleIsLargerThanItsText)
+{
+    // The application's font is set in pixels, as the theme sets it.
+    const QFont antes = QApplication::font();
+    QFont px = antes;
+    px.setPixelSize(14);
+    QApplication::setFont(px);
+    for (const QString& titulo : {u"Informações iniciais"_s, u"Adubação de Pinf(2)Oinf(5)"_s}) {
+        SCOPED_TRACE(titulo.toStdString());
+        LogCapture log;
+        QVBoxLayout* conteudo = nullptr;
+        std::unique_ptr<QWidget> card(
+            ResultadoAdubacaoBlocks::card(titulo, MaterialIcon::info, Style::accent, &conteudo));
+        QWidget* texto = ResultadoAdubacaoBlocks::texto(u"Soja"_s, false);
+        conteudo->addWidget(texto);
+        QWidget* cabeca = nullptr;
+        for (QWidget* w : card->findChildren<QWidget*>()) {
+            auto* l = qobject_cast<QLabel*>(w);
+            auto* f = qobject_cast<FormulaQuimicaLabel*>(w);
+            if ((l && l->text() == titulo) || (f && f->text() == titulo))
+                cabeca = w;
+        }
+        ASSERT_TRUE(cabeca);
+        EXPECT_TRUE(cabeca->font().bold());
+        EXPECT_GT(QFontInfo(cabeca->font()).pixelSize(), QFontInfo(texto->font()).pixelSize());
+        EXPECT_FALSE(log.contains(u"Point size"_s)) << log.all().toStdString();
+    }
+    QApplication::setFont(antes);
 }

@@ -1,9 +1,11 @@
 #include "fertilization/ui/resultado_adubacao_blocks.h"
 
-#include "kit/style.h"
 #include "common/ui/app_widget.h"
+#include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/style.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,10 +53,8 @@ QWidget* card(const QString& title, char16_t icon, const QColor& color, QVBoxLay
     iconLabel->setPixmap(MaterialIcon::icon(icon, 22, color).pixmap(22, 22));
     head->addWidget(iconLabel);
     auto* t = new QLabel(title);
-    QFont tf = t->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() * 1.1);
-    t->setFont(tf);
+    // A tenth above the text's drawn size (the theme sets the font in pixels).
+    t->setFont(KitMetrics::fontAt(QFontInfo(t->font()).pixelSize() * 1.1, QFont::Bold));
     QPalette pal = t->palette();
     pal.setColor(QPalette::WindowText, color);
     t->setPalette(pal);

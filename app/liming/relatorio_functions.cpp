@@ -155,7 +155,9 @@ AnaliseApi RelatorioFunctions::gerarCalcularAnaliseFinal(const AnaliseApi& anali
                                                         adicionais.calcarioDolomitico->prnt)
                                : std::nullopt;
     const double ph = *analise.pH + elevacao1.value_or(0.0) + elevacao2.value_or(0.0);
-    copia.pH = std::isfinite(ph) ? std::optional<double>(ph) : analise.pH;
+    // The rise stops where calcium carbonate stops dissolving; a soil already
+    // above that keeps its pH.
+    copia.pH = std::isfinite(ph) ? std::optional<double>(std::max(*analise.pH, std::min(ph, kPhMaximo))) : analise.pH;
     return copia;
 }
 

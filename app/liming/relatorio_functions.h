@@ -8,8 +8,8 @@
 
 // The soil analysis as it is estimated to be after a liming: Ca and Mg rise
 // with what the limes bring, K with the potassium source, H falls by the
-// acidity the limes neutralise, and the pH rises. Works on a copy; every
-// other value of the analysis stays as it is.
+// acidity the limes neutralise, and the pH rises, never above kPhMaximo.
+// Works on a copy; every other value of the analysis stays as it is.
 //
 // The rises are cmolc/dm³; each is added to the nutrient's value in
 // cmolc/dm³ and the sum stored back in the nutrient's own unit. A value whose
@@ -61,4 +61,7 @@ public:
     static constexpr double kDivisorCa = 56085.24957936063;
     static constexpr double kDivisorMg = 40298.20672980052;
     static constexpr double kDivisorK = 94200.01111560132;
+    // No liming takes a soil above this pH: there calcium carbonate stops
+    // dissolving, so a larger dose raises it no further.
+    static constexpr double kPhMaximo = 8.3;
 };

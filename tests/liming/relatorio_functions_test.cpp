@@ -207,6 +207,45 @@ TEST(RelatorioFunctions, TwoLimesPhAndUntouchedValues)
     EXPECT_FALSE(RelatorioFunctions::gerarCalcularAnaliseFinal(a, calcario(80), 2000).pH.has_value());
 }
 
+TEST(RelatorioFunctions, NoLimingTakesTheSoilAbovePh83)
+{
+    // Buffer pH 6.15 on the legacy US table, target 6.5: 6.8 t/ac of a lime
+    // with PRNT 80 is 19,054 kg/ha; on clay 25 % and organic matter 5 % the
+    // formula's rise is 15.24 ÷ 2.25 = 6.77.
+    const double grande = 6.8 * 2241.7 * 100 / 80;
+    struct Row {
+        const char* nome;
+        double ph;
+        double dose;
+        double estimado;
+    };
+    const Row rows[] = {
+        {"a large dose stops at 8.3", 5.2, grande, 8.3},     // 5.2 + 6.77 would be 11.97
+        {"reaching 8.3 exactly", 7.59, 2000, 8.3},
+        {"an ordinary dose is unchanged", 5.0, 2000, 5.0 + 0.71}, // 1.6 ÷ 2.25 = 0.711
+        {"a soil above 8.3 keeps its pH", 8.6, grande, 8.6},
+        {"and so does one at 8.3", 8.3, 2000, 8.3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.nome);
+        AnaliseApi a = Solo{.h = 2, .al = 0.5, .ca = 2, .mg = 0.8}.analise();
+        a.teorArgila = 25;
+        a.mo = 5;
+        a.pH = r.ph;
+        const AnaliseApi e = RelatorioFunctions::gerarCalcularAnaliseFinal(a, calcario(80, 30, 15), r.dose);
+        ASSERT_TRUE(e.pH.has_value());
+        EXPECT_NEAR(*e.pH, r.estimado, 1e-9);
+    }
+    // Two limes together stop there too.
+    AnaliseApi a = Solo{.h = 2}.analise();
+    a.teorArgila = 25;
+    a.mo = 5;
+    a.pH = 6.0;
+    const auto e = RelatorioFunctions::gerarCalcularAnaliseFinal(
+        a, calcario(80), 4000, {.calcarioDolomitico = calcario(90), .quantCalcarioDolomitico = 4000});
+    EXPECT_NEAR(*e.pH, 8.3, 1e-9); // 6 + 1.42 + 1.6
+}
+
 TEST(RelatorioFunctions, DegenerateInputsGiveNumbersOrNothing)
 {
     const double inf = std::numeric_limits<double>::infinity();

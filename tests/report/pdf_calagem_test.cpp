@@ -326,6 +326,24 @@ TEST(RelatorioEvolucao, TextOfThePortugueseAndEnglishReports)
     }
 }
 
+TEST(RelatorioEvolucao, ALargeDoseShowsThePhWhereLimeStopsDissolving)
+{
+    // 19,054 kg/ha of a lime with PRNT 80 on pH 5.2, clay 25 %, organic
+    // matter 5 %: the formula's rise of 6.77 would read 11,97.
+    const auto texts = textos("pt");
+    RelatorioEvolucao::Entrada e = evolucao();
+    e.atual.pH = 5.2;
+    e.atual.teorArgila = 25;
+    e.atual.mo = 5;
+    e.calcarioCalcitico->prnt = 80;
+    e.doseCalcitico = 6.8 * 2241.7 * 100 / 80;
+    e.estimada = RelatorioFunctions::gerarCalcularAnaliseFinal(e.atual, e.calcarioCalcitico, e.doseCalcitico);
+    QTemporaryDir dir;
+    const Lido lido = ler(dir, u"ph_maximo.pdf"_s, RelatorioEvolucao::desenhar(e, ReportLogo::appIcon(), *texts));
+    EXPECT_TRUE(lido.texto.contains(u"pH 5,20 8,30 +3,10"_s)) << lido.texto.toStdString();
+    EXPECT_FALSE(lido.texto.contains(u"11,97"_s));
+}
+
 TEST(RelatorioEvolucao, NameFallbacksAndAbsentValues)
 {
     const auto texts = textos("pt");

@@ -215,9 +215,12 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     parametros->addHeader({{ReportText::make(texts.relatorioCalibracaoParametrosOperacao(), ReportTextStyle::of(11, true)),
                             ReportText::make(texts.relatorioCalibracaoValores(), ReportTextStyle::of(11, true))},
                            kLightBlue});
-    auto linha = [&](const QString& label, const QString& value) {
-        parametros->addRow({{ReportText::make(label, ReportTextStyle::of(11)),
-                             ReportText::make(value, ReportTextStyle::of(11, false, kBlue))}});
+    // A dash derived from the current rate names, after it, the inputs it lacks.
+    auto linha = [&](const QString& label, const QString& value, const QList<SprayerResult::Entrada>& faltas = {}) {
+        QList<ReportText::Run> valor{{value, ReportTextStyle::of(11, false, kBlue)}};
+        if (value == DoubleFormat::kNoValue && !faltas.isEmpty())
+            valor.append({u"  "_s + SprayerResult::informe(faltas, texts), ReportTextStyle::of(10, false, kRed)});
+        parametros->addRow({{ReportText::make(label, ReportTextStyle::of(11)), ReportText::make(valor)}});
     };
     // A value the calibration cannot give is a dash, without a unit.
     const auto com = [](const QString& number, const QString& unit) {
@@ -225,15 +228,18 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     };
     const QString lha = u" L/ha"_s;
     linha(texts.relatorioCalibracaoLinhaVazaoDesejada(), com(fmt.two(r.vazaoDesejada), lha));
-    linha(texts.relatorioCalibracaoLinhaVazaoAtual(), com(fmt.two(r.vazaoAtual), lha));
-    linha(texts.relatorioCalibracaoLinhaDiferencaVazoes(), com(fmt.two(r.diferencaVazoes()), lha));
+    linha(texts.relatorioCalibracaoLinhaVazaoAtual(), com(fmt.two(r.vazaoAtual), lha), r.faltasVazaoAtual);
+    linha(texts.relatorioCalibracaoLinhaDiferencaVazoes(), com(fmt.two(r.diferencaVazoes()), lha),
+          r.faltasDiferencaVazoes);
     linha(texts.relatorioCalibracaoLinhaVelocidade(), com(fmt.two(r.velocidade), u" km/h"_s));
     linha(texts.relatorioCalibracaoLinhaEspacamento(), com(fmt.two(r.espacamento), u" cm"_s));
     linha(texts.relatorioCalibracaoLinhaPressaoAtual(), com(fmt.one(r.pressaoAtual), u" psi"_s));
-    linha(texts.relatorioCalibracaoLinhaPressaoAjustar(), com(fmt.one(r.pressaoRecomendada), u" psi"_s));
+    linha(texts.relatorioCalibracaoLinhaPressaoAjustar(), com(fmt.one(r.pressaoRecomendada), u" psi"_s),
+          r.faltasPressaoRecomendada);
     if (r.automatico)
         linha(texts.relatorioCalibracaoLinhaConstanteAjustar(),
-              r.constante ? fmt.one(r.constanteRecomendada) : texts.relatorioCalibracaoErro());
+              r.constante ? fmt.one(r.constanteRecomendada) : texts.relatorioCalibracaoErro(),
+              r.faltasConstanteRecomendada);
     doc.add(parametros);
     doc.add(fonte(texts.relatorioCalibracaoFonteTabela1()));
     doc.add(ReportSpace::make(16));
@@ -300,10 +306,19 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     // 6. Recommendations.
     doc.add(secao(texts.relatorioCalibracaoRecomendacoes(), texts.relatorioCalibracaoTextoRecomendacoes()));
     doc.add(ReportSpace::make(6));
-    doc.add(marcador(texts.relatorioCalibracaoAjustarPressao(fmt.two(r.pressaoRecomendada))));
-    if (r.automatico)
-        doc.add(marcador(texts.relatorioCalibracaoAjustarConstante(
-            r.constante ? fmt.one(r.constanteRecomendada) : texts.relatorioCalibracaoErro())));
+    // Advice on a value that cannot be computed names what it lacks.
+    const QString semPressao = SprayerResult::itens(r.faltasPressaoRecomendada, texts);
+    doc.add(marcador(r.pressaoRecomendada ? texts.relatorioCalibracaoAjustarPressao(fmt.two(r.pressaoRecomendada))
+                                          : texts.relatorioCalibracaoAjustarPressaoFalta(semPressao)));
+    if (r.automatico) {
+        QString constante = texts.relatorioCalibracaoAjustarConstante(texts.relatorioCalibracaoErro());
+        if (r.constanteRecomendada)
+            constante = texts.relatorioCalibracaoAjustarConstante(fmt.one(r.constanteRecomendada));
+        else if (r.constante)
+            constante = texts.relatorioCalibracaoAjustarConstanteFalta(
+                SprayerResult::itens(r.faltasConstanteRecomendada, texts));
+        doc.add(marcador(constante));
+    }
     doc.add(marcador(texts.relatorioCalibracaoVerificarUniformidade()));
     if (r.cvAlto)
         doc.add(marcador(texts.relatorioCalibracaoSubstituirBicosCv(fmt.two(e->coeficienteVariacao)), kRed));
@@ -318,9 +333,9 @@ QByteArray desenhar(const Calibracao& c, const SprayerResult& r, const QImage& i
     doc.add(marcador(texts.relatorioCalibracaoAcaoAdicional3()));
     doc.add(marcador(texts.relatorioCalibracaoAcaoAdicional4()));
     // Plain fixed-point text with a point, whatever the language.
-    const QString pressaoPonto =
-        r.pressaoRecomendada ? QString::number(*r.pressaoRecomendada, 'f', 2) : DoubleFormat::kNoValue;
-    doc.add(marcador(texts.relatorioCalibracaoAcaoAdicional5(pressaoPonto)));
+    doc.add(marcador(r.pressaoRecomendada
+                         ? texts.relatorioCalibracaoAcaoAdicional5(QString::number(*r.pressaoRecomendada, 'f', 2))
+                         : texts.relatorioCalibracaoAcaoAdicional5Falta(semPressao)));
     if (r.cvAlto)
         doc.add(marcador(texts.relatorioCalibracaoAcaoAdicionalCvAlto(), kRed));
     doc.add(marcador(texts.relatorioCalibracaoAcaoAdicional6()));

@@ -2,6 +2,7 @@
 
 #include "calibration/estatistica.h"
 #include "calibration/sprayer_adjustment.h"
+#include "l10n/localizations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,66 @@ std::optional<double> SprayerResult::diferencaVazoes() const
     return *vazaoDesejada - *vazaoAtual;
 }
 
+SprayerResult::Taxa SprayerResult::taxa(const Calibracao& c, const ColetaPtr& coleta)
+{
+    Taxa t;
+    if (coleta)
+        t.valor = positive(coleta->getVazaoAtualLHa(c));
+    if (t.valor)
+        return t;
+    // The nozzle count (band and spacing), the speed, and one reading with a
+    // volume and a time.
+    if (!positive(c.velocidade ? c.velocidade->velocidade : std::nullopt))
+        t.faltas.append(Entrada::velocidade);
+    if (!positive(c.faixaAplicacao))
+        t.faltas.append(Entrada::faixaAplicacao);
+    if (!positive(c.espacamento))
+        t.faltas.append(Entrada::espacamento);
+    if (!coleta || coleta->vazoesBicosLMin().isEmpty())
+        t.faltas.append(Entrada::leituras);
+    // All given, yet the band holds no whole nozzle at that spacing: those
+    // two are what to look at again.
+    if (t.faltas.isEmpty())
+        t.faltas = {Entrada::faixaAplicacao, Entrada::espacamento};
+    return t;
+}
+
+QString SprayerResult::itens(const QList<Entrada>& faltas, const AppLocalizations& texts)
+{
+    QStringList out;
+    for (Entrada e : faltas) {
+        switch (e) {
+        case Entrada::velocidade:
+            out << texts.calibracaoFaltaVelocidade();
+            break;
+        case Entrada::faixaAplicacao:
+            out << texts.calibracaoFaltaFaixaAplicacao();
+            break;
+        case Entrada::espacamento:
+            out << texts.calibracaoFaltaEspacamento();
+            break;
+        case Entrada::vazaoDesejada:
+            out << texts.calibracaoFaltaVazaoDesejada();
+            break;
+        case Entrada::pressaoAtual:
+            out << texts.calibracaoFaltaPressaoAtual();
+            break;
+        case Entrada::constante:
+            out << texts.calibracaoFaltaConstante();
+            break;
+        case Entrada::leituras:
+            out << texts.calibracaoFaltaLeituras();
+            break;
+        }
+    }
+    return out.join(u", ");
+}
+
+QString SprayerResult::informe(const QList<Entrada>& faltas, const AppLocalizations& texts)
+{
+    return faltas.isEmpty() ? QString() : texts.calibracaoResultadoInforme(itens(faltas, texts));
+}
+
 SprayerResult SprayerResult::of(const Calibracao& c)
 {
     SprayerResult r;
@@ -53,24 +114,13 @@ SprayerResult SprayerResult::of(const Calibracao& c)
     r.espacamento = c.espacamento && std::isfinite(*c.espacamento) ? c.espacamento : std::nullopt;
 
     const ColetaPtr coleta = c.coletaAtual();
-    if (coleta)
-        r.vazaoAtual = positive(coleta->getVazaoAtualLHa(c));
+    const Taxa atual = taxa(c, coleta);
+    r.vazaoAtual = atual.valor;
+    r.faltasVazaoAtual = atual.faltas;
     r.pressaoRecomendada = SprayerAdjustment::recommendedPressure(r.pressaoAtual, r.vazaoAtual, r.vazaoDesejada);
     r.constanteRecomendada =
         SprayerAdjustment::recommendedConstant(c.tipoConstante, r.vazaoAtual, r.constante, r.vazaoDesejada);
 
-    // What the current rate lacks: the nozzle count (band and spacing), the
-    // speed, and one reading with a volume and a time.
-    if (!r.vazaoAtual) {
-        if (!positive(r.velocidade))
-            r.faltasVazaoAtual.append(Entrada::velocidade);
-        if (!positive(c.faixaAplicacao))
-            r.faltasVazaoAtual.append(Entrada::faixaAplicacao);
-        if (!positive(r.espacamento))
-            r.faltasVazaoAtual.append(Entrada::espacamento);
-        if (!coleta || coleta->vazoesBicosLMin().isEmpty())
-            r.faltasVazaoAtual.append(Entrada::leituras);
-    }
     const auto faltas = [&](std::optional<Entrada> propria, bool tem) {
         QList<Entrada> out = r.faltasVazaoAtual;
         if (!r.vazaoDesejada)
@@ -80,6 +130,8 @@ SprayerResult SprayerResult::of(const Calibracao& c)
         std::sort(out.begin(), out.end());
         return out;
     };
+    if (!r.diferencaVazoes())
+        r.faltasDiferencaVazoes = faltas(std::nullopt, true);
     if (!r.pressaoRecomendada)
         r.faltasPressaoRecomendada = faltas(Entrada::pressaoAtual, r.pressaoAtual.has_value());
     if (!r.constanteRecomendada)

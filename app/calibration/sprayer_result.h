@@ -4,8 +4,11 @@
 #include "calibration/estatistica_resultado.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
+
+class AppLocalizations;
 
 // Everything the result page and the report derive from one calibration and
 // its current collection, computed once so the two never disagree. A value
@@ -28,7 +31,21 @@ public:
         double fracao = 0;
     };
 
+    // A collection's mean rate (L/ha), or the inputs it lacks to have one:
+    // the one rule of every place that shows a rate.
+    struct Taxa {
+        std::optional<double> valor; // above 0
+        QList<Entrada> faltas;       // empty when there is a value
+    };
+    static Taxa taxa(const Calibracao& calibracao, const ColetaPtr& coleta);
+
     static SprayerResult of(const Calibracao& calibracao);
+
+    // "a velocidade, a pressão atual": the inputs a dash lacks, for a text
+    // that names them; "Informe a velocidade, a pressão atual" as a line of
+    // its own. Both empty when nothing is lacking.
+    static QString itens(const QList<Entrada>& faltas, const AppLocalizations& texts);
+    static QString informe(const QList<Entrada>& faltas, const AppLocalizations& texts);
 
     bool automatico = false;
     std::optional<double> vazaoDesejada; // D, above 0
@@ -52,6 +69,7 @@ public:
 
     // What each value lacks; empty when it was computed.
     QList<Entrada> faltasVazaoAtual;
+    QList<Entrada> faltasDiferencaVazoes;
     QList<Entrada> faltasPressaoRecomendada;
     QList<Entrada> faltasConstanteRecomendada;
     // D − C, when both are known.

@@ -1,5 +1,6 @@
 #include "calibration/sprayer_steps.h"
 
+#include "calibration/sprayer_result.h"
 #include "common/double_format.h"
 #include "l10n/localizations.h"
 
@@ -50,9 +51,15 @@ QList<Step> of(const Calibracao& c, const AppLocalizations& texts)
     if (automatico)
         steps.append({Kind::constante, texts.calibracaoPassoConstanteFluxometro(), line(c.constante, QString()),
                       isSet(c.vazaoDesejada), isSet(c.constante)});
-    const std::optional<double> taxa = atual ? std::optional<double>(atual->getVazaoAtualLHa(c)) : std::nullopt;
-    steps.append({Kind::coletas, texts.calibracaoPassoColetaBicos(), line(taxa, u"L/ha"_s),
-                  isSet(c.pressaoAtual) || isSet(c.constante), !c.coletas.isEmpty()});
+    // The current collection's rate, or a dash with what it lacks.
+    Step coletas{Kind::coletas, texts.calibracaoPassoColetaBicos(), std::nullopt,
+                 isSet(c.pressaoAtual) || isSet(c.constante), !c.coletas.isEmpty()};
+    if (atual) {
+        const SprayerResult::Taxa taxa = SprayerResult::taxa(c, atual);
+        coletas.valueLine = taxa.valor ? *line(taxa.valor, u"L/ha"_s) : DoubleFormat::kNoValue;
+        coletas.falta = SprayerResult::informe(taxa.faltas, texts);
+    }
+    steps.append(coletas);
     steps.append({Kind::resultado, texts.calibracaoPassoResultadoTitulo(), texts.calibracaoPassoResultadoDescricao(),
                   !c.coletas.isEmpty(), false});
     return steps;

@@ -31,6 +31,8 @@ struct Step {
     std::optional<QString> valueLine; // numbers in the interface language
     bool enabled = false;
     bool done = false;
+    // Beside a value line that is a dash: the inputs it lacks ("Informe a velocidade").
+    QString falta;
 };
 
 // Seven steps, or eight in automatic mode (the constant before the collections).

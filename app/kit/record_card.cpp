@@ -136,7 +136,8 @@ QStringList RecordCard::texts() const
     QStringList out;
     const auto add = [&](const QList<Span>& list) {
         for (const Span& s : list)
-            if (s.kind == Span::Kind::text || s.kind == Span::Kind::badge || s.kind == Span::Kind::chip)
+            if (s.kind == Span::Kind::text || s.kind == Span::Kind::badge || s.kind == Span::Kind::chip
+                || (s.kind == Span::Kind::drawing && !s.text.isEmpty()))
                 out << s.text;
     };
     add(leading);

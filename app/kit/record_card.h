@@ -29,6 +29,7 @@ struct RecordCard {
     struct Span {
         enum class Kind { text, badge, chip, icon, picture, drawing, gap, fill, strut };
         Kind kind = Kind::text;
+        // A drawing's text is what it paints, for texts().
         QString text;
         Style::TextStyle style = Style::Text::body;
         MaterialIcon::Code icon = 0;
@@ -125,7 +126,8 @@ struct RecordCard {
     static Line rule();
 
     // Every text the card shows, in reading order (leading, lines, then the
-    // buttons' tips): what tests and screen readers read.
+    // buttons' tips), a drawing's when it carries one: what tests and screen
+    // readers read.
     QStringList texts() const;
     // The button with this name, or null.
     const Button* button(const QString& name) const;

@@ -121,7 +121,7 @@ TEST_F(SprayerCollectionsTest, CollectionsListAndSlots)
     EXPECT_EQ(ColetaBicosController::coletados(*c->coletas.first()), 3);
     EXPECT_EQ(page->controller()->resumo(*c->coletas.first()), u"3 bicos coletados de 36"_s);
     ASSERT_EQ(page->list()->cardCount(), 1);
-    EXPECT_EQ(page->list()->card(0).texts(), QStringList{u"3 bicos coletados de 36"_s});
+    EXPECT_EQ(page->list()->card(0).texts(), (QStringList{u"48,00 L/ha"_s, u"3 bicos coletados de 36"_s}));
     shot(u"sprayer_collections_pt.png"_s);
 }
 
@@ -582,6 +582,122 @@ TEST_F(SprayerCollectionsTest, ReportCases)
     r = report(*z, pt, dir, u"z.pdf"_s);
     EXPECT_TRUE(r.text.contains(u"Sem dados disponíveis"_s));
     EXPECT_FALSE(QRegularExpression(u"\\b(nan|inf)\\b"_s, QRegularExpression::CaseInsensitiveOption).match(r.text).hasMatch());
+}
+
+TEST_F(SprayerCollectionsTest, EveryPlaceShowingTheRateShowsTheDashAndWhatItLacks)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Calibracao&)> arrange;
+        QString valor; // the step card's value line
+        QString falta; // under it, on the collections card and on the result page
+        QStringList relatorio;
+    };
+    // 500 mL in 60 s over 36 nozzles at 6 km/h on 18 m: 100 L/ha.
+    const Case cases[] = {
+        {"every input given", [](Calibracao&) {}, u"100,00 L/ha"_s, QString(),
+         {u"Vazão Atual 100,00 L/ha"_s, u"Ajustar pressão para 57,60 psi"_s, u"Ajustar constante para 83,3"_s,
+          u"em torno de 57.60 psi"_s}},
+        {"no speed", [](Calibracao& c) { c.velocidade->velocidade.reset(); }, u"–"_s, u"Informe a velocidade"_s,
+         {u"Vazão Atual – Informe a velocidade"_s, u"Diferença Vazões – Informe a velocidade"_s,
+          u"Pressão Ajustar – Informe a velocidade"_s, u"Constante Ajustar – Informe a velocidade"_s,
+          u"Ajustar pressão: informe a velocidade para calculá-la"_s,
+          u"Ajustar constante: informe a velocidade para calculá-la"_s,
+          u"Manter a pressão operacional que alcança a vazão desejada; para calculá-la, informe a velocidade."_s}},
+        {"no speed record, no spacing", [](Calibracao& c) {
+             c.velocidade.reset();
+             c.espacamento.reset();
+         },
+         u"–"_s, u"Informe a velocidade, o espaçamento entre bicos"_s,
+         {u"Ajustar pressão: informe a velocidade, o espaçamento entre bicos para calculá-la"_s}},
+        {"no reading with a time", [](Calibracao& c) { c.coletas.first()->valores.first()->tempo.reset(); }, u"–"_s,
+         u"Informe uma coleta com volume e tempo"_s,
+         {u"Vazão Atual – Informe uma coleta com volume e tempo"_s,
+          u"Ajustar pressão: informe uma coleta com volume e tempo para calculá-la"_s}},
+        {"no speed and no desired rate", [](Calibracao& c) {
+             c.velocidade->velocidade.reset();
+             c.vazaoDesejada.reset();
+         },
+         u"–"_s, u"Informe a velocidade"_s,
+         {u"Diferença Vazões – Informe a velocidade, a vazão desejada"_s,
+          u"Ajustar pressão: informe a velocidade, a vazão desejada para calculá-la"_s}},
+        {"a band narrower than one nozzle spacing", [](Calibracao& c) { c.faixaAplicacao = 0.3; }, u"–"_s,
+         u"Informe a faixa de aplicação, o espaçamento entre bicos"_s,
+         {u"Ajustar pressão: informe a faixa de aplicação, o espaçamento entre bicos para calculá-la"_s}},
+    };
+    QTemporaryDir dir;
+    const AppLocalizationsPt pt;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        CalibracaoPtr c = calibracao(EnumTipoCalibracao::automatico);
+        c->constante = 100;
+        c->coletas.append(coleta({{500.0, 60.0}}));
+        k.arrange(*c);
+
+        // The step card "Coleta nos bicos".
+        auto* steps = new CalibracaoPassoPassoPage(c);
+        auto stepsDone = open(steps);
+        StepCard* card = nullptr;
+        for (StepCard* s : steps->cards())
+            if (s->title() == pt.calibracaoPassoColetaBicos())
+                card = s;
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->valueLine().value_or(u"(none)"_s).toStdString(), k.valor.toStdString());
+        EXPECT_EQ(card->falta().toStdString(), k.falta.toStdString());
+
+        // The collections card: the rate in its circle, what it lacks under the summary.
+        auto* coletas = new ColetaBicosPage(c);
+        auto coletasDone = open(coletas);
+        ASSERT_EQ(coletas->list()->cardCount(), 1);
+        const QStringList cartao = coletas->list()->card(0).texts();
+        EXPECT_EQ(cartao.first().toStdString(), k.valor.toStdString()) << cartao.join(u" | "_s).toStdString();
+        EXPECT_EQ(cartao.contains(k.falta), !k.falta.isEmpty()) << cartao.join(u" | "_s).toStdString();
+
+        // The result page.
+        auto* resultado = new ResultadoCalibracaoPage(c);
+        auto resultadoDone = open(resultado);
+        const QStringList pagina = resultado->texts();
+        if (!k.falta.isEmpty()) {
+            EXPECT_TRUE(pagina.contains(k.falta)) << pagina.join(u" | "_s).toStdString();
+        }
+        EXPECT_EQ(pagina.contains(u"100,00 L/ha"_s), k.falta.isEmpty());
+
+        // The report, and its advice.
+        const Report r = report(*c, pt, dir, u"falta.pdf"_s);
+        for (const QString& s : k.relatorio)
+            EXPECT_TRUE(r.text.contains(s)) << s.toStdString() << "\n" << r.text.toStdString();
+        const QRegularExpression nenhum(u"– psi|(?<![\\d.,])0,00 L/ha|informe  |constante para –"_s);
+        EXPECT_FALSE(nenhum.match(r.text).hasMatch()) << nenhum.match(r.text).captured().toStdString();
+
+        for (QWidget* page : {static_cast<QWidget*>(resultado), static_cast<QWidget*>(coletas), static_cast<QWidget*>(steps)})
+            Nav::pop(page);
+        pumpEvents(10);
+    }
+
+    if (shotsDir().isEmpty())
+        return;
+    // Pictures of the step list, the collections list and the report without a speed.
+    CalibracaoPtr c = calibracao(EnumTipoCalibracao::automatico);
+    c->constante = 100;
+    c->velocidade->velocidade.reset();
+    c->coletas.append(coleta({{500.0, 60.0}, {520.0, 60.0}}));
+    const auto pictures = [&](const AppLocalizations& texts, const QString& language) {
+        auto* steps = new CalibracaoPassoPassoPage(c);
+        auto stepsDone = open(steps);
+        shot(u"sprayer_steps_no_speed_%1.png"_s.arg(language));
+        auto* coletas = new ColetaBicosPage(c);
+        auto coletasDone = open(coletas);
+        shot(u"sprayer_collections_no_speed_%1.png"_s.arg(language));
+        Nav::pop(coletas);
+        Nav::pop(steps);
+        pumpEvents(10);
+        const Report r = report(*c, texts, dir, u"sem_velocidade_%1.pdf"_s.arg(language));
+        Poppler::run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, r.path,
+                                     shotsDir() + u"/sprayer_report_no_speed_"_s + language});
+    };
+    pictures(pt, u"pt"_s);
+    english();
+    pictures(AppLocalizationsEn(), u"en"_s);
 }
 
 TEST_F(SprayerCollectionsTest, EnglishReportNameAndScreens)

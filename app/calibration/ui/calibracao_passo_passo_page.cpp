@@ -67,7 +67,7 @@ void CalibracaoPassoPassoPage::render()
     QVBoxLayout* column = nullptr;
     QScrollArea* scroll = SprayerWidgets::scrollingColumn(column, QMargins(20, 16, 20, 20), 10);
     for (const SprayerSteps::Step& step : SprayerSteps::of(*m_controller->calibracao, *texts)) {
-        auto* card = new StepCard(iconOf(step.kind), step.title, step.valueLine, step.enabled, step.done);
+        auto* card = new StepCard(iconOf(step.kind), step.title, step.valueLine, step.enabled, step.done, step.falta);
         const Kind kind = step.kind;
         connect(card, &TapTarget::tapped, this, [this, kind] {
             switch (kind) {

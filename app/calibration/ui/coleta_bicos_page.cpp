@@ -1,5 +1,6 @@
 #include "calibration/ui/coleta_bicos_page.h"
 
+#include "calibration/sprayer_result.h"
 #include "calibration/ui/coleta_bicos_controller.h"
 #include "calibration/ui/sprayer_widgets.h"
 #include "common/async.h"
@@ -82,17 +83,26 @@ void ColetaBicosPage::render()
         card.hover = Style::accentWash;
         const int posicao = i;
         card.onTap = [this, posicao] { Async::start(m_controller->addEditColeta(this, posicao)); };
-        const QString taxa = DoubleFormat::toFormatWithFixedTwoDecimals(coleta->getVazaoAtualLHa(*calibracao));
-        card.leading << RecordCard::drawing(QSize(kTaxa, kTaxa), [taxa](QPainter& p, const QRectF& r) {
+        // The mean rate, or a dash and, under the summary, what it lacks.
+        const SprayerResult::Taxa taxa = SprayerResult::taxa(*calibracao, coleta);
+        const QString valor =
+            taxa.valor ? DoubleFormat::toFormatWithFixedTwoDecimals(*taxa.valor) : DoubleFormat::kNoValue;
+        const bool unidade = taxa.valor.has_value();
+        RecordCard::Span circulo = RecordCard::drawing(QSize(kTaxa, kTaxa), [valor, unidade](QPainter& p, const QRectF& r) {
             p.setPen(Qt::NoPen);
             p.setBrush(Style::accent);
             p.drawEllipse(r);
-            p.setFont(KitMetrics::fontAt(taxa.size() > 6 ? 10 : 12, QFont::Bold));
+            p.setFont(KitMetrics::fontAt(!unidade ? 22 : valor.size() > 6 ? 10 : 12, QFont::Bold));
             p.setPen(Style::onAccent);
-            p.drawText(r, Qt::AlignCenter, taxa + u"\nL/ha"_s);
+            p.drawText(r, Qt::AlignCenter, unidade ? valor + u"\nL/ha"_s : valor);
         });
+        circulo.text = unidade ? valor + u" L/ha"_s : valor;
+        card.leading << circulo;
         card.lines << RecordCard::spans(
             {RecordCard::text(m_controller->resumo(*coleta), {15, QFont::Medium, Style::textStrong}, 1)});
+        const QString falta = SprayerResult::informe(taxa.faltas, t());
+        if (!falta.isEmpty())
+            card.lines << RecordCard::spans({RecordCard::text(falta, {13, QFont::DemiBold, Style::errorText}, 1)});
         QList<std::optional<double>> rates;
         bool anyRate = false;
         for (const ValorColetaPtr& v : coleta->valores) {

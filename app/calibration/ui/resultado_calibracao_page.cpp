@@ -105,40 +105,6 @@ QString withUnit(const QString& number, const QString& unit)
     return number == DoubleFormat::kNoValue || unit.isEmpty() ? number : number + u' ' + unit;
 }
 
-// "Informe a velocidade, a pressão atual": what a value that shows a dash lacks.
-QString informe(const QList<SprayerResult::Entrada>& faltas, const AppLocalizations& texts)
-{
-    if (faltas.isEmpty())
-        return {};
-    QStringList itens;
-    for (SprayerResult::Entrada e : faltas) {
-        switch (e) {
-        case SprayerResult::Entrada::velocidade:
-            itens << texts.calibracaoFaltaVelocidade();
-            break;
-        case SprayerResult::Entrada::faixaAplicacao:
-            itens << texts.calibracaoFaltaFaixaAplicacao();
-            break;
-        case SprayerResult::Entrada::espacamento:
-            itens << texts.calibracaoFaltaEspacamento();
-            break;
-        case SprayerResult::Entrada::vazaoDesejada:
-            itens << texts.calibracaoFaltaVazaoDesejada();
-            break;
-        case SprayerResult::Entrada::pressaoAtual:
-            itens << texts.calibracaoFaltaPressaoAtual();
-            break;
-        case SprayerResult::Entrada::constante:
-            itens << texts.calibracaoFaltaConstante();
-            break;
-        case SprayerResult::Entrada::leituras:
-            itens << texts.calibracaoFaltaLeituras();
-            break;
-        }
-    }
-    return texts.calibracaoResultadoInforme(itens.join(u", "_s));
-}
-
 // The line under a dash that names what is missing.
 QLabel* faltaLine(const QString& text, int px)
 {
@@ -233,7 +199,7 @@ void ResultadoCalibracaoPage::render()
     column->addWidget(sectionTitle(MaterialIcon::settings, texts->calibracaoResultadoSecaoParametros()));
     // A value the calibration does not hold shows a dash and the step that gives it.
     using E = SprayerResult::Entrada;
-    const auto falta = [&](bool tem, E entrada) { return tem ? QString() : informe({entrada}, *texts); };
+    const auto falta = [&](bool tem, E entrada) { return tem ? QString() : SprayerResult::informe({entrada}, *texts); };
     column->addWidget(paramCard(texts->calibracaoResultadoVazaoDesejada(), withUnit(two(r.vazaoDesejada), u"L/ha"_s),
                                 falta(r.vazaoDesejada.has_value(), E::vazaoDesejada)));
     column->addWidget(paramCard(texts->calibracaoResultadoVelocidade(), withUnit(two(r.velocidade), u"km/h"_s),
@@ -244,7 +210,7 @@ void ResultadoCalibracaoPage::render()
     // 2. Current results.
     column->addWidget(sectionTitle(MaterialIcon::analytics, texts->calibracaoResultadoSecaoResultadosAtuais()));
     column->addWidget(resultRow(MaterialIcon::water, texts->calibracaoResultadoVazaoAtual(),
-                                withUnit(two(r.vazaoAtual), u"L/ha"_s), informe(r.faltasVazaoAtual, *texts)));
+                                withUnit(two(r.vazaoAtual), u"L/ha"_s), SprayerResult::informe(r.faltasVazaoAtual, *texts)));
     column->addWidget(resultRow(MaterialIcon::avTimer, texts->calibracaoResultadoPressaoAtual(),
                                 withUnit(one(r.pressaoAtual), u"psi"_s), falta(r.pressaoAtual.has_value(), E::pressaoAtual)));
     if (r.automatico && r.constante)
@@ -253,12 +219,12 @@ void ResultadoCalibracaoPage::render()
     // 3. Adjustments.
     column->addWidget(sectionTitle(MaterialIcon::tune, texts->calibracaoResultadoSecaoAjustes()));
     column->addWidget(adjustCard(texts->calibracaoResultadoNovaPressao(), withUnit(one(r.pressaoRecomendada), u"psi"_s),
-                                 informe(r.faltasPressaoRecomendada, *texts)));
+                                 SprayerResult::informe(r.faltasPressaoRecomendada, *texts)));
     if (r.automatico && r.constanteRecomendada)
         column->addWidget(adjustCard(texts->calibracaoResultadoNovaConstante(), one(r.constanteRecomendada)));
     else if (r.automatico)
         column->addWidget(adjustCard(texts->calibracaoResultadoNovaConstante(), DoubleFormat::kNoValue,
-                                     informe(r.faltasConstanteRecomendada, *texts)));
+                                     SprayerResult::informe(r.faltasConstanteRecomendada, *texts)));
 
     // 4. The CV warning.
     if (r.cvAlto) {

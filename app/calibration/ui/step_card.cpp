@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 StepCard::StepCard(MaterialIcon::Code icon, const QString& title, const std::optional<QString>& value, bool enabled,
-                   bool done, QWidget* parent)
+                   bool done, const QString& falta, QWidget* parent)
     : TapTarget(parent), m_done(done)
 {
     setObjectName(u"stepCard"_s);
@@ -31,10 +31,25 @@ StepCard::StepCard(MaterialIcon::Code icon, const QString& title, const std::opt
     column->setSpacing(2);
     m_title = SprayerWidgets::label(title, 16, QFont::DemiBold, ink);
     column->addWidget(m_title);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(10);
     if (value) {
         m_value = SprayerWidgets::label(*value, 13, QFont::Normal, done ? Style::onAccent : Style::textMuted);
-        column->addWidget(m_value);
+        m_value->setWordWrap(false);
+        valueRow->addWidget(m_value);
     }
+    // Beside a dash, what it lacks.
+    if (!falta.isEmpty()) {
+        m_falta = SprayerWidgets::label(falta, 13, QFont::DemiBold, done ? Style::onAccent : Style::errorText);
+        m_falta->setObjectName(u"faltaEntrada"_s);
+        valueRow->addWidget(m_falta, 1);
+    } else {
+        valueRow->addStretch(1);
+    }
+    if (value || m_falta)
+        column->addLayout(valueRow);
+    else
+        delete valueRow;
     row->addLayout(column, 1);
     row->addWidget(SprayerWidgets::icon(done ? MaterialIcon::checkCircle : MaterialIcon::radioUnchecked, 26,
                                         done ? Style::onAccent : Style::textHint),
@@ -58,6 +73,11 @@ std::optional<QString> StepCard::valueLine() const
     if (!m_value)
         return std::nullopt;
     return m_value->text();
+}
+
+QString StepCard::falta() const
+{
+    return m_falta ? m_falta->text() : QString();
 }
 
 void StepCard::paintEvent(QPaintEvent*)

@@ -13,12 +13,14 @@ class QLabel;
 class StepCard : public TapTarget {
     Q_OBJECT
 public:
+    // `falta`, when not empty, names under the value what it lacks.
     StepCard(MaterialIcon::Code icon, const QString& title, const std::optional<QString>& value, bool enabled,
-             bool done, QWidget* parent = nullptr);
+             bool done, const QString& falta = {}, QWidget* parent = nullptr);
 
     bool isDone() const { return m_done; }
     QString title() const;
     std::optional<QString> valueLine() const;
+    QString falta() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,4 +29,5 @@ private:
     bool m_done;
     QLabel* m_title;
     QLabel* m_value = nullptr;
+    QLabel* m_falta = nullptr;
 };

@@ -36,4 +36,11 @@ public:
     static Picture read(QIODevice* device, qint64 maxPixels = kMaxPixels);
     static Picture readFile(const QString& path, qint64 maxPixels = kMaxPixels);
     static Picture readBytes(const QByteArray& bytes, qint64 maxPixels = kMaxPixels);
+
+    // Decoded to fit within `bounds` as shown (turned), its proportions kept and
+    // never enlarged. The decoder scales as it reads, so a large picture shown
+    // small costs the memory and time of the pixels shown, not of its own.
+    // `size` stays the size the header told.
+    static Picture readWithin(QIODevice* device, QSize bounds, qint64 maxPixels = kMaxPixels);
+    static Picture readFileWithin(const QString& path, QSize bounds, qint64 maxPixels = kMaxPixels);
 };

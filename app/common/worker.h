@@ -9,10 +9,17 @@
 #include <functional>
 #include <optional>
 
+class QThreadPool;
+
 // Runs a piece of work on a pool thread and answers its value on the calling
 // thread; what the work throws is rethrown there. The work must own everything
 // it touches (copies, its own database connection): nothing of the caller's.
 namespace Worker {
+
+// The workers' own pool, apart from Qt's global one: Qt's painting and image
+// scaling split their work over the global pool and wait for it on the UI
+// thread, so long work there would hold the UI thread up all the same.
+QThreadPool* pool();
 
 template<typename T>
 QCoro::Task<T> run(std::function<T()> work)
@@ -30,7 +37,7 @@ QCoro::Task<T> run(std::function<T()> work)
         }
         return outcome;
     };
-    QFuture<Outcome> future = QtConcurrent::run(std::move(guarded));
+    QFuture<Outcome> future = QtConcurrent::run(pool(), std::move(guarded));
     co_await future;
     Outcome outcome = future.result();
     if (outcome.error)

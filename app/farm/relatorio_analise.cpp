@@ -145,7 +145,7 @@ ReportBlockPtr RelatorioAnalise::cabecalho(const QString& titulo, const AnaliseA
     linha(texts.relatorioLinhaAreaAnalise(ouTraco(valorDuasCasas(a.area, locale))));
     linha(texts.relatorioLinhaDataColeta(
         ouTraco(a.data.isValid() ? DateTimeFormat::toFormatddMMyyyy(a.data, locale) : QString())));
-    const double logoWidth = 120;
+    const double logoWidth = kLogoWidth;
     const double logoHeight =
         logo.isNull() || logo.width() <= 0 ? 0 : std::min(logoWidth, logoWidth * logo.height() / logo.width());
     QList<ReportRow::Item> top;
@@ -252,7 +252,8 @@ QCoro::Task<QString> RelatorioAnalise::gerar(AnaliseApi analise)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const bool personalizado = profissional.personalizarRelatorio;
-    const QImage logo = co_await ReportLogo::load(personalizado);
+    const QSizeF caixaLogo(RelatorioAnalise::kLogoWidth, RelatorioAnalise::kLogoWidth);
+    const QImage logo = co_await ReportLogo::load(personalizado, caixaLogo);
     const QByteArray pdf = desenhar(analise, logo, *texts);
     const QString campo = analise.campo ? analise.campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAnaliseTitulo() + u".pdf"_s, campo), pdf);

@@ -31,7 +31,8 @@ public:
 
     // The heading the soil reports share: the title and the analysis'
     // registry lines flowing on the left ("-" for what is absent), the logo
-    // 120 pt wide on the right.
+    // kLogoWidth wide (and at most as high) on the right.
+    static constexpr double kLogoWidth = 120;
     static ReportBlockPtr cabecalho(const QString& titulo, const AnaliseApi& analise, const QImage& logo,
                                     const AppLocalizations& texts);
     // A dark-grey section bar with 20 pt above it.

@@ -118,7 +118,8 @@ QCoro::Task<QString> PdfAdubacaoCorrecao::load(AdubacaoApi adubacao)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const bool personalizado = profissional.personalizarRelatorio;
-    const QImage logo = co_await ReportLogo::load(personalizado);
+    const QSizeF caixaLogo(RecommendationBlocks::kLogoSide, RecommendationBlocks::kLogoSide);
+    const QImage logo = co_await ReportLogo::load(personalizado, caixaLogo);
     const std::optional<qint64> idTabela =
         adubacao.culturaTabelaInterpretacao ? adubacao.culturaTabelaInterpretacao->id : std::nullopt;
     std::optional<NutrienteTabelaInterpretacaoApi> fosforo;

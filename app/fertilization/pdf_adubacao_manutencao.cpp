@@ -140,7 +140,8 @@ QCoro::Task<QString> PdfAdubacaoManutencao::load(AdubacaoApi adubacao)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const bool personalizado = profissional.personalizarRelatorio;
-    const QImage logo = co_await ReportLogo::load(personalizado);
+    const QSizeF caixaLogo(RecommendationBlocks::kLogoSide, RecommendationBlocks::kLogoSide);
+    const QImage logo = co_await ReportLogo::load(personalizado, caixaLogo);
     const QByteArray pdf = desenhar(adubacao, profissional, logo, *texts);
     const QString campo = adubacao.analise && adubacao.analise->campo ? adubacao.analise->campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioAdubacaoArquivoPdf(), campo), pdf);

@@ -299,7 +299,8 @@ QCoro::Task<QString> PdfAdubacaoPastagemAcre::load(AnaliseApi analise, AdubacaoP
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const bool personalizado = profissional.personalizarRelatorio;
-    const QImage logo = co_await ReportLogo::load(personalizado);
+    const QSizeF caixaLogo(RecommendationBlocks::kLogoSide, RecommendationBlocks::kLogoSide);
+    const QImage logo = co_await ReportLogo::load(personalizado, caixaLogo);
     const QByteArray pdf =
         desenhar(analise, resultado, profissional, logo, *texts, QDateTime::currentDateTime());
     const QString campo = analise.campo ? analise.campo->nome : QString();

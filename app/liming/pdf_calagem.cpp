@@ -237,7 +237,8 @@ QCoro::Task<QString> PdfCalagem::load(Entrada entrada)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const bool personalizado = profissional.personalizarRelatorio;
-    const QImage logo = co_await ReportLogo::load(personalizado);
+    const QSizeF caixaLogo(RecommendationBlocks::kLogoSide, RecommendationBlocks::kLogoSide);
+    const QImage logo = co_await ReportLogo::load(personalizado, caixaLogo);
     const QByteArray pdf = desenhar(entrada, profissional, logo, *texts);
     const QString campo = entrada.analise.campo ? entrada.analise.campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(texts->relatorioCalagemArquivoPdf(), campo), pdf);

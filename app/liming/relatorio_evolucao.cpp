@@ -218,7 +218,8 @@ QCoro::Task<QString> RelatorioEvolucao::gerar(Entrada entrada)
         throw StateError(u"Localizations context is not available yet."_s);
     const ProfissionalApi profissional = ProfissionalRepository().selectById();
     const bool personalizado = profissional.personalizarRelatorio;
-    const QImage logo = co_await ReportLogo::load(personalizado);
+    const QSizeF caixaLogo(RelatorioAnalise::kLogoWidth, RelatorioAnalise::kLogoWidth);
+    const QImage logo = co_await ReportLogo::load(personalizado, caixaLogo);
     const QByteArray pdf = desenhar(entrada, logo, *texts);
     const QString campo = entrada.atual.campo ? entrada.atual.campo->nome : QString();
     co_return co_await ReportOutput::save(ReportOutput::nome(nomeArquivo(entrada.atual), campo), pdf);

@@ -72,7 +72,7 @@ ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, con
 ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo)
 {
     QList<ReportLayers::Layer> layers;
-    layers.append(ReportLayers::Layer{ReportImage::make(logo, 150, 150, ReportImage::Fit::fill),
+    layers.append(ReportLayers::Layer{ReportImage::make(logo, kLogoSide, kLogoSide, ReportImage::Fit::fill),
                                       Qt::AlignTop | Qt::AlignRight});
     layers.append(ReportLayers::Layer{std::move(column), {}});
     return ReportLayers::make(layers);

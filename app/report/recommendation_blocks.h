@@ -38,7 +38,9 @@ QString serie(std::optional<qint64> id);
 // and "Data" (4 parts) line, 10 pt.
 ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, const QDateTime& date,
                              const AppLocalizations& texts);
-// The heading column with the logo as a 150 pt square in the top-right corner.
+// The side of the logo's square, in points.
+inline constexpr double kLogoSide = 150;
+// The heading column with the logo as a kLogoSide square in the top-right corner.
 ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo);
 
 // Whether a report carries the warning: when the profile asks for it, or the

@@ -10,11 +10,16 @@ ReportImage::ReportImage(QImage image, double width, double height, Fit fit)
 {
 }
 
+QSize ReportImage::pixelsFor(const QSizeF& points)
+{
+    // Less a hair, so that a whole number of pixels is not taken for one more.
+    const auto pixels = [](double pt) { return std::max(1, int(std::ceil(pt * kPixelsPerInch / 72.0 - 1e-6))); };
+    return QSize(pixels(points.width()), pixels(points.height()));
+}
+
 QImage ReportImage::forTarget(const QImage& image, const QSizeF& points)
 {
-    const double perPoint = kPixelsPerInch / 72.0;
-    const QSize most(std::max(1, int(std::ceil(points.width() * perPoint))),
-                     std::max(1, int(std::ceil(points.height() * perPoint))));
+    const QSize most = pixelsFor(points);
     if (image.width() <= most.width() && image.height() <= most.height())
         return image;
     const QSize size(std::min(image.width(), most.width()), std::min(image.height(), most.height()));

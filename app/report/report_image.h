@@ -24,6 +24,8 @@ public:
     void paint(QPainter& painter, const QRectF& rect) const override;
 
     static constexpr double kPixelsPerInch = 300;
+    // The pixels a target of this size in points holds at kPixelsPerInch.
+    static QSize pixelsFor(const QSizeF& points);
     // The image as drawn into a target of this size in points: never larger
     // than the target at kPixelsPerInch, never enlarged.
     static QImage forTarget(const QImage& image, const QSizeF& points);

@@ -3,6 +3,8 @@
 #include "common/app_assets.h"
 #include "common/image_guard.h"
 #include "common/image_picker_app.h"
+#include "common/worker.h"
+#include "report/report_image.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,19 +13,19 @@ QImage ReportLogo::appIcon()
     return AppAssets::image(u":/assets/icon/icon.png"_s);
 }
 
-QImage ReportLogo::choose(bool personalizarRelatorio, const QString& logoFile)
+QImage ReportLogo::choose(bool personalizarRelatorio, const QString& logoFile, QSize pixels)
 {
     if (personalizarRelatorio && !logoFile.isEmpty()) {
         // A file that is not an image (damaged, replaced) or a picture too
         // large to decode falls back to the icon.
-        const QImage logo = ImageGuard::readFile(logoFile).image;
+        const QImage logo = ImageGuard::readFileWithin(logoFile, pixels).image;
         if (!logo.isNull())
             return logo;
     }
     return appIcon();
 }
 
-QCoro::Task<QImage> ReportLogo::load(bool personalizarRelatorio)
+QCoro::Task<QImage> ReportLogo::load(bool personalizarRelatorio, QSizeF points)
 {
     QString file;
     if (personalizarRelatorio) {
@@ -31,5 +33,12 @@ QCoro::Task<QImage> ReportLogo::load(bool personalizarRelatorio)
         if (stored)
             file = *stored;
     }
-    co_return choose(personalizarRelatorio, file);
+    if (file.isEmpty())
+        co_return appIcon();
+    const QSize pixels = ReportImage::pixelsFor(points);
+    std::function<QImage()> work = [personalizarRelatorio, file, pixels] {
+        return choose(personalizarRelatorio, file, pixels);
+    };
+    const QImage logo = co_await Worker::run<QImage>(std::move(work));
+    co_return logo;
 }

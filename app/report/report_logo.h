@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <qcoro/qcorotask.h>
 
 // The logo a report carries: the user's logo when the profile customises
@@ -8,8 +9,12 @@
 // application icon.
 class ReportLogo {
 public:
-    static QCoro::Task<QImage> load(bool personalizarRelatorio);
+    // Decoded on a worker to fit a box of `points` at the reports' resolution
+    // (ReportImage::kPixelsPerInch): a large picture is never decoded whole,
+    // nor on the caller's thread.
+    static QCoro::Task<QImage> load(bool personalizarRelatorio, QSizeF points);
     static QImage appIcon();
-    // The rule itself, on a logo file already looked up (empty: none).
-    static QImage choose(bool personalizarRelatorio, const QString& logoFile);
+    // The rule itself, on a logo file already looked up (empty: none), the file
+    // decoded to fit `pixels` (invalid: whole).
+    static QImage choose(bool personalizarRelatorio, const QString& logoFile, QSize pixels = {});
 };

@@ -53,6 +53,40 @@ TEST(ImageGuard, TellsTheFormatByContentAndRefusesPicturesPastTheLimit)
     }
 }
 
+// A picture shown small is decoded at the size shown, once turned, with its
+// proportions, never enlarged; the limit still refuses what is too large.
+TEST(ImageGuard, DecodesAPictureToFitWhereItIsShown)
+{
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        QSize bounds;
+        QSize decoded;
+        Problem problem;
+    } cases[] = {
+        {"a 7000 × 3500 PNG in a 625 px square", ImageFixtures::hugePng(7000, 3500), QSize(625, 625), QSize(625, 312),
+         Problem::none},
+        {"a tall PNG", ImageFixtures::hugePng(1000, 4000), QSize(500, 500), QSize(125, 500), Problem::none},
+        {"a JPEG", ImageFixtures::picture("jpeg", QSize(1200, 800)), QSize(300, 300), QSize(300, 200), Problem::none},
+        {"a JPEG turned by its tag", ImageFixtures::turnedJpeg(QSize(800, 400)), QSize(100, 100), QSize(50, 100),
+         Problem::none},
+        {"a small PNG is not enlarged", ImageFixtures::picture("png", QSize(40, 30)), QSize(625, 625), QSize(40, 30),
+         Problem::none},
+        {"no bounds: whole", ImageFixtures::picture("png", QSize(900, 300)), QSize(), QSize(900, 300), Problem::none},
+        {"past the limit, shown small", ImageFixtures::hugePng(8000, 8000), QSize(625, 625), QSize(), Problem::tooLarge},
+        {"not a picture", "não é imagem", QSize(625, 625), QSize(), Problem::unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const ImageGuard::Picture read = ImageGuard::readWithin(&buffer, c.bounds);
+        EXPECT_EQ(read.problem, c.problem);
+        EXPECT_EQ(read.image.isNull() ? QSize() : read.image.size(), c.decoded);
+    }
+}
+
 // The report's logo: a picture too large to decode falls back to the
 // application's icon, like a file that is no picture.
 TEST(ImageGuard, ALogoTooLargeGivesTheApplicationIcon)

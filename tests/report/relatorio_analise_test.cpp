@@ -12,7 +12,9 @@
 
 #include "analise_amostra.h"
 #include "poppler.h"
+#include "support/busy_pool.h"
 #include "support/fake_platform.h"
+#include "support/image_fixtures.h"
 #include "support/shots.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
@@ -247,6 +249,7 @@ protected:
     FakePlatform platform;
     TempDatabase temp;
     TestLocale locale{u"pt"_s};
+    QTemporaryDir logos;
 
     // The sizes of the images drawn into the report's file.
     QStringList imageSizes(const QString& path)
@@ -314,6 +317,32 @@ TEST_F(RelatorioAnaliseArquivo, EachReportIsKeptUnderItsOwnNameInTheReportsFolde
     EXPECT_TRUE(plainAnalise(Poppler::text(first)).contains(u"Ana Souza"_s));
     EXPECT_TRUE(plainAnalise(Poppler::text(second)).contains(u"Bruno Reis"_s));
     EXPECT_EQ(QDir(reports).entryList(QDir::Files).size(), 2);
+}
+
+namespace {
+QCoro::Task<> keep(QCoro::Task<QImage> task, std::optional<QImage>* out) { *out = co_await std::move(task); }
+} // namespace
+
+// A logo of 7000 × 3500 pixels is decoded on a worker at the size of the
+// report's box (120 pt at 300 ppi), not whole, and the report carries it.
+TEST_F(RelatorioAnaliseArquivo, ALargeLogoIsDecodedOnAWorkerAtTheSizeOfItsBox)
+{
+    setPersonalizar(true);
+    const QString source = Poppler::store(logos, u"grande.png"_s, ImageFixtures::hugePng(7000, 3500));
+    await(ImagePickerApp::saveFile(source));
+    const QSizeF box(RelatorioAnalise::kLogoWidth, RelatorioAnalise::kLogoWidth);
+    std::optional<QImage> logo;
+    {
+        BusyPool pool;
+        QCoro::Task<> loading = keep(ReportLogo::load(true, box), &logo);
+        pumpEvents(50);
+        EXPECT_FALSE(logo) << "decoded while every worker was busy: on the calling thread";
+        pool.release();
+        ASSERT_TRUE(waitUntil([&] { return logo.has_value(); }));
+    }
+    EXPECT_EQ(logo->size(), QSize(500, 250));
+    const QString path = await(RelatorioAnalise::gerar(analiseCompleta()));
+    EXPECT_EQ(imageSizes(path), QStringList{u"500x250"_s});
 }
 
 TEST_F(RelatorioAnaliseArquivo, ALogoFileThatIsNotAnImageGivesTheIcon)

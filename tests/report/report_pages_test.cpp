@@ -25,6 +25,9 @@
 
 #include "analise_amostra.h"
 #include "kit/kit_fixture.h"
+#include "kit/snack_bar_app.h"
+#include "support/busy_pool.h"
+#include "support/image_fixtures.h"
 #include "support/shots.h"
 #include "support/temp_database.h"
 
@@ -366,6 +369,58 @@ TEST_F(ReportPagesTest, SettingsLogoPickCropCancelAndDelete)
     EXPECT_FALSE(c->profissional().personalizarRelatorio);
     EXPECT_TRUE(c->profissional().nome.isEmpty());
     EXPECT_TRUE(c->nome()->text().isEmpty());
+}
+
+// A logo of 7000 × 3500 pixels is decoded on a worker at the frame's size:
+// the page takes typing meanwhile, then shows it. A logo that cannot be read
+// shows the icon and says so.
+TEST_F(ReportPagesTest, SettingsDecodeTheLogoOnAWorker)
+{
+    QTemporaryDir dir;
+    const auto stored = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const QString large = stored(u"grande.png"_s, ImageFixtures::hugePng(7000, 3500));
+    const QString damaged = stored(u"estragada.png"_s, "não é imagem");
+    await(ImagePickerApp::saveFile(large));
+    ProfissionalApi p = ProfissionalRepository().selectById();
+    p.personalizarRelatorio = true;
+    ProfissionalRepository().insert(p);
+
+    std::optional<QString> galleryAnswer;
+    ConfigRelatorioController::Services services;
+    services.gallery = [&] { return answer(galleryAnswer); };
+    services.crop = [](QWidget*, QString) { return answer(std::nullopt); };
+    auto pool = std::make_unique<BusyPool>();
+    auto* page = push(new ConfigRelatorioPage(nullptr, services));
+    ConfigRelatorioController* c = page->controller();
+    ASSERT_TRUE(waitUntil([&] { return !c->loading(); }));
+    const auto frame = [&] { return page->content()->findChild<QLabel*>(u"configRelatorioLogo"_s); };
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(frame()->pixmap().isNull()) << "decoded while every worker was busy: on the UI thread";
+    auto* nome = page->content()->findChild<InputText*>(u"configRelatorioNome"_s);
+    ASSERT_TRUE(nome);
+    QTest::keyClicks(nome->lineEdit(), u"Ana"_s);
+    EXPECT_EQ(c->profissional().nome, u"Ana"_s);
+
+    pool.reset();
+    ASSERT_TRUE(waitUntil([&] { return !frame()->pixmap().isNull(); }));
+    const int inner = frame()->width() - 4;
+    EXPECT_EQ(frame()->pixmap().deviceIndependentSize().toSize(), QSize(inner, inner / 2));
+    EXPECT_EQ(c->profissional().nome, u"Ana"_s);
+    saveShot(window, u"config_relatorio_logo_grande.png"_s);
+
+    galleryAnswer = damaged;
+    await(c->pickImage(page));
+    ASSERT_TRUE(waitUntil([&] { return SnackBarApp::current(window) != nullptr; }));
+    EXPECT_EQ(SnackBarApp::current(window)->text(),
+              u"Não foi possível ler a logomarca salva; os relatórios usam o ícone do aplicativo."_s);
+    // The icon, square, in its place.
+    EXPECT_EQ(frame()->pixmap().deviceIndependentSize().toSize(), QSize(inner, inner));
 }
 
 TEST_F(ReportPagesTest, SettingsSaveWritesTheProfileAndCloses)

@@ -119,4 +119,16 @@ QByteArray gif(QSize size)
     return out;
 }
 
+QByteArray turnedJpeg(QSize size)
+{
+    QByteArray jpeg = picture("jpeg", size);
+    // An APP1 segment right after the start marker: "Exif", a big-endian TIFF
+    // header and one IFD entry, Orientation (0x0112) = 6.
+    const QByteArray payload = QByteArray("Exif\0\0MM\0\x2a\0\0\0\x08", 14) + QByteArray("\0\x01", 2) +
+                               QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12) + QByteArray(4, '\0');
+    const int length = int(payload.size()) + 2;
+    jpeg.insert(2, QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xFF) + payload);
+    return jpeg;
+}
+
 } // namespace ImageFixtures

@@ -22,4 +22,8 @@ QByteArray picture(const char* format, QSize size = QSize(16, 12), QColor colour
 // A GIF of one colour (Qt reads GIF but does not write it).
 QByteArray gif(QSize size = QSize(16, 12));
 
+// A JPEG stored at `size` whose orientation tag says to turn it a quarter
+// clockwise: shown with width and height swapped.
+QByteArray turnedJpeg(QSize size);
+
 } // namespace ImageFixtures

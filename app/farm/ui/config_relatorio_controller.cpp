@@ -66,8 +66,10 @@ QCoro::Task<> ConfigRelatorioController::getLogomarca()
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao ler logomarca"_s);
     }
-    if (self)
+    if (self) {
         m_logomarca = logo;
+        ++m_logoRevision;
+    }
 }
 
 QCoro::Task<> ConfigRelatorioController::getProfissional()
@@ -111,6 +113,8 @@ QCoro::Task<> ConfigRelatorioController::pickImage(QWidget* context)
     }
     if (!self)
         co_return;
+    // Even a failed pick may have replaced the file.
+    ++m_logoRevision;
     if (failed && where)
         SnackBarApp::show(where, textsOf(where).configRelatorioErroLogomarca(), Status::error);
     emit changed();
@@ -130,6 +134,7 @@ QCoro::Task<> ConfigRelatorioController::deleteImage(QWidget* context)
     if (!self)
         co_return;
     m_logomarca.reset();
+    ++m_logoRevision;
     emit changed();
     co_await initController();
 }

@@ -34,6 +34,9 @@ public:
     const ProfissionalApi& profissional() const { return m_profissional; }
     // The stored logo file, when there is one.
     const std::optional<QString>& logomarca() const { return m_logomarca; }
+    // Changes each time the logo is looked up again, picked or deleted: the
+    // file keeps its name when a new logo replaces it.
+    int logoRevision() const { return m_logoRevision; }
 
     TextEditingController* nome() const { return m_nome; }
     TextEditingController* formacao() const { return m_formacao; }
@@ -68,6 +71,7 @@ private:
     Services m_services;
     ProfissionalApi m_profissional;
     std::optional<QString> m_logomarca;
+    int m_logoRevision = 0;
     TextEditingController* m_nome;
     TextEditingController* m_formacao;
     TextEditingController* m_registro;

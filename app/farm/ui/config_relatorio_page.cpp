@@ -1,8 +1,9 @@
 #include "farm/ui/config_relatorio_page.h"
 
-#include "common/image_guard.h"
-
+#include "common/app_exception_logger.h"
 #include "common/async.h"
+#include "common/image_guard.h"
+#include "common/worker.h"
 #include "common/ui/nav.h"
 #include "farm/profissional_api.h"
 #include "farm/ui/config_relatorio_check.h"
@@ -95,6 +96,7 @@ void ConfigRelatorioPage::rebuild()
         m_content->hide();
         m_content->deleteLater();
     }
+    m_logoFrame = nullptr;
     if (!m_controller->loading() && !m_watched) {
         // Its state is the loaded profile; the logo is written when chosen.
         m_watched = true;
@@ -224,19 +226,62 @@ QWidget* ConfigRelatorioPage::buildLogo(QWidget* parent)
     const int side = std::min(250, int(KitMetrics::windowSize(this).width() * 0.75));
     auto* frame = new LogoFrame([this] { Async::start(m_controller->pickImage(this)); }, parent);
     frame->setFixedSize(side, side);
-    QImage image;
-    if (m_controller->logomarca()) {
-        // Read afresh: the file keeps its name when a new logo replaces it.
-        image = ImageGuard::readFile(*m_controller->logomarca()).image;
+    m_logoFrame = frame;
+    if (!m_controller->logomarca()) {
+        // A decode still running is of a logo now gone.
+        m_decoding.reset();
+        showLogo(ReportLogo::appIcon());
+        return frame;
     }
-    if (image.isNull())
-        image = ReportLogo::appIcon();
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(image.scaled(QSize(side - 4, side - 4) * ratio, Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
-    frame->setPixmap(pixmap);
+    // Read afresh when the logo changed: the file keeps its name when a new
+    // logo replaces it.
+    const LogoKey key{*m_controller->logomarca(), m_controller->logoRevision(),
+                      QSize(side - 4, side - 4) * devicePixelRatioF()};
+    if (m_preview && m_preview->key == key) {
+        showLogo(m_preview->image.isNull() ? ReportLogo::appIcon() : m_preview->image);
+    } else if (m_decoding != key) {
+        m_decoding = key;
+        Async::start(decodeLogo(key));
+    }
     return frame;
+}
+
+QCoro::Task<> ConfigRelatorioPage::decodeLogo(LogoKey key)
+{
+    QPointer<ConfigRelatorioPage> self(this);
+    const QString file = key.file;
+    const QSize pixels = key.pixels;
+    std::function<QImage()> work = [file, pixels] { return ImageGuard::readFileWithin(file, pixels).image; };
+    QImage image;
+    try {
+        image = co_await Worker::run<QImage>(std::move(work));
+    } catch (...) {
+        AppExceptionLogger::logError(std::current_exception(), u"Erro ao ler logomarca"_s);
+    }
+    // Gone, or a newer logo asked for meanwhile.
+    if (!self || m_decoding != key)
+        co_return;
+    m_decoding.reset();
+    m_preview = LogoPreview{key, image};
+    if (image.isNull()) {
+        // Reports fall back to the icon too; say so rather than show it silently.
+        SnackBarApp::show(this, textsOf(this).configRelatorioLogoIlegivel(), Status::error);
+        showLogo(ReportLogo::appIcon());
+    } else {
+        showLogo(image);
+    }
+}
+
+void ConfigRelatorioPage::showLogo(const QImage& image)
+{
+    if (!m_logoFrame)
+        return;
+    const int inner = m_logoFrame->width() - 4;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(QSize(inner, inner) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    m_logoFrame->setPixmap(pixmap);
 }
 
 QCoro::Task<> ConfigRelatorioPage::save()

@@ -198,7 +198,7 @@ QByteArray PdfAdubacaoPastagemAcre::desenhar(const AnaliseApi& a, const Adubacao
         lineHeader(texts.relatorioAreaCampoLabel(), duasFixas(a.campo ? a.campo->area : std::nullopt) + u"ha"_s), 4, {}});
     cabecalho.append(ReportRow::make(campo));
     cabecalho.append(lineHeader(texts.relatorioAreaAnalisadaLabel(), duasFixas(a.area) + u"ha"_s));
-    doc.add(withLogo(ReportColumn::make(cabecalho), logo));
+    doc.add(withLogo(cabecalho, logo));
 
     // The professional: the name only, and only in a customised report.
     doc.add(ReportSpace::make(10));

@@ -5,7 +5,6 @@
 #include "farm/profissional_api.h"
 #include "l10n/localizations.h"
 #include "report/professional_block.h"
-#include "report/report_column.h"
 #include "report/report_document.h"
 #include "report/report_metadata.h"
 #include "report/report_space.h"
@@ -36,7 +35,7 @@ void cabecalho(ReportDocument& doc, const AdubacaoApi& a, const ProfissionalApi&
     column.append(ReportText::make(CatalogLabelHelper::tipoAdubacaoLabel(texts, a.tipoAdubacao), ReportTextStyle::of(12)));
     if (espacoAbaixo > 0)
         column.append(ReportSpace::make(espacoAbaixo));
-    doc.add(RecommendationBlocks::withLogo(ReportColumn::make(column), logo));
+    doc.add(RecommendationBlocks::withLogo(column, logo));
 }
 
 void aviso(ReportDocument& doc, const ProfissionalApi& profissional, const RecommendationBlocks::WarningStyle& style,

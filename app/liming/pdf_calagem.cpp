@@ -110,7 +110,7 @@ QByteArray PdfCalagem::desenhar(const Entrada& e, const ProfissionalApi& profiss
     doc.setTitle(texts.relatorioCalagemTitulo());
     doc.setAuthor(QString::fromLatin1(ReportMetadata::kAuthor));
 
-    // Page 1: the heading under the logo.
+    // Page 1: the heading, wrapping beside the logo.
     const std::optional<ProprietarioApi> dono = a.propriedade ? a.propriedade->proprietario : std::nullopt;
     const QString data = a.data.isValid() ? DateTimeFormat::toFormatddMMyyyy(a.data, locale) : QString();
     QList<ReportBlockPtr> cabecalho;
@@ -132,7 +132,7 @@ QByteArray PdfCalagem::desenhar(const Entrada& e, const ProfissionalApi& profiss
     cabecalho.append(texto(texts.relatorioMetodo(), 12, true));
     cabecalho.append(texto(e.metodo, 12));
     cabecalho.append(ReportSpace::make(5));
-    doc.add(withLogo(ReportColumn::make(cabecalho), logo));
+    doc.add(withLogo(cabecalho, logo));
     doc.add(ReportRule::make(1, ReportColors::black));
     doc.add(ReportSpace::make(10));
 

@@ -3,12 +3,12 @@
 #include "common/date_time_format.h"
 #include "common/int_format.h"
 #include "l10n/localizations.h"
+#include "report/report_aside.h"
 #include "report/report_blocks.h"
 #include "report/report_box.h"
 #include "report/report_colors.h"
 #include "report/report_column.h"
 #include "report/report_image.h"
-#include "report/report_layers.h"
 #include "report/report_row.h"
 #include "report/report_space.h"
 #include "report/report_text.h"
@@ -69,13 +69,10 @@ ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, con
     return ReportColumn::make(column);
 }
 
-ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo)
+ReportBlockPtr withLogo(QList<ReportBlockPtr> heading, const QImage& logo)
 {
-    QList<ReportLayers::Layer> layers;
-    layers.append(ReportLayers::Layer{ReportImage::make(logo, kLogoSide, kLogoSide, ReportImage::Fit::fill),
-                                      Qt::AlignTop | Qt::AlignRight});
-    layers.append(ReportLayers::Layer{std::move(column), {}});
-    return ReportLayers::make(layers);
+    return ReportAside::make(std::move(heading), ReportImage::make(logo, kLogoSide, kLogoSide, ReportImage::Fit::fill),
+                             kLogoGap);
 }
 
 bool showsWarning(const ReportProfessional& p) { return p.exibirAviso || !p.personalizarRelatorio; }

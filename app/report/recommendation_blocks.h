@@ -38,10 +38,12 @@ QString serie(std::optional<qint64> id);
 // and "Data" (4 parts) line, 10 pt.
 ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, const QDateTime& date,
                              const AppLocalizations& texts);
-// The side of the logo's square, in points.
+// The side of the logo's square, in points, and the gap left of it.
 inline constexpr double kLogoSide = 150;
-// The heading column with the logo as a kLogoSide square in the top-right corner.
-ReportBlockPtr withLogo(ReportBlockPtr column, const QImage& logo);
+inline constexpr double kLogoGap = 10;
+// The heading's blocks one under the other with the logo as a kLogoSide
+// square in the top-right corner; those beside it wrap left of it.
+ReportBlockPtr withLogo(QList<ReportBlockPtr> heading, const QImage& logo);
 
 // Whether a report carries the warning: when the profile asks for it, or the
 // reports are not customised.

@@ -1,8 +1,10 @@
 #include "report/pdf_finish.h"
+#include "report/report_aside.h"
 #include "report/report_blocks.h"
 #include "report/report_colors.h"
 #include "report/report_document.h"
 #include "report/report_gradient.h"
+#include "report/report_image.h"
 #include "report/report_output.h"
 #include "report/report_space.h"
 #include "report/report_table.h"
@@ -12,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -80,6 +84,46 @@ TEST(ReportKit, TableBreaksBetweenRowsAndRepeatsItsHeaderWithPageNumbers)
     for (int i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], i + 1);
     EXPECT_TRUE(Poppler::text(path, pages).contains(u"Fim do relatório."_s));
+}
+
+// A block in the corner: the blocks that start beside it are laid out in the
+// width left of it, less the gap, and wrap there; a block that starts below it
+// takes the whole width.
+TEST(ReportKit, BlocksBesideTheCornerBlockWrapLeftOfIt)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter device(&buffer);
+    device.setResolution(72);
+    const QString longo = u"Proprietário: Maria Aparecida Fernandes de Albuquerque Cavalcanti"_s;
+    const auto text = [&] { return ReportText::make(longo, ReportTextStyle::of(12)); };
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    const double width = 480;
+    const auto aside = ReportAside::make({ReportText::make(u"TÍTULO"_s, ReportTextStyle::of(15, true)), text(),
+                                          ReportSpace::make(100), text()},
+                                         ReportImage::make(logo, 150, 150), 10);
+    const ReportAside::Layout l = aside->layout(width, &device);
+    EXPECT_EQ(l.corner, QRectF(width - 150, 0, 150, 150));
+    ASSERT_EQ(l.blocks.size(), 4);
+    for (int i : {0, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(l.blocks[i].top(), l.corner.bottom());
+        EXPECT_DOUBLE_EQ(l.blocks[i].width(), width - 150 - 10);
+        EXPECT_FALSE(l.blocks[i].intersects(l.corner));
+    }
+    // The text, one line at the whole width, wraps beside the corner.
+    EXPECT_GT(l.blocks[1].height(), text()->heightFor(width, &device));
+    EXPECT_DOUBLE_EQ(l.blocks[3].height(), text()->heightFor(width, &device));
+    EXPECT_DOUBLE_EQ(l.blocks[1].height(), text()->heightFor(width - 160, &device));
+    // The last starts below the corner and takes the whole width.
+    EXPECT_GE(l.blocks[3].top(), l.corner.bottom());
+    EXPECT_DOUBLE_EQ(l.blocks[3].width(), width);
+    EXPECT_DOUBLE_EQ(l.height, l.blocks[3].bottom());
+    EXPECT_DOUBLE_EQ(aside->heightFor(width, &device), l.height);
+    // Shorter than the corner block: as tall as it.
+    const auto curto = ReportAside::make({ReportText::make(u"TÍTULO"_s)}, ReportImage::make(logo, 150, 150), 10);
+    EXPECT_DOUBLE_EQ(curto->heightFor(width, &device), 150);
 }
 
 TEST(ReportKit, MetadataPageSizeAndEmbeddedFonts)

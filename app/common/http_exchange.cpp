@@ -4,6 +4,7 @@
 #include "common/redirect_guard.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QSslConfiguration>
 #include <qcoro/qcorosignal.h>
 
@@ -25,10 +26,29 @@ bool isStatusError(QNetworkReply::NetworkError error)
            error == QNetworkReply::ProtocolInvalidOperationError;
 }
 
+// Qt reads a plain HTTP connection without a socket buffer when no proxy is
+// involved, and then takes a chunk announced as huge for as long as the
+// server keeps bytes coming, past any read buffer and out of the exchange's
+// sight. Sent "through the application's proxy" (a direct connection unless
+// one is configured, as before) the connection is read through a buffered
+// socket, a little at a time, whatever the framing. Every other request gets
+// the proxies it would have had without this factory.
+class BoundedPlainHttp : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        if (query.url().scheme().compare(u"http"_s, Qt::CaseInsensitive) == 0)
+            return {QNetworkProxy(QNetworkProxy::DefaultProxy)};
+        return QNetworkProxyFactory::proxyForQuery(query);
+    }
+};
+
 } // namespace
 
 HttpExchange::HttpExchange(QNetworkAccessManager* client, QObject* parent) : QObject(parent), m_client(client)
 {
+    if (!dynamic_cast<BoundedPlainHttp*>(m_client->proxyFactory()))
+        m_client->setProxyFactory(new BoundedPlainHttp);
     m_phaseTimer.setSingleShot(true);
     connect(&m_phaseTimer, &QTimer::timeout, this, &HttpExchange::expire);
     m_deadline.setSingleShot(true);

@@ -54,7 +54,8 @@ struct HttpLimits {
 //   within the first address's origin, each request sent once;
 // - the limits above, watched as the bytes arrive: Qt holds at most a small
 //   read buffer of the reply, so memory stays near the body's cap whatever
-//   the server sends;
+//   the server sends and however it frames it (for plain HTTP this takes a
+//   proxy factory on the client, set by the first exchange);
 // - a body shorter than its announced length is a failure.
 // The body of a final 2xx answer goes to the sink when one is set (a file),
 // else into outcome().body; the body of any other answer is not wanted when

@@ -1,7 +1,8 @@
 // Every web client of the application against hostile servers: a body that
-// never ends, an announced length far past the cap, a drip of bytes, a body
-// cut short. Each client must end with a failure, within its deadline, having
-// taken little more than its cap. The servers run in a thread of their own,
+// never ends, an announced length far past the cap, the same two in chunked
+// framing (endless chunks, one chunk of an impossible size), a drip of bytes,
+// a body cut short. Each client must end with a failure, within its deadline,
+// having taken little more than its cap. The servers run in a thread of their own,
 // so they send as fast as the client lets them, as a real one would.
 
 #include "common/api.h"
@@ -25,6 +26,8 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -155,6 +158,15 @@ TEST_F(WebClientsTest, EveryClientEndsWithinItsCapAndDeadline)
     endless.body = "%PDF-";
     Reply announced = endless;
     announced.announced = 2LL * 1024 * MiB;
+    Reply chunks = endless;
+    chunks.chunked = true;
+    Reply hugeChunk = chunks;
+    hugeChunk.chunkAnnounced = std::numeric_limits<qint64>::max(); // 7fffffffffffffff
+    // Written as fast as the connection takes it (a reader that takes the
+    // chunk whole then never finds the connection empty), and cut well past
+    // every cap.
+    hugeChunk.flood = true;
+    hugeChunk.dropAfter = 192 * MiB;
     Reply drip;
     drip.body = QByteArray(100000, 'x');
     drip.pieceSize = 1;
@@ -171,6 +183,8 @@ TEST_F(WebClientsTest, EveryClientEndsWithinItsCapAndDeadline)
     } cases[] = {
         {"a body that never ends", endless, [](qint64 cap) { return cap + kInFlight; }},
         {"an announced length of 2 GiB", announced, [](qint64) { return kInFlight; }},
+        {"chunks that never end", chunks, [](qint64 cap) { return cap + kInFlight; }},
+        {"one chunk announced as 7fffffffffffffff bytes", hugeChunk, [](qint64 cap) { return cap + kInFlight; }},
         {"a drip of one byte at a time", drip, [](qint64) { return qint64(4096); }},
         {"a body shorter than its length", cut, [](qint64) { return qint64(8192); }},
     };
@@ -245,6 +259,35 @@ TEST_F(WebClientsTest, ARedirectToAGetLeavesTheBodyBehind)
         EXPECT_EQ(server.lastRequest("/login").method, "POST");
         EXPECT_EQ(server.lastRequest("/entrar").method, "GET");
         EXPECT_TRUE(server.lastRequest("/entrar").body.isEmpty());
+    }
+}
+
+// A whole body arrives whole however it is framed: by its length, by the end
+// of the connection, in chunks.
+TEST_F(WebClientsTest, AWholeBodyArrivesWhateverItsFraming)
+{
+    Reply byLength;
+    byLength.body = QByteArray("0123456789abcdef").repeated(20000);
+    Reply untilClosed = byLength;
+    untilClosed.length = Reply::Length::Missing;
+    Reply chunked = byLength;
+    chunked.chunked = true;
+    chunked.pieceSize = 7000;
+    const struct {
+        const char* name;
+        Reply reply;
+    } cases[] = {{"Content-Length", byLength}, {"no length", untilClosed}, {"chunked", chunked}};
+    QNetworkAccessManager client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreadedHttpServer server;
+        server.route("/file", c.reply);
+        ASSERT_TRUE(server.start());
+        HttpExchange exchange(&client);
+        exchange.start(QNetworkRequest(server.url(u"/file"_s)), "GET", std::nullopt, HttpLimits());
+        const HttpExchange::Outcome outcome = await(exchange.result());
+        EXPECT_TRUE(outcome.ok()) << outcome.description.toStdString();
+        EXPECT_EQ(outcome.body, c.reply.body);
     }
 }
 

@@ -21,6 +21,8 @@ struct LocalHttpServer::Transfer {
     qint64 sent = 0;
     bool answered = false;
     bool waiting = false;
+    bool ended = false;
+    bool flooding = false;
 };
 
 LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent), m_server(std::make_unique<QTcpServer>()) {}
@@ -156,7 +158,9 @@ void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
-    if (reply.announced >= 0)
+    if (reply.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (reply.announced >= 0)
         head += "Content-Length: " + QByteArray::number(reply.announced) + "\r\n";
     else if (reply.endless)
         ; // no length: the body simply never ends
@@ -165,6 +169,8 @@ void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
     else if (reply.length == Reply::Length::Longer)
         head += "Content-Length: " + QByteArray::number(transfer->size + 1000) + "\r\n";
     head += "Connection: close\r\n\r\n";
+    if (reply.chunked && reply.chunkAnnounced >= 0)
+        head += QByteArray::number(reply.chunkAnnounced, 16) + "\r\n";
     transfer->reply = std::move(reply);
     socket->write(head);
     pump(socket);
@@ -173,30 +179,30 @@ void LocalHttpServer::respond(QTcpSocket* socket, const QByteArray& path)
 void LocalHttpServer::pump(QTcpSocket* socket)
 {
     auto transfer = m_transfers.value(socket);
-    if (!transfer || !transfer->answered || transfer->waiting)
+    if (!transfer || !transfer->answered || transfer->waiting || transfer->flooding)
         return;
     const Reply& reply = transfer->reply;
     const qint64 limit = reply.dropAfter >= 0 ? qMin(transfer->size, reply.dropAfter) : transfer->size;
+    if (reply.flood && !transfer->ended) {
+        flood(socket, transfer, limit);
+        return;
+    }
     // A few pieces in the socket's buffer at a time, never the whole body.
     while (socket->bytesToWrite() < 4 * reply.pieceSize) {
         if (transfer->sent >= limit) {
+            // The last chunk, unless the body is cut.
+            if (reply.chunked && reply.chunkAnnounced < 0 && reply.dropAfter < 0 && !transfer->ended)
+                socket->write("0\r\n\r\n");
+            transfer->ended = true;
             socket->disconnectFromHost();
             return;
         }
-        const qint64 n = qMin(reply.pieceSize, limit - transfer->sent);
-        QByteArray piece;
-        if (transfer->file)
-            piece = transfer->file->read(n);
-        else if (reply.endless)
-            piece = reply.body.repeated(n / reply.body.size() + 1).left(n);
-        else
-            piece = reply.body.mid(transfer->sent, n);
-        if (piece.isEmpty()) {
+        const QByteArray next = piece(*transfer, qMin(reply.pieceSize, limit - transfer->sent));
+        if (next.isEmpty()) {
             socket->abort();
             return;
         }
-        socket->write(piece);
-        transfer->sent += piece.size();
+        socket->write(next);
         if (reply.pauseMs > 0) {
             transfer->waiting = true;
             QPointer<QTcpSocket> guard(socket);
@@ -208,6 +214,44 @@ void LocalHttpServer::pump(QTcpSocket* socket)
             return;
         }
     }
+}
+
+// The next piece of the body, framed as a chunk of its own where asked.
+QByteArray LocalHttpServer::piece(Transfer& transfer, qint64 n) const
+{
+    const Reply& reply = transfer.reply;
+    QByteArray piece;
+    if (transfer.file)
+        piece = transfer.file->read(n);
+    else if (reply.endless)
+        piece = reply.body.repeated(n / reply.body.size() + 1).left(n);
+    else
+        piece = reply.body.mid(transfer.sent, n);
+    transfer.sent += piece.size();
+    if (!piece.isEmpty() && reply.chunked && reply.chunkAnnounced < 0)
+        piece = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    return piece;
+}
+
+void LocalHttpServer::flood(QTcpSocket* socket, const std::shared_ptr<Transfer>& transfer, qint64 limit)
+{
+    const Reply& reply = transfer->reply;
+    transfer->flooding = true;
+    while (transfer->sent < limit && socket->state() == QAbstractSocket::ConnectedState) {
+        socket->write(piece(*transfer, qMin(reply.pieceSize, limit - transfer->sent)));
+        // Waits for the connection alone; a reader that stops reading for
+        // long ends the flood, and the event loop takes over again.
+        bool moving = true;
+        while (moving && socket->bytesToWrite() > 4 * reply.pieceSize)
+            moving = socket->waitForBytesWritten(2000);
+        if (!moving)
+            break;
+    }
+    transfer->flooding = false;
+    if (transfer->sent >= limit)
+        transfer->ended = true;
+    if (socket->state() == QAbstractSocket::ConnectedState && transfer->ended)
+        socket->disconnectFromHost();
 }
 
 int LocalHttpServer::totalRequests() const

@@ -17,7 +17,9 @@ class QTcpSocket;
 // Each path answers a scripted reply: any status and headers (a redirect's
 // Location), a body from memory or streamed from a file, the Content-Length
 // announced, left out, larger than the body or any length at all, a body that
-// stops after some bytes, one sent slowly (a drip), or one that never ends.
+// stops after some bytes, one sent slowly (a drip), or one that never ends;
+// with chunked framing, each piece a chunk of its own or a single chunk of any
+// announced size.
 // Unknown paths answer 404. Every answer closes its connection. A server runs
 // in the thread that creates it; ThreadedHttpServer gives it a thread of its
 // own, so that it keeps sending while the client's thread is busy.
@@ -35,6 +37,15 @@ public:
         qint64 pieceSize = 64 * 1024;
         bool endless = false;      // `body` (or "x") repeated for ever
         qint64 announced = -1;     // a Content-Length of this value, whatever is sent
+        // Chunked framing instead of a length: each piece of the body its own
+        // chunk, or, when `chunkAnnounced` is set, one chunk of that size
+        // (whatever is sent) followed by the body as it is.
+        bool chunked = false;
+        qint64 chunkAnnounced = -1;
+        // The body written in a tight loop that waits only for the connection,
+        // never for the event loop, so that a reader never finds it empty.
+        // Up to `dropAfter` bytes when set.
+        bool flood = false;
     };
 
     explicit LocalHttpServer(QObject* parent = nullptr);
@@ -77,6 +88,8 @@ private:
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const QByteArray& path);
     void pump(QTcpSocket* socket);
+    QByteArray piece(Transfer& transfer, qint64 n) const;
+    void flood(QTcpSocket* socket, const std::shared_ptr<Transfer>& transfer, qint64 limit);
 
     std::unique_ptr<QTcpServer> m_server;
     quint16 m_port = 0;

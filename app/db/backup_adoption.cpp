@@ -97,6 +97,27 @@ void checkShape(Database& db, const QList<Table>& tables)
     }
 }
 
+// The records read every column of these tables as text or a number (an
+// integer, a real, a date written as text); no version of the application
+// ever stored a blob in them. A value the column's type converts (the text
+// "7" in a REAL column) is converted by the copy and reads as usual.
+void checkReadable(Database& db, const Table& table, const QString& columns)
+{
+    QStringList kinds;
+    for (const QString& column : table.columns)
+        kinds << u"typeof(%1)"_s.arg(quoteIdentifier(column));
+    const QList<QVariantMap> rows = db.query(u"SELECT %1 FROM main.%2 WHERE 'blob' IN (%3) LIMIT 1"_s.arg(
+        columns, quoteIdentifier(table.name), kinds.join(u", "_s)));
+    if (rows.isEmpty())
+        return;
+    QString column;
+    for (const QString& name : table.columns)
+        if (column.isEmpty() && rows.first().value(name).metaType().id() == QMetaType::QByteArray)
+            column = name;
+    refuse(u"the table %1 holds a value the application cannot read: binary data in its column %2"_s.arg(table.name,
+                                                                                                         column));
+}
+
 void copyRows(Database& db, const QList<Table>& tables)
 {
     db.exec(u"BEGIN"_s);
@@ -113,6 +134,7 @@ void copyRows(Database& db, const QList<Table>& tables)
                 throw;
             refuse(u"the rows of %1 break the application's rules: %2"_s.arg(table.name, e.message()));
         }
+        checkReadable(db, table, columns);
     }
     db.exec(u"COMMIT"_s);
 }

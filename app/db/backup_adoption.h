@@ -16,7 +16,8 @@ namespace BackupAdoption {
 // the current one. Throws BackupError:
 //  - BancoInvalido: not a database of this application (no version, a table
 //    missing, a table that is a view or virtual, a column missing or computed),
-//    a damaged file, or rows that break the application's own rules;
+//    a damaged file, rows that break the application's own rules, or a value
+//    its records cannot read (binary data, where they read text or a number);
 //  - VersaoMaisNova: written by a newer version of the application.
 // On failure `target` is removed.
 int adopt(const QString& source, const QString& target);

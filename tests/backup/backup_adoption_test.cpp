@@ -163,6 +163,8 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
     struct Case {
         Crafted crafted;
         BackupError::Reason reason;
+        // The table the refusal names, where it names one.
+        const char* table = nullptr;
     };
     const Case cases[] = {
         {{"table missing its columns",
@@ -199,6 +201,16 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
          BackupError::Reason::BancoInvalido},
         {{"schema version newer than the application's", [](Database& db) { db.setUserVersion(99); }},
          BackupError::Reason::VersaoMaisNova},
+        // One row no record can read would otherwise empty its whole list.
+        {{"binary data in an owner's name",
+          [](Database& db) { db.exec(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('b-2', X'00ff41')"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_proprietario"},
+        {{"binary data in an analysis' pH",
+          [](Database& db) { db.exec(u"INSERT INTO tb_analise (uuid, pH) VALUES ('a-1', X'3635')"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_analise"},
+        {{"binary data in a gypsum record's clay content",
+          [](Database& db) { db.exec(u"INSERT INTO tb_gessagem (uuid, teorArgila) VALUES ('g-1', zeroblob(4))"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_gessagem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crafted.name);
@@ -208,11 +220,58 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
             ADD_FAILURE() << "accepted";
         } catch (const BackupError& e) {
             EXPECT_EQ(int(e.reason()), int(c.reason)) << e.message().toStdString();
+            if (c.table)
+                EXPECT_TRUE(e.message().contains(QLatin1String(c.table))) << e.message().toStdString();
         }
         ASSERT_TRUE(DatabaseManager::instance().isOpen());
         EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Atual"_s});
         DatabaseManager::instance().closeDatabase();
         EXPECT_TRUE(readFile(m_temp->path()) == m_before);
         EXPECT_EQ(folderEntries(m_temp->folder()), QStringList{u"glebora.db"_s});
+    }
+}
+
+// A backup of an earlier version may hold a number as text in a column the
+// application declares a number (or the other way round): the column's type
+// converts it on the way in, and the records read it as usual.
+TEST_F(BackupAdoptionTest, ValuesTheColumnsTypeConvertsAreAccepted)
+{
+    struct Case {
+        Crafted crafted;
+        QString query;
+        QVariantMap expected;
+    };
+    const Case cases[] = {
+        {{"whole number as text in a REAL column",
+          [](Database& db) {
+              recreate(db, u"tb_gessagem"_s,
+                       createText(db, u"tb_gessagem"_s).replace(u"teorArgila REAL"_s, u"teorArgila TEXT"_s));
+              db.exec(u"INSERT INTO tb_gessagem (uuid, teorArgila) VALUES ('g-1', '35')"_s);
+          }},
+         u"SELECT typeof(teorArgila) AS kind, teorArgila AS value FROM tb_gessagem"_s,
+         {{u"kind"_s, u"real"_s}, {u"value"_s, 35.0}}},
+        {{"decimal as text in a NUMBER column",
+          [](Database& db) {
+              recreate(db, u"tb_analise"_s, createText(db, u"tb_analise"_s).replace(u"pH NUMBER"_s, u"pH TEXT"_s));
+              db.exec(u"INSERT INTO tb_analise (uuid, pH) VALUES ('a-1', '6.5')"_s);
+          }},
+         u"SELECT typeof(pH) AS kind, pH AS value FROM tb_analise"_s,
+         {{u"kind"_s, u"real"_s}, {u"value"_s, 6.5}}},
+        {{"number in a TEXT column",
+          [](Database& db) {
+              recreate(db, u"tb_solicitante"_s,
+                       createText(db, u"tb_solicitante"_s).replace(u"nome TEXT"_s, u"nome INTEGER"_s));
+              db.exec(u"INSERT INTO tb_solicitante (uuid, nome) VALUES ('s-1', 1234)"_s);
+          }},
+         u"SELECT typeof(nome) AS kind, nome AS value FROM tb_solicitante WHERE uuid = 's-1'"_s,
+         {{u"kind"_s, u"text"_s}, {u"value"_s, u"1234"_s}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crafted.name);
+        ASSERT_NO_THROW(importOver(craftedBackup(m_files.path(), c.crafted)));
+        Database& db = DatabaseManager::instance().connection();
+        EXPECT_EQ(db.query(c.query), QList<QVariantMap>{c.expected});
+        EXPECT_EQ(userOwners(db), QStringList{u"Do backup"_s});
+        DatabaseManager::instance().closeDatabase();
     }
 }

@@ -68,11 +68,8 @@ const QString kEmOrdem = u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, i
 
 QList<CalibracaoPtr> alone(const QList<QVariantMap>& rows)
 {
-    QList<CalibracaoPtr> calibracoes;
-    calibracoes.reserve(rows.size());
-    for (const QVariantMap& row : rows)
-        calibracoes.append(std::make_shared<Calibracao>(Calibracao::fromMap(row)));
-    return calibracoes;
+    return RecordRows::readAll(
+        rows, [](const QVariantMap& row) { return std::make_shared<Calibracao>(Calibracao::fromMap(row)); });
 }
 
 // The calibrations of these rows, each with its collections and readings,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/sql_service.h"
+#include "db/record_rows.h"
 
 #include <QList>
 #include <QString>
@@ -24,10 +25,8 @@ public:
     // Every row in storage order (ascending id).
     QList<Record> selectApi() const
     {
-        QList<Record> lista;
-        for (const QVariantMap& row : SqlService::select(QStringLiteral("SELECT * FROM ") + Record::tabela()))
-            lista.append(Record::fromMap(row));
-        return lista;
+        return RecordRows::readAll(SqlService::select(QStringLiteral("SELECT * FROM ") + Record::tabela()),
+                                   &Record::fromMap);
     }
 
     // True when a row was removed; a record never saved removes nothing.

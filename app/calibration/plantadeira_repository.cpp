@@ -3,6 +3,7 @@
 #include "calibration/engrenagem_repository.h"
 #include "db/write_transaction.h"
 #include "db/sql_service.h"
+#include "db/record_rows.h"
 
 #include <QHash>
 
@@ -24,9 +25,8 @@ QHash<qint64, QList<int>> gears(const QString& table, const QString& column, con
 
 QList<PlantadeiraApi> load(const QString& where, const QVariantList& args)
 {
-    QList<PlantadeiraApi> list;
-    for (const QVariantMap& row : SqlService::select(u"SELECT * FROM tb_plantadeira %1 ORDER BY id"_s.arg(where), args))
-        list.append(PlantadeiraApi::fromMap(row));
+    QList<PlantadeiraApi> list = RecordRows::readAll(
+        SqlService::select(u"SELECT * FROM tb_plantadeira %1 ORDER BY id"_s.arg(where), args), &PlantadeiraApi::fromMap);
     if (list.isEmpty())
         return list;
     const QString gearWhere = where.isEmpty() ? QString() : u"WHERE id_plantadeira = ?"_s;

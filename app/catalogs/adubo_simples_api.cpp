@@ -4,6 +4,7 @@
 #include "common/record_format.h"
 #include "common/record_values.h"
 #include "db/default_data_i18n_helper.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -25,7 +26,12 @@ AduboSimplesApi AduboSimplesApi::fromColumns(const QVariantMap& row)
     return a;
 }
 
-AduboSimplesApi AduboSimplesApi::fromMap(const QVariantMap& row) { return AduboSimplesRepository().fromRows({row}).first(); }
+AduboSimplesApi AduboSimplesApi::fromMap(const QVariantMap& row)
+{
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
+    return AduboSimplesRepository().fromRows({row}).first();
+}
 
 QVariantMap AduboSimplesApi::toMap() const
 {

@@ -2,6 +2,7 @@
 
 #include "catalogs/cultura_exportacao_repository.h"
 #include "common/record_values.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -45,6 +46,8 @@ CulturaExportacaoApi CulturaExportacaoApi::fromColumns(const QVariantMap& row)
 
 CulturaExportacaoApi CulturaExportacaoApi::fromMap(const QVariantMap& row)
 {
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
     return CulturaExportacaoRepository().fromRows({row}).first();
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogs/cultura_tabela_interpretacao_repository.h"
 #include "common/record_values.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -21,6 +22,8 @@ CulturaTabelaInterpretacaoApi CulturaTabelaInterpretacaoApi::fromMapSimplificado
 
 CulturaTabelaInterpretacaoApi CulturaTabelaInterpretacaoApi::fromMap(const QVariantMap& row)
 {
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
     return CulturaTabelaInterpretacaoRepository().fromRows({row}).first();
 }
 

@@ -10,6 +10,8 @@
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,10 +72,15 @@ QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::fromR
     QList<CulturaTabelaInterpretacaoApi> list = fromRowsSimplificado(rows);
     // A row without its own id would match every crop table of the crop: it
     // gets no nutrient tables.
-    QList<NutrienteTabelaInterpretacaoRepository::Owner> owners;
+    // Each record with the crop its own row names (a row that could not be
+    // read is not in the list, so records and rows are matched by id).
+    QHash<qint64, qsizetype> rowOf;
     for (qsizetype i = 0; i < rows.size(); ++i)
-        if (list[i].id)
-            owners.append({*list[i].id, RecordValues::readInt(rows[i], u"id_cultura"_s)});
+        rowOf.insert(rows[i].value(u"id"_s).toLongLong(), i);
+    QList<NutrienteTabelaInterpretacaoRepository::Owner> owners;
+    for (const CulturaTabelaInterpretacaoApi& c : list)
+        if (c.id && rowOf.contains(*c.id))
+            owners.append({*c.id, RecordValues::readInt(rows[rowOf.value(*c.id)], u"id_cultura"_s)});
     const auto tabelas = NutrienteTabelaInterpretacaoRepository().selectFirstOf(owners, {kFosforo, kPotassio});
     const auto tabela = [&](qint64 idCulturaTabela, qint64 idNutriente) {
         const auto it = tabelas.constFind({idCulturaTabela, idNutriente});

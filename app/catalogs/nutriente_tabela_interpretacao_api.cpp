@@ -3,6 +3,7 @@
 #include "catalogs/cultura_tabela_interpretacao_api.h"
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
 #include "common/record_values.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -16,6 +17,8 @@ NutrienteTabelaInterpretacaoApi NutrienteTabelaInterpretacaoApi::fromColumns(con
 
 NutrienteTabelaInterpretacaoApi NutrienteTabelaInterpretacaoApi::fromMap(const QVariantMap& row)
 {
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
     return NutrienteTabelaInterpretacaoRepository().fromRows({row}).first();
 }
 

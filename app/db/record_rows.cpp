@@ -1,14 +1,64 @@
 #include "db/record_rows.h"
 
 #include "common/record_values.h"
+#include "common/unreadable_rows.h"
+#include "db/database_manager.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
 #include <QSet>
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 namespace RecordRows {
+
+namespace {
+
+int& wholeDepth()
+{
+    static thread_local int value = 0;
+    return value;
+}
+
+bool inWriteTransaction()
+{
+    DatabaseManager& manager = DatabaseManager::instance();
+    return manager.isOpen() && sqlite3_get_autocommit(manager.connection().handle()) == 0;
+}
+
+// A row that cannot be read fails the read: while a Whole lives, or inside a
+// write transaction.
+bool strict() { return wholeDepth() > 0 || inWriteTransaction(); }
+
+// The id the row's column holds, or none; a value that is not a whole
+// number names no record (the row's reader meets it too and leaves the row
+// out), unless a row that cannot be read must fail the read.
+std::optional<qint64> idOf(const QVariantMap& row, const QString& column)
+{
+    try {
+        return RecordValues::readInt(row, column);
+    } catch (const AppError&) {
+        if (strict())
+            throw;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Whole::Whole() { ++wholeDepth(); }
+
+Whole::~Whole() { --wholeDepth(); }
+
+bool leaveOut(const QVariantMap& row)
+{
+    if (strict())
+        return false;
+    UnreadableRows::leftOut(row, describeException(std::current_exception()));
+    return true;
+}
 
 QList<QVariantMap> byId(const QString& table, qint64 id)
 {
@@ -48,7 +98,7 @@ QList<qint64> idsIn(const QList<QVariantMap>& rows, const QStringList& columns)
     QSet<qint64> seen;
     for (const QString& column : columns)
         for (const QVariantMap& row : rows) {
-            const auto id = RecordValues::readInt(row, column);
+            const std::optional<qint64> id = idOf(row, column);
             if (id && !seen.contains(*id)) {
                 seen.insert(*id);
                 ids.append(*id);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/app_error.h"
+#include "common/db_error.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +30,9 @@ QString inIdSet();
 QVariant idSet(const QList<qint64>& ids);
 
 // The distinct ids the column holds in the rows, in order of first
-// appearance; nulls are left out, a value that is not a whole number throws.
+// appearance; nulls are left out, and so is a value that is not a whole
+// number, whose row the list's reader leaves out (inside a write transaction
+// or a Whole it throws).
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column);
 // The same over several columns of one kind (a record's three sources).
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QStringList& columns);
@@ -39,15 +44,46 @@ std::optional<T> first(const QList<T>& list)
     return list.isEmpty() ? std::nullopt : std::optional<T>(list.first());
 }
 
+// Inside a write transaction, or while a Whole lives, a row that cannot be
+// read fails the read (false); otherwise it is counted as left out
+// (UnreadableRows) and the read goes on (true). Call it while handling what
+// the row's reader threw.
+bool leaveOut(const QVariantMap& row);
+
+// While it lives, a row that cannot be read fails the read on this thread:
+// for a record read from its one row (a record's fromMap), which has no list
+// to be left out of.
+class Whole {
+public:
+    Whole();
+    ~Whole();
+    Whole(const Whole&) = delete;
+    Whole& operator=(const Whole&) = delete;
+};
+
 // Every row read by `read` (a record's fromMap, or a repository's reader
-// that adds the related records to fromColumns), in row order.
+// that adds the related records to fromColumns), in row order. A row whose
+// values cannot be read (the reader throws AppError, not DbError) is left
+// out and logged, so one bad row never hides the others; inside a write
+// transaction it fails the read as a whole instead, since the write must not
+// go on without a row it read (see leaveOut).
 template<typename Read>
 auto readAll(const QList<QVariantMap>& rows, Read read)
 {
     QList<std::decay_t<std::invoke_result_t<Read, const QVariantMap&>>> list;
     list.reserve(rows.size());
-    for (const QVariantMap& row : rows)
-        list.append(read(row));
+    for (const QVariantMap& row : rows) {
+        try {
+            list.append(read(row));
+        } catch (const DbError&) {
+            throw;
+        } catch (const StateError&) {
+            throw;
+        } catch (const AppError&) {
+            if (!leaveOut(row))
+                throw;
+        }
+    }
     return list;
 }
 

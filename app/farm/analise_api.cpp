@@ -6,6 +6,7 @@
 #include "common/iso_date.h"
 #include "common/record_values.h"
 #include "farm/analise_repository.h"
+#include "db/record_rows.h"
 
 #include <cmath>
 
@@ -95,7 +96,12 @@ AnaliseApi AnaliseApi::fromColumns(const QVariantMap& map)
     return a;
 }
 
-AnaliseApi AnaliseApi::fromMap(const QVariantMap& map) { return AnaliseRepository().fromRows({map}).first(); }
+AnaliseApi AnaliseApi::fromMap(const QVariantMap& map)
+{
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
+    return AnaliseRepository().fromRows({map}).first();
+}
 
 QVariantMap AnaliseApi::toMap() const
 {

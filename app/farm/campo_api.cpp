@@ -3,6 +3,7 @@
 #include "common/record_values.h"
 #include "farm/campo_repository.h"
 #include "db/default_data_i18n_helper.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -16,7 +17,12 @@ CampoApi CampoApi::fromColumns(const QVariantMap& row)
     return c;
 }
 
-CampoApi CampoApi::fromMap(const QVariantMap& row) { return CampoRepository().fromRows({row}).first(); }
+CampoApi CampoApi::fromMap(const QVariantMap& row)
+{
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
+    return CampoRepository().fromRows({row}).first();
+}
 
 QVariantMap CampoApi::toMap() const
 {

@@ -2,6 +2,7 @@
 
 #include "common/record_values.h"
 #include "fertilization/adubacao_repository.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -49,7 +50,12 @@ QVariantMap AdubacaoApi::toMap() const
     return m;
 }
 
-AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row) { return AdubacaoRepository().fromRows({row}).first(); }
+AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row)
+{
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
+    return AdubacaoRepository().fromRows({row}).first();
+}
 
 AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)
 {

@@ -5,6 +5,7 @@
 #include "common/value_range.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/fertilization_log.h"
+#include "db/record_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +208,8 @@ AdubacaoCompletaApi AdubacaoCompletaApi::fromColumns(const QVariantMap& row)
 
 AdubacaoCompletaApi AdubacaoCompletaApi::fromMap(const QVariantMap& row)
 {
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
     return AdubacaoCompletaRepository().fromRows({row}).first();
 }
 

@@ -3,6 +3,7 @@
 #include "common/record_values.h"
 #include "fertilization/adubacao_pastagem_acre_orientacao.h"
 #include "fertilization/adubacao_pastagem_acre_repository.h"
+#include "db/record_rows.h"
 
 #include <cmath>
 
@@ -58,6 +59,8 @@ QVariantMap AdubacaoPastagemAcreApi::toMap() const
 
 AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromMap(const QVariantMap& row)
 {
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
     return AdubacaoPastagemAcreRepository().fromRows({row}).first();
 }
 

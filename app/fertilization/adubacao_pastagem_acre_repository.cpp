@@ -68,9 +68,7 @@ QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QL
 std::optional<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectApiById(qint64 id) const
 {
     const QList<QVariantMap> rows = SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {id});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return fromRows(rows).first();
+    return RecordRows::first(fromRows(rows));
 }
 
 AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::insertApi(AdubacaoPastagemAcreApi& adubacao) const

@@ -2,6 +2,8 @@
 
 #include "kit/style.h"
 #include "common/app_string.h"
+#include "common/double_format.h"
+#include "common/unreadable_rows.h"
 #include "common/text_scale.h"
 #include "kit/app_bar_app.h"
 #include "kit/formula_text.h"
@@ -246,6 +248,17 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
                                  " selection-background-color: %1; }"_s.arg(Style::cssAlpha(Style::onAccent, 0.35)).arg(Style::css(Style::onAccent)));
     connect(m_searchField, &QLineEdit::textChanged, m_controller, &SelectOneController::setTextSearch);
     m_searchField->hide();
+
+    // Rows the list's read had to leave out, said above the rows that were read.
+    if (const int left = UnreadableRows::take(); left > 0) {
+        m_unreadable = new QLabel(t().registrosNaoLidos(DoubleFormat::toFormatWithZeroDecimal(double(left))), this);
+        m_unreadable->setObjectName(u"pickerUnreadable"_s);
+        m_unreadable->setWordWrap(true);
+        m_unreadable->setTextFormat(Qt::PlainText);
+        m_unreadable->setContentsMargins(kPadH, kPadV / 2, kPadH, kPadV / 2);
+        Style::apply(m_unreadable, Style::Text::notice);
+        column->addWidget(m_unreadable);
+    }
 
     m_body = new QStackedWidget(this);
     column->addWidget(m_body, 1);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class AppBarApp;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QModelIndex;
@@ -52,6 +53,8 @@ public:
     QListView* list() const { return m_list; }
     QLineEdit* searchField() const { return m_searchField; }
     QWidget* emptyMessage() const { return m_empty; }
+    // The line saying how many records the list's read left out; null when none.
+    QLabel* unreadableNote() const { return m_unreadable; }
     const QList<PickerRow>& rows() const { return m_rows; }
     // Rows shown now, as positions in the caller's list.
     QList<int> visibleRows() const;
@@ -78,5 +81,6 @@ private:
     QStackedWidget* m_body;
     QListView* m_list;
     QWidget* m_empty;
+    QLabel* m_unreadable = nullptr;
     PickerFilterModel* m_filter;
 };

@@ -1,7 +1,11 @@
 #include "kit/record_list_view.h"
 
+#include "common/double_format.h"
+#include "common/unreadable_rows.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/popup_menu_button_app.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -15,6 +19,7 @@
 #include <QSortFilterProxyModel>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -328,6 +333,13 @@ RecordListView::~RecordListView() = default;
 
 void RecordListView::setRecords(int count, CardOf cardOf)
 {
+    // Rows the list's read had to leave out are said once, when the page
+    // shows what was read (by then the page is in its window).
+    if (const int left = UnreadableRows::take(); left > 0)
+        QTimer::singleShot(0, this, [this, left] {
+            SnackBarApp::show(this, t().registrosNaoLidos(DoubleFormat::toFormatWithZeroDecimal(double(left))),
+                              Status::warning);
+        });
     const int scrolled = m_view->verticalScrollBar()->value();
     m_model->set(count, std::move(cardOf));
     if (scrolled > 0) {

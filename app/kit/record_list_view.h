@@ -41,7 +41,8 @@ public:
 
     // Shows `count` records; `cardOf` is asked only for the cards on screen,
     // and what it answered is kept until the next call. The scroll position
-    // stays where it was.
+    // stays where it was. When the reads since the last call left out rows
+    // they could not read (UnreadableRows), a message says how many.
     void setRecords(int count, CardOf cardOf);
     // The message shown when no card is shown (none: nothing is shown).
     void setEmptyMessage(std::optional<QString> message, std::function<void()> onAdd = {});

@@ -2,6 +2,7 @@
 
 #include "common/record_values.h"
 #include "liming/calagem_repository.h"
+#include "db/record_rows.h"
 
 using namespace Qt::StringLiterals;
 using namespace RecordValues;
@@ -51,7 +52,12 @@ QVariantMap Calagem::toMap() const
     return m;
 }
 
-Calagem Calagem::fromMap(const QVariantMap& row) { return CalagemRepository().fromRows({row}).first(); }
+Calagem Calagem::fromMap(const QVariantMap& row)
+{
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    const RecordRows::Whole whole;
+    return CalagemRepository().fromRows({row}).first();
+}
 
 Calagem Calagem::fromColumns(const QVariantMap& row)
 {

@@ -4,6 +4,7 @@
 #include "db/sql_service.h"
 
 #include "support/temp_database.h"
+#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,12 @@ TEST_F(LimeSpreaderStorageTest, TrayMassesReadFromTheirJsonText)
         EXPECT_EQ(lista[0].pesos, caso.esperado);
         EXPECT_EQ(lista[0].largura, 50.0); // an integer column value reads as a real
     }
+    // Masses that cannot be read leave the tray out of the list, counted.
     for (const QString& ruim : {u"{\"a\":1}"_s, u"[1,\"x\"]"_s, u"[1,"_s}) {
         SqlService::execute(u"UPDATE tb_calibracao_calcario_bandeja SET pesos = ?"_s, {ruim});
-        EXPECT_THROW(bandejas.selectApi(), AppError) << ruim.toStdString();
+        UnreadableRows::take();
+        EXPECT_TRUE(bandejas.selectApi().isEmpty()) << ruim.toStdString();
+        EXPECT_EQ(UnreadableRows::take(), 1) << ruim.toStdString();
     }
 }
 

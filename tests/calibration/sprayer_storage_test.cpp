@@ -8,6 +8,7 @@
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
+#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -161,11 +162,15 @@ TEST_F(SprayerStorageTest, RowsWrittenByOthersReadWithTheirDefaults)
         EXPECT_EQ(row.value(u"velocidade_distancia"_s).toDouble(), 50);
     }
 
-    // A row that cannot be read fails the whole list, logged, rather than showing part of it.
+    // A row that cannot be read is left out of the list, logged and
+    // counted; the others are listed.
+    const qsizetype listed = repo.getCalibracoes().size();
     SqlService::execute(u"INSERT INTO calibracao (id, uuid, dataCriacao) VALUES (99, 'u-99', 'ontem')"_s);
+    UnreadableRows::take();
     LogCapture log;
-    EXPECT_TRUE(repo.getCalibracoes().isEmpty());
-    EXPECT_EQ(log.count(u"app.exceptions"_s), 1);
+    EXPECT_EQ(repo.getCalibracoes().size(), listed);
+    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 1);
+    EXPECT_EQ(UnreadableRows::take(), 1);
 }
 
 TEST_F(SprayerStorageTest, TheListIsNewestFirstWithEachCalibrationsOwnCollections)

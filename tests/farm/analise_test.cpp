@@ -5,6 +5,7 @@
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
+#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -285,7 +286,9 @@ TEST_F(AnaliseRepositoryTest, ABadRowIsLoggedAndLeftOut)
 {
     SqlService::execute(u"INSERT INTO tb_analise (id, uuid, vCa) VALUES (8, 'an-8', 'muito')"_s);
     LogCapture log;
+    UnreadableRows::take();
     EXPECT_FALSE(repository.selectApiById(8));
     EXPECT_TRUE(repository.select().isEmpty());
-    EXPECT_EQ(log.count(u"app.exceptions"_s, u"Erro ao"_s), 2);
+    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 2);
+    EXPECT_EQ(UnreadableRows::take(), 1) << "one row, read twice";
 }

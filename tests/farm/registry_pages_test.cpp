@@ -31,6 +31,7 @@
 #include "kit/save_button.h"
 #include "kit/select_one_item_dialog.h"
 #include "kit/snack_bar_app.h"
+#include "common/unreadable_rows.h"
 
 #include "kit/kit_fixture.h"
 #include "support/shots.h"
@@ -525,6 +526,55 @@ TEST_F(RegistryPagesTest, TheSideMenusOwnerLoopRunsEndToEnd)
     list->reject();
     (void)await(std::move(loop));
     EXPECT_EQ(nav->top(), root);
+    Destinations::clear();
+}
+
+// One row that cannot be read (binary data in an owner's name, as a backup of
+// another program may hold) hides nothing else: the picker lists the other
+// owners and says how many records it could not read, and so does a list page.
+TEST_F(RegistryPagesTest, AListShowsWhatItCanReadAndSaysHowManyRecordsItCouldNot)
+{
+    registerFeatureDestinations();
+    const AppLocalizations& texts = *LocalizationScope::instance().catalogue();
+    SqlService::execute(u"INSERT INTO tb_proprietario (uuid, nome) VALUES ('o-1', 'Olga'), ('o-2', X'00ff41')"_s);
+    SqlService::execute(u"INSERT INTO tb_campo (uuid, id_propriedade, nome, area) VALUES ('c-1', 1, 'Bom', 2), "
+                        "('c-2', 1, 'Ruim', 'grande'), ('c-3', 1, 'Sem data', 3)"_s);
+    SqlService::execute(u"UPDATE tb_campo SET data_criacao = 'ontem' WHERE uuid = 'c-3'"_s);
+    UnreadableRows::take();
+
+    DrawerCalagemController menu;
+    auto loop = menu.editProprietarios(root);
+    SelectOneItemDialog* picker = openDialog<SelectOneItemDialog>();
+    ASSERT_NE(picker, nullptr);
+    QStringList owners;
+    for (const PickerRow& r : picker->pickerPanel()->rows())
+        owners << r.title;
+    EXPECT_EQ(owners.size(), 2) << owners.join(u", "_s).toStdString();
+    EXPECT_TRUE(owners.contains(u"Olga"_s));
+    ASSERT_NE(picker->pickerPanel()->unreadableNote(), nullptr);
+    EXPECT_EQ(picker->pickerPanel()->unreadableNote()->text(), texts.registrosNaoLidos(u"1"_s));
+    if (!shotsDir().isEmpty()) {
+        pumpEvents(50);
+        saveShot(picker, u"picker_registros_nao_lidos.png"_s);
+    }
+    picker->reject();
+    (void)await(std::move(loop));
+
+    auto* page = new CamposPage;
+    auto task = open(page);
+    QStringList fields;
+    for (const CampoApi& c : page->controller()->campos)
+        fields << c.nome;
+    EXPECT_TRUE(fields.contains(u"Bom"_s)) << fields.join(u", "_s).toStdString();
+    EXPECT_FALSE(fields.contains(u"Ruim"_s));
+    EXPECT_FALSE(fields.contains(u"Sem data"_s));
+    EXPECT_EQ(page->list()->cardCount(), fields.size());
+    ASSERT_TRUE(waitUntil([&] { return !snack().isEmpty(); }));
+    EXPECT_EQ(snack(), texts.registrosNaoLidos(u"2"_s));
+    EXPECT_EQ(SnackBarApp::current(window)->status(), Status::warning);
+    shot(u"campos_registros_nao_lidos.png"_s);
+    Nav::pop(page);
+    (void)await(std::move(task));
     Destinations::clear();
 }
 

@@ -370,16 +370,19 @@ TEST_F(RegistryTest, AFailedDeleteUndoesTheRowsItRemoved)
 
 TEST_F(RegistryTest, ReadFailuresAreLoggedAndAnswerNothing)
 {
+    // A row that cannot be read is left out (logged), of the list and of a read by its id.
     SqlService::execute(u"UPDATE tb_solicitante SET data_criacao = 'ontem' WHERE id = 1"_s);
     LogCapture log;
     EXPECT_FALSE(SolicitanteRepository().selectApiById(1));
     EXPECT_TRUE(SolicitanteRepository().selectApi().isEmpty());
-    EXPECT_EQ(log.count(u"app.exceptions"_s), 2);
+    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 2);
+    EXPECT_EQ(log.count(u"app.exceptions"_s), 0);
+    // A failure of the database fails the read, logged.
     SqlService::execute(u"DROP TABLE tb_proprietario"_s);
     EXPECT_TRUE(ProprietarioRepository().selectApi().isEmpty());
     // The property's read fails as a whole, not as a property without owner.
     EXPECT_FALSE(PropriedadeRepository().selectApiById(1));
-    EXPECT_EQ(log.count(u"app.exceptions"_s), 4);
+    EXPECT_EQ(log.count(u"app.exceptions"_s), 2);
 }
 
 TEST(GeoPos, EqualityHashAndBox)

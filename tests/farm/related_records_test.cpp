@@ -1,4 +1,5 @@
 #include "common/app_error.h"
+#include "common/unreadable_rows.h"
 #include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
@@ -7,6 +8,7 @@
 #include "fertilization/adubacao_repository.h"
 #include "liming/calagem_repository.h"
 
+#include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
 
@@ -133,8 +135,17 @@ TEST_F(RelatedRecordsTest, IdSetsAreReadOnceAndBoundAsOneValue)
     const QList<QVariantMap> rows{{{u"ref"_s, qint64(3)}}, {{u"ref"_s, QVariant()}}, {{u"ref"_s, qint64(1)}},
                                   {{u"ref"_s, qint64(3)}}, {{u"ref"_s, 2.0}}};
     EXPECT_EQ(RecordRows::idsIn(rows, u"ref"_s), (QList<qint64>{3, 1, 2})) << "distinct, in order, nulls left out";
-    const QList<QVariantMap> text{{{u"ref"_s, u"x"_s}}};
-    EXPECT_THROW(RecordRows::idsIn(text, u"ref"_s), AppError) << "an id that is not a whole number";
+    // An id that is not a whole number names no record (its row's reader
+    // leaves the row out); a record read whole fails on it.
+    QVariantMap word, four;
+    word.insert(u"ref"_s, u"x"_s);
+    four.insert(u"ref"_s, qint64(4));
+    const QList<QVariantMap> text{word, four};
+    EXPECT_EQ(RecordRows::idsIn(text, u"ref"_s), QList<qint64>{4});
+    {
+        const RecordRows::Whole whole;
+        EXPECT_THROW(RecordRows::idsIn(text, u"ref"_s), AppError);
+    }
 
     EXPECT_EQ(statementsOf([] { EXPECT_TRUE(RecordRows::whereIn(u"tb_extrator"_s, u"id"_s, {}).isEmpty()); }), 0)
         << "no ids, no statement";
@@ -233,4 +244,75 @@ TEST_F(RelatedRecordsTest, HistoriesCostTheSameStatementsWhateverTheirLengthAndE
     EXPECT_EQ(costs[0].limings, costs[1].limings) << "2 and 30 limings";
     EXPECT_EQ(costs[0].fertilizations, costs[1].fertilizations) << "2 and 30 fertilizations";
     EXPECT_EQ(costs[0].pastures, costs[1].pastures) << "2 and 30 pasture fertilizations";
+}
+
+// One row a record cannot read (a backup of another program, a damaged row)
+// is left out of its list and counted; every other row is listed, and a row
+// that refers to it only goes without that reference. The lists cost what
+// they cost without it.
+TEST_F(RelatedRecordsTest, ARowThatCannotBeReadIsLeftOutAndHidesNothingElse)
+{
+    struct Case {
+        const char* name;
+        QString spoil;
+        // The fields (100 + n) listed, and the fields of the analyses listed.
+        QList<qint64> campos;
+        QList<qint64> analises;
+        // The fields listed whose property (or its owner) is still there.
+        QList<qint64> withOwner;
+    };
+    const Case cases[] = {
+        {"binary data in an owner's name", u"UPDATE tb_proprietario SET nome = X'00ff' WHERE id = 100"_s,
+         {100, 101, 102}, {100, 101, 102}, {101}},
+        {"a property's date that is no date", u"UPDATE tb_propriedade SET data_criacao = 'ontem' WHERE id = 101"_s,
+         {100, 101, 102}, {100, 101, 102}, {100, 102}},
+        {"text in a field's area", u"UPDATE tb_campo SET area = 'grande' WHERE id = 102"_s,
+         {100, 101}, {100, 101, 102}, {100, 101}},
+        {"a field's property id that is no id", u"UPDATE tb_campo SET id_propriedade = 'x' WHERE id = 100"_s,
+         {101, 102}, {100, 101, 102}, {101, 102}},
+        {"text in an analysis' calcium", u"UPDATE tb_analise SET vCa = 'muito' WHERE id_campo = 101"_s,
+         {100, 101, 102}, {100, 102}, {100, 101, 102}},
+    };
+    const auto reset = [] {
+        SqlService::execute(u"DELETE FROM tb_analise"_s);
+        SqlService::execute(u"DELETE FROM tb_campo WHERE id >= 100"_s);
+        SqlService::execute(u"DELETE FROM tb_ponto_perimetro"_s);
+        SqlService::execute(u"DELETE FROM tb_perimetro"_s);
+        SqlService::execute(u"DELETE FROM tb_propriedade WHERE id >= 100"_s);
+        SqlService::execute(u"DELETE FROM tb_proprietario WHERE id >= 100"_s);
+        addFields(3);
+    };
+    reset();
+    const qint64 fieldStatements = statementsOf([] { (void)CampoRepository().selectApi(); });
+    const qint64 analysisStatements = statementsOf([] { (void)AnaliseRepository().select(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        SqlService::execute(c.spoil);
+        UnreadableRows::take();
+        LogCapture log;
+        QList<CampoApi> campos;
+        QList<AnaliseApi> analises;
+        EXPECT_EQ(statementsOf([&] { campos = CampoRepository().selectApi(); }), fieldStatements);
+        EXPECT_EQ(statementsOf([&] { analises = AnaliseRepository().select(); }), analysisStatements);
+        QList<qint64> listed, withOwner, analysed;
+        for (const CampoApi& campo : campos) {
+            if (campo.id < 100)
+                continue;
+            listed << *campo.id;
+            if (campo.propriedade && campo.propriedade->proprietario)
+                withOwner << *campo.id;
+        }
+        for (const AnaliseApi& a : analises)
+            analysed << 100 + a.uuid.section(u'-', 1).toLongLong();
+        std::sort(listed.begin(), listed.end());
+        std::sort(withOwner.begin(), withOwner.end());
+        std::sort(analysed.begin(), analysed.end());
+        EXPECT_EQ(listed, c.campos);
+        EXPECT_EQ(withOwner, c.withOwner);
+        EXPECT_EQ(analysed, c.analises);
+        EXPECT_EQ(UnreadableRows::take(), 1) << "one row, however often it was met";
+        EXPECT_GE(log.count(u"app.db"_s, u"left out"_s), 1);
+        EXPECT_EQ(log.count(u"app.exceptions"_s), 0);
+    }
 }

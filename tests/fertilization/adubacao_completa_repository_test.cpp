@@ -8,6 +8,7 @@
 
 #include "support/column_maps.h"
 #include "support/temp_database.h"
+#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -158,9 +159,12 @@ TEST_F(AdubacaoCompletaRepositoryTest, FlagsAreOnOnlyForOneAndGoneReferencesLoad
     EXPECT_FALSE(lida.cultura);
     EXPECT_TRUE(lida.plantioFonteP);
 
-    // A row without a unit is not one the system wrote: it cannot be read.
+    // A row without a unit is not one the system wrote: it cannot be read,
+    // and the list leaves it out.
     SqlService::execute(u"UPDATE tb_adubacao_completa SET unidadeExportacaoFosforo = NULL"_s);
-    EXPECT_THROW(repository.select(), AppError);
+    UnreadableRows::take();
+    EXPECT_TRUE(repository.select().isEmpty());
+    EXPECT_EQ(UnreadableRows::take(), 1);
 }
 
 TEST_F(AdubacaoCompletaRepositoryTest, FieldListHoldsOnlyTheFieldsRecordsWithTheirOwnIdentity)

@@ -5,6 +5,7 @@
 #include "fertilization/adubacao_pastagem_acre_repository.h"
 
 #include "support/temp_database.h"
+#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +124,11 @@ TEST_F(AdubacaoPastagemAcreRepositoryTest, NullsReadAsTheColumnDefaultsAndGoneRo
     EXPECT_EQ(linha(5).value(u"id_analise"_s).toLongLong(), 999);
     EXPECT_EQ(linha(5).value(u"id_adubo_fonte_p"_s).toLongLong(), 888);
 
-    // A flag that is not a whole number makes the list unreadable.
+    // A flag that is not a whole number makes the row unreadable: the list leaves it out.
     SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET renovacao = 'sim' WHERE id = 5"_s);
-    EXPECT_THROW(repository.select(), AppError);
+    UnreadableRows::take();
+    EXPECT_TRUE(repository.select().isEmpty());
+    EXPECT_EQ(UnreadableRows::take(), 1);
 }
 
 TEST_F(AdubacaoPastagemAcreRepositoryTest, SaveUpdatesOrInsertsUnderItsIdKeepingTheCreationTime)

@@ -4,6 +4,8 @@
 
 DbError::DbError(const QString& message, int code) : AppError(message), m_code(code) {}
 
+DbError DbError::diskFull(const QString& message) { return DbError(message, SQLITE_FULL); }
+
 bool DbError::isReadOnly() const { return (m_code & 0xff) == SQLITE_READONLY; }
 
 bool DbError::isFull() const { return (m_code & 0xff) == SQLITE_FULL; }

@@ -10,6 +10,9 @@
 class DbError : public AppError {
 public:
     DbError(const QString& message, int code);
+    // A full disk met while writing a file of the database by other means
+    // than SQLite (a backup's decrypted copy): told as a full disk anywhere.
+    static DbError diskFull(const QString& message);
     int code() const { return m_code; }
     // The file cannot be written (read-only file or folder).
     bool isReadOnly() const;

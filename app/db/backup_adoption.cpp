@@ -130,7 +130,8 @@ void copyRows(Database& db, const QList<Table>& tables)
         try {
             db.exec(u"INSERT INTO main.%1 (%2) SELECT %2 FROM backup.%1"_s.arg(name, columns));
         } catch (const DbError& e) {
-            if (e.isCorrupt())
+            // A full disk says nothing against the backup.
+            if (e.isCorrupt() || e.isFull())
                 throw;
             refuse(u"the rows of %1 break the application's rules: %2"_s.arg(table.name, e.message()));
         }
@@ -165,6 +166,8 @@ int adopt(const QString& source, const QString& target)
         return version;
     } catch (const DbError& e) {
         removeWithJournals(target);
+        if (e.isFull())
+            throw;
         refuse(u"the backup does not hold a usable database: "_s + e.message());
     } catch (...) {
         removeWithJournals(target);

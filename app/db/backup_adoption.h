@@ -19,6 +19,7 @@ namespace BackupAdoption {
 //    a damaged file, rows that break the application's own rules, or a value
 //    its records cannot read (binary data, where they read text or a number);
 //  - VersaoMaisNova: written by a newer version of the application.
+// A full disk is no fault of the backup: its DbError (isFull) goes through.
 // On failure `target` is removed.
 int adopt(const QString& source, const QString& target);
 

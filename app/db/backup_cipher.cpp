@@ -3,14 +3,19 @@
 #include "l10n/app_localizations.h"
 
 #include "common/app_settings.h"
+#include "common/db_error.h"
 
 #include <QBuffer>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QStorageInfo>
 #include <QLibrary>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -152,8 +157,11 @@ CipherContext startCipher(bool encrypting, const unsigned char* key, const unsig
 
 void writeAll(QIODevice& out, const char* data, qint64 size)
 {
-    if (size > 0 && out.write(data, size) != size)
-        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
+    if (size <= 0)
+        return;
+    const qint64 written = out.write(data, size);
+    if (written != size)
+        throwWriteFailure(out, size - std::max<qint64>(written, 0));
 }
 
 QByteArray readExactly(QIODevice& in, qint64 size)
@@ -312,6 +320,23 @@ QByteArray decrypt(const QByteArray& backup, const QString& password)
 }
 
 } // namespace BackupCipher
+
+void throwWriteFailure(const QIODevice& out, qint64 needed)
+{
+    // Qt reports a write that found no room at all as a resource error; one
+    // that found some room writes less than asked and reports nothing, so
+    // the disk's room left tells.
+    const auto* file = qobject_cast<const QFileDevice*>(&out);
+    bool full = false;
+    if (file) {
+        const QStorageInfo disk(QFileInfo(file->fileName()).absolutePath());
+        full = file->error() == QFileDevice::ResourceError
+               || (disk.isValid() && disk.isReady() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed);
+    }
+    if (full)
+        throw DbError::diskFull(u"the file cannot be written, the disk is full: "_s + out.errorString());
+    throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
+}
 
 QString backupFailureText(const AppLocalizations& texts, std::exception_ptr error)
 {

@@ -30,6 +30,13 @@ private:
 
 class AppLocalizations;
 
+// Throws what a write to `out` that failed (or wrote less than asked) means:
+// a full disk as DbError (isFull), which says nothing against the backup and
+// is told as a failed save is; anything else as BackupError (AcessoArquivo).
+// The disk counts as full when Qt says so or when the file's disk has less
+// room left than the write still `needed`.
+[[noreturn]] void throwWriteFailure(const QIODevice& out, qint64 needed);
+
 // The text a person sees for a failed backup step, in the catalogue's language:
 // the reason of a BackupError, the internal-failure text for anything else.
 QString backupFailureText(const AppLocalizations& texts, std::exception_ptr error);

@@ -55,6 +55,11 @@ QCoro::Task<QString> onWorker(std::function<QString()> work)
     co_return outcome.value;
 }
 
+// What a file's commit may still have had to write (the buffered rest and
+// the file system's own blocks): with less room than this left, a commit
+// that failed met a full disk.
+constexpr qint64 kLastWrite = 64 * 1024;
+
 // Streams `path` through `transform` into `target`, which takes its name only
 // when the whole of it is written: a half-written file never replaces anything.
 template<typename Transform>
@@ -68,7 +73,7 @@ void transformFile(const QString& path, const QString& target, Transform transfo
         throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
     transform(in, out);
     if (!out.commit())
-        throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
+        throwWriteFailure(out, kLastWrite);
 }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
@@ -113,8 +118,7 @@ void writeMarker(const QString& markerPath)
 {
     QSaveFile marker(markerPath);
     if (!marker.open(QIODevice::WriteOnly) || marker.write("import\n") < 0 || !marker.commit())
-        throw BackupError(BackupError::Reason::AcessoArquivo,
-                          u"the import's marker cannot be written: "_s + marker.errorString());
+        throwWriteFailure(marker, kLastWrite);
     FileSync::syncFolder(QFileInfo(markerPath).absolutePath());
 }
 
@@ -167,7 +171,7 @@ QCoro::Task<QString> criptografarBanco(QString databasePath, QString password)
         }
         encryptor.finish();
         if (!out.commit())
-            throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
+            throwWriteFailure(out, kLastWrite);
         return backupPath;
     };
     const QString written = co_await onWorker(std::move(work));

@@ -4,12 +4,14 @@
 #include "db/database_manager.h"
 #include "db/sqlite_database.h"
 
+#include "support/backup_fixtures.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -168,4 +170,51 @@ TEST(BackupCipher, NeitherPasswordNorPrefixReachesTheLog)
     EXPECT_FALSE(log.all().contains(password));
     EXPECT_FALSE(log.all().contains(u"outra"_s));
     EXPECT_FALSE(log.all().contains(AppSettings::prefixoSenhaBackup()));
+}
+
+// A disk with no room left says so (as a failed save does): it says nothing
+// against the backup. Any other failed write is a file that could not be
+// written. /dev/full answers every write as a full disk would.
+TEST(BackupCipher, AFullDiskIsToldApartFromAnyOtherFailedWrite)
+{
+    ASSERT_TRUE(QFile::exists(u"/dev/full"_s));
+    QTemporaryDir dir;
+    const QString readOnly = dir.filePath(u"somente-leitura"_s);
+    writeFile(readOnly, QByteArray("x"));
+    const QByteArray plain = fakeDatabase(200000);
+    const QByteArray backup = BackupCipher::encrypt(plain, u"certa"_s);
+    struct Case {
+        const char* name;
+        QString target;
+        QIODevice::OpenMode mode;
+        bool encrypting;
+        bool full;
+    };
+    const Case cases[] = {
+        {"decrypting onto a full disk", u"/dev/full"_s, QIODevice::WriteOnly, false, true},
+        {"encrypting onto a full disk", u"/dev/full"_s, QIODevice::WriteOnly, true, true},
+        {"decrypting into a file not open for writing", readOnly, QIODevice::ReadOnly, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile out(c.target);
+        ASSERT_TRUE(out.open(c.mode));
+        QBuffer in;
+        in.setData(c.encrypting ? plain : backup);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        try {
+            if (c.encrypting)
+                BackupCipher::encrypt(in, out, u"certa"_s);
+            else
+                BackupCipher::decrypt(in, backup.size(), out, u"certa"_s);
+            out.flush();
+            ADD_FAILURE() << "written";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(c.full) << e.message().toStdString();
+            EXPECT_TRUE(e.isFull()) << e.message().toStdString();
+        } catch (const BackupError& e) {
+            EXPECT_FALSE(c.full) << e.message().toStdString();
+            EXPECT_EQ(int(e.reason()), int(BackupError::Reason::AcessoArquivo));
+        }
+    }
 }

@@ -17,6 +17,7 @@
 
 #include "kit/kit_fixture.h"
 #include "support/backup_fixtures.h"
+#include "support/fault_vfs.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/shots.h"
@@ -396,6 +397,46 @@ TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
         Nav::pop(page);
         ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }, 10000));
     }
+}
+
+// A disk that fills while the backup's rows are copied: the person is told
+// there is no free disk space (as a failed save is), not that the backup is
+// bad, and the current database stays.
+TEST_F(BackupPageTest, ADiskThatFillsDuringTheImportSaysSoAndKeepsTheDatabase)
+{
+    // A backup holding a megabyte of owners more than this database.
+    const QString bigger = files.filePath(u"maior.db"_s);
+    ASSERT_TRUE(QFile::copy(temp.path(), bigger));
+    {
+        Database db(bigger);
+        db.exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                "INSERT INTO tb_proprietario (uuid, nome) SELECT 'b-' || i, printf('%.*c', 1000, 'x') FROM n"_s);
+    }
+    const QString chosen = files.filePath(u"chosen.backup"_s);
+    writeFile(chosen, BackupCipher::encrypt(readFile(bigger), u"certa"_s));
+    pickerAnswer = QStringList{chosen};
+    const QByteArray before = readFile(temp.path());
+
+    // Room for the application's empty tables, not for the rows.
+    FaultVfs faults;
+    faults.setRoom(before.size(), u"/glebora.db.import"_s);
+    BackupPage* page = openPage();
+    LogCapture log;
+    QTest::mouseClick(page->importCard(), Qt::LeftButton);
+    answerPassword(u"certa"_s);
+    SnackMessage* message = messageWhenDone(page);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), t().erroDiscoCheio());
+    EXPECT_EQ(message->status(), Status::error);
+    EXPECT_EQ(log.count(u"app.exceptions"_s, u"Erro ao importar backup"_s), 1);
+    ASSERT_TRUE(DatabaseManager::instance().isOpen());
+    EXPECT_EQ(userOwners(), QStringList{u"Dado atual"_s});
+    DatabaseManager::instance().closeDatabase();
+    EXPECT_TRUE(readFile(temp.path()) == before);
+    EXPECT_EQ(folderEntries(temp.folder()), QStringList{u"glebora.db"_s});
+    DatabaseManager::instance().connection();
+    Nav::pop(page);
+    ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }, 10000));
 }
 
 TEST_F(BackupPageTest, TheBusyLayerTakesTheClicksAndBackIsRefused)

@@ -10,6 +10,7 @@ sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 FaultVfs::Fault g_fault = FaultVfs::Fault::None;
 QByteArray g_suffix;
+sqlite3_int64 g_room = 0;
 
 struct FaultFile {
     sqlite3_file base;
@@ -36,6 +37,8 @@ int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return self(f)->re
 int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
 {
     if (self(f)->faulty && g_fault == FaultVfs::Fault::DiskFull)
+        return SQLITE_FULL;
+    if (self(f)->faulty && g_fault == FaultVfs::Fault::DiskFills && o + n > g_room)
         return SQLITE_FULL;
     return self(f)->real()->pMethods->xWrite(self(f)->real(), b, n, o);
 }
@@ -100,4 +103,10 @@ void FaultVfs::set(Fault fault, const QString& pathSuffix)
 {
     g_fault = fault;
     g_suffix = pathSuffix.toUtf8();
+}
+
+void FaultVfs::setRoom(qint64 bytes, const QString& pathSuffix)
+{
+    g_room = bytes;
+    set(Fault::DiskFills, pathSuffix);
 }

@@ -11,6 +11,7 @@ public:
         None,
         JournalCannotBeMade, // creating a rollback journal fails (a folder that cannot be written)
         DiskFull,            // every write fails with "database or disk is full"
+        DiskFills,           // a write past the room given (setRoom) fails so
     };
 
     FaultVfs();
@@ -21,4 +22,8 @@ public:
     // The fault, for the files whose path ends with `pathSuffix` (all files
     // when empty). A journal's path is its database's followed by "-journal".
     void set(Fault fault, const QString& pathSuffix = {});
+    // A disk that fills as the file grows: the files whose path ends with
+    // `pathSuffix` may grow to `bytes`, and a write past that fails as on a
+    // full disk.
+    void setRoom(qint64 bytes, const QString& pathSuffix);
 };

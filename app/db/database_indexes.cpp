@@ -51,23 +51,29 @@ const QList<Index>& all()
     return indexes;
 }
 
+QList<Index> missing(Database& db)
+{
+    QSet<QString> present;
+    try {
+        for (const QVariantMap& row : db.query(u"SELECT name FROM sqlite_master WHERE type = 'index'"_s))
+            present.insert(row.value(u"name"_s).toString());
+    } catch (const DbError&) {
+        // Then every index is tried.
+    }
+    QList<Index> out;
+    for (const Index& index : all())
+        if (!present.contains(index.name()))
+            out << index;
+    return out;
+}
+
 void ensure(Database& db)
 {
     if (db.isReadOnly())
         return;
     // One read finds them all there at almost every start: no write
     // transaction (and no lock) is taken then.
-    QSet<QString> present;
-    try {
-        for (const QVariantMap& row : db.query(u"SELECT name FROM sqlite_master WHERE type = 'index'"_s))
-            present.insert(row.value(u"name"_s).toString());
-    } catch (const DbError&) {
-        // Then every index is tried, as below.
-    }
-    QList<Index> missing;
-    for (const Index& index : all())
-        if (!present.contains(index.name()))
-            missing << index;
+    const QList<Index> missing = DatabaseIndexes::missing(db);
     if (missing.isEmpty())
         return;
     db.exec(u"BEGIN IMMEDIATE"_s);

@@ -22,6 +22,10 @@ struct Index {
 
 const QList<Index>& all();
 
+// The ones the file lacks, found with one read (all of them when the
+// schema cannot be read).
+QList<Index> missing(Database& db);
+
 // Creates the missing ones in one transaction. An index that cannot be made
 // (a table an old file lacks) is logged and left out: the lists still work,
 // only slower.

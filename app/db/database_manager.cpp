@@ -124,8 +124,6 @@ QCoro::Task<Database*> DatabaseManager::databaseAtStartup()
         settleInterruptedImport(file);
         if (!m_db)
             openAtStartup();
-        failIfReadOnly();
-        probeWrite();
         removeKeptCopy(file);
     } catch (...) {
         m_db.reset();
@@ -136,16 +134,47 @@ QCoro::Task<Database*> DatabaseManager::databaseAtStartup()
 
 void DatabaseManager::openAtStartup()
 {
+    if (m_folder.isEmpty())
+        throw StateError(u"The databases folder is not known yet."_s);
+    // Nothing is written to the file before it has passed the checks: the
+    // journal mode, a creation or upgrade and the indexes come after them.
     try {
-        connection();
+        m_db = connect(path());
+        failIfReadOnly();
+        probeWrite();
+        failIfDamaged();
+        prepare(*m_db);
     } catch (const DbError& e) {
+        m_db.reset();
         // A new file that cannot be made, or a file whose journal cannot be
         // made: the folder cannot be written.
         const bool fileOpens = QFileInfo(path()).isReadable();
         if ((e.code() & 0xff) == SQLITE_CANTOPEN && (fileOpens || !folderWritable(m_folder)))
             throw DbError(e.message(), SQLITE_READONLY_DIRECTORY);
         throw;
+    } catch (...) {
+        m_db.reset();
+        throw;
     }
+}
+
+void DatabaseManager::failIfDamaged()
+{
+    // Only when the open will write: a file that only needs reading is not
+    // read whole at every start. An empty new file holds nothing to check.
+    Database& db = *m_db;
+    const int version = db.userVersion();
+    const bool empty = db.query(u"SELECT 1 FROM sqlite_master LIMIT 1"_s).isEmpty();
+    const QString journal = db.query(u"PRAGMA journal_mode"_s).value(0).value(u"journal_mode"_s).toString();
+    const bool writes = (version == 0 && !empty) || (version != 0 && version != kVersion)
+                        || journal.compare(u"delete"_s, Qt::CaseInsensitive) != 0
+                        || (!empty && !DatabaseIndexes::missing(db).isEmpty());
+    if (!writes)
+        return;
+    const QList<QVariantMap> found = db.query(u"PRAGMA quick_check"_s);
+    const QString first = found.value(0).value(u"quick_check"_s).toString();
+    if (found.size() != 1 || first != u"ok"_s)
+        throw DbError(u"The database file is damaged: "_s + first, SQLITE_CORRUPT);
 }
 
 void DatabaseManager::removeKeptCopy(const QString& file)
@@ -205,21 +234,31 @@ Database& DatabaseManager::connection()
 
 std::unique_ptr<Database> DatabaseManager::open(const QString& file)
 {
+    auto db = connect(file);
+    prepare(*db);
+    return db;
+}
+
+std::unique_ptr<Database> DatabaseManager::connect(const QString& file)
+{
     qCInfo(lcDb).noquote() << u"DB Path: "_s + file;
-    auto db = std::make_unique<Database>(file);
+    return std::make_unique<Database>(file);
+}
+
+void DatabaseManager::prepare(Database& db)
+{
     // A rollback journal, whatever mode an imported file was in: the database
     // is then always one file, as the backup export and import expect.
-    if (!db->isReadOnly())
-        db->exec(u"PRAGMA journal_mode = DELETE"_s);
+    if (!db.isReadOnly())
+        db.exec(u"PRAGMA journal_mode = DELETE"_s);
     // A new file becomes the image of what the version lists build, rather
     // than running them one by one.
-    if (db->userVersion() == 0 && db->query(u"SELECT 1 FROM sqlite_master LIMIT 1"_s).isEmpty())
-        SchemaImage::create(*db);
+    if (db.userVersion() == 0 && db.query(u"SELECT 1 FROM sqlite_master LIMIT 1"_s).isEmpty())
+        SchemaImage::create(db);
     // On failure the half-done work is rolled back and the connection closed
-    // (db goes out of scope), so the next use tries again.
-    MigrationRunner::bringToVersion(*db, kVersion);
-    DatabaseIndexes::ensure(*db);
-    return db;
+    // (its owner lets it go), so the next use tries again.
+    MigrationRunner::bringToVersion(db, kVersion);
+    DatabaseIndexes::ensure(db);
 }
 
 void DatabaseManager::closeDatabase() { m_db.reset(); }

@@ -24,10 +24,14 @@ public:
     // power cut interrupted is finished or undone first, and only when its
     // marker says one was under way; leftovers of an import go, with a log
     // line. A database that does not open (locked, damaged) is never replaced:
-    // the DbError reaches start-up and the file stays as it is. One write is
-    // tried and rolled back, so a folder that cannot be written
-    // (isFolderReadOnly), a read-only file (isReadOnly), a full disk (isFull)
-    // or a lock (isBusy) fails here, with the connection closed.
+    // the DbError reaches start-up and the file stays as it is. Nothing is
+    // written to the file before it has passed the checks: one write is tried
+    // and rolled back, so a folder that cannot be written (isFolderReadOnly),
+    // a read-only file (isReadOnly), a full disk (isFull) or a lock (isBusy)
+    // fails here, with the connection closed; and when the open has something
+    // to write (a creation over tables, an upgrade, an index, the journal
+    // mode), the file is checked first, so a damaged one (isCorrupt) fails
+    // here too, as it was.
     QCoro::Task<Database*> databaseAtStartup();
 
     // The open connection, opened now if needed. The databases folder must be
@@ -52,7 +56,10 @@ private:
     void settleInterruptedImport(const QString& file);
     void removeKeptCopy(const QString& file);
     void openAtStartup();
+    void failIfDamaged();
     std::unique_ptr<Database> open(const QString& path);
+    static std::unique_ptr<Database> connect(const QString& path);
+    static void prepare(Database& db);
 
     QString m_folder;
     std::unique_ptr<Database> m_db;

@@ -1,7 +1,9 @@
+#include "db/database_indexes.h"
 #include "db/database_manager.h"
 #include "db/sqlite_database.h"
 #include "db/migration.h"
 
+#include "support/backup_fixtures.h"
 #include "support/db_fixtures.h"
 #include "support/fake_platform.h"
 #include "support/fault_vfs.h"
@@ -198,5 +200,68 @@ TEST(DatabaseManager, AStartUpThatCannotWriteSaysWhyAndKeepsTheFile)
         ASSERT_NE(db, nullptr);
         EXPECT_EQ(db->userVersion(), 23);
         EXPECT_EQ(QDir(temp.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"glebora.db"_s});
+    }
+}
+
+// A damaged file is refused at start-up exactly as it was: nothing the open
+// would write (the lookup indexes it lacks, an upgrade) is written before the
+// file has passed the checks. A sound file lacking its indexes gets them.
+TEST(DatabaseManager, ADamagedFileIsRefusedAsItWas)
+{
+    FakePlatform platform;
+    const auto pageOf = [](const QString& path, const QString& table) {
+        Database db(path);
+        return db.query(u"SELECT rootpage FROM sqlite_master WHERE name = ?"_s, {table}).value(0).value(u"rootpage"_s).toInt();
+    };
+    // Analyses enough to fill pages of their own, then one page overwritten.
+    const auto spoil = [&pageOf](const QString& path, const QString& table, int offset) {
+        {
+            Database db(path);
+            db.exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                    "INSERT INTO tb_analise (uuid, id_campo, tipo_solo) SELECT 'a-' || i, i, printf('%.*c', 200, 'z') FROM n"_s);
+        }
+        QByteArray bytes = readFile(path);
+        const qsizetype at = table.isEmpty() ? offset : qsizetype(pageOf(path, table) - 1) * 4096 + offset;
+        for (qsizetype k = at; k < at + 512 && k < bytes.size(); ++k)
+            bytes[k] = char(0xa5);
+        writeFile(path, bytes);
+    };
+    struct Case {
+        const char* name;
+        int version;
+        QString table; // whose first page is overwritten; none: the schema's page
+        int offset;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"a page of analyses, the indexes missing", DatabaseManager::kVersion, u"tb_analise"_s, 0, true},
+        {"a page of analyses, a file to upgrade", 22, u"tb_analise"_s, 0, true},
+        {"the schema's page", DatabaseManager::kVersion, QString(), 4096 - 512, true},
+        {"nothing, the indexes missing", DatabaseManager::kVersion, QString(), -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DatabaseManager::instance().closeDatabase();
+        const QString path = DatabaseManager::instance().path().isEmpty()
+                                 ? platform.databasesFolder() + u"/glebora.db"_s
+                                 : DatabaseManager::instance().path();
+        QFile::remove(path);
+        makeDatabaseAtVersion(path, c.version);
+        if (c.offset >= 0)
+            spoil(path, c.table, c.offset);
+        const QByteArray before = readFile(path);
+        try {
+            Database* db = await(DatabaseManager::instance().databaseAtStartup());
+            EXPECT_FALSE(c.damaged) << "opened";
+            EXPECT_TRUE(DatabaseIndexes::missing(*db).isEmpty());
+        } catch (const DbError& e) {
+            EXPECT_TRUE(c.damaged) << e.message().toStdString();
+            EXPECT_TRUE(e.isCorrupt()) << e.message().toStdString() << " code " << e.code();
+            EXPECT_FALSE(DatabaseManager::instance().isOpen());
+            EXPECT_TRUE(readFile(path) == before) << "the file changed: " << before.size() << " -> "
+                                                   << readFile(path).size() << " bytes";
+        }
+        DatabaseManager::instance().closeDatabase();
+        QFile::remove(path + u"-journal"_s);
     }
 }

@@ -84,7 +84,7 @@ ConfirmDialog::ConfirmDialog(QWidget* context, const Look& look, const QString& 
         done(QDialog::Accepted);
     });
     // Enter must not confirm a deletion by accident: the default is "cancel".
-    m_cancel->setDefault(true);
+    setDefaultAction(m_cancel);
     m_cancel->setFocus();
 
     setPanel(card, desktop ? look.maxWidth : 0, 24, false);

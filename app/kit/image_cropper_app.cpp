@@ -49,7 +49,6 @@ public:
         cancel->setFlat(true);
         auto* finish = new QPushButton(texts.geralConcluir(), card);
         finish->setObjectName(u"finish"_s);
-        finish->setDefault(true);
         buttons->addWidget(cancel);
         buttons->addWidget(finish);
         layout->addLayout(buttons);
@@ -60,6 +59,7 @@ public:
             m_view->cropped().save(&buffer, "PNG");
             accept();
         });
+        setDefaultAction(finish);
         setPanel(card, CropView::kSide, 16, false);
     }
 

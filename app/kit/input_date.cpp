@@ -175,6 +175,7 @@ DateWheelSheet::DateWheelSheet(QWidget* context, const std::optional<QDateTime>&
                                 .arg(Style::css(Style::accent), Style::cssAlpha(Style::accent, 0.08),
                                      Style::cssAlpha(Style::accent, 0.16)));
     connect(m_select, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    setDefaultAction(m_select);
     column->addWidget(m_select, 0, Qt::AlignHCenter);
 
     setBottomSheet(panel, kSheetMaxWidth, kSheetHeight);

@@ -102,7 +102,7 @@ QDialog* modalInfo(QWidget* context, const QString& message, const QString& titl
     scroll->setWidget(content);
 
     dialog->setPanel(card, kMaxWidth, kMargin, false);
-    close->setDefault(true);
+    dialog->setDefaultAction(close);
     close->setFocus();
     dialog->open();
     return dialog;

@@ -84,7 +84,6 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
             placePanel();
         }
     });
-    connect(m_input->lineEdit(), &QLineEdit::returnPressed, this, &InputNumberDialog::save);
 
     if (!listValues.isEmpty()) {
         auto* caption = new QLabel(texts.modalInputNumberValoresAdicionados(), card);
@@ -108,6 +107,8 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
     m_save->setObjectName(u"inputNumberSave"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_save, &QPushButton::clicked, this, &InputNumberDialog::save);
+    // Enter in the field is "Save", with its checks.
+    setDefaultAction(m_save);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);

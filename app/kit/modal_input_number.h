@@ -22,7 +22,8 @@ class TextEditingController;
 // values added so far. A whole-number field answers the number truncated
 // toward zero ("12,7" gives 12). `check`, when given, judges the number before
 // "Save" takes it: its message (a value outside the quantity's range) shows
-// under the field, the line turns red and the dialog stays open.
+// under the field, the line turns red and the dialog stays open. Enter in the
+// field is "Save".
 using InputNumberCheck = std::function<std::optional<QString>(double)>;
 QCoro::Task<std::optional<double>> modalInputNumber(QWidget* context, const QString& label, const QString& title,
                                                      std::optional<Qt::InputMethodHints> keyboardType = std::nullopt,

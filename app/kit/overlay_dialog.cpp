@@ -5,6 +5,7 @@
 #include "kit/style.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -96,6 +97,20 @@ void OverlayDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     placePanel();
+}
+
+void OverlayDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A focused button takes Enter itself; what reaches here comes from a
+        // field, a list or the dialog, and QDialog would press whichever button
+        // it made the default.
+        event->accept();
+        if (m_defaultAction && m_defaultAction->isVisible() && m_defaultAction->isEnabled())
+            m_defaultAction->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void OverlayDialog::paintEvent(QPaintEvent*)

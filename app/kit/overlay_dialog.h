@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
@@ -9,6 +10,9 @@
 // whole window (or over the dialog it was opened from), dims it (black at
 // 54 %) and shows its panel on top. A click on the dimmed part or Escape
 // dismisses it (rejected). It is a child of the widget that opened it.
+// Enter presses the focused button, else the dialog's default action (its
+// "save"), never another button: a field that leaves Enter alone does not
+// hand it to the first button of the row.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +27,9 @@ public:
     QWidget* panel() const { return m_panel; }
     bool dismissible() const { return m_dismissible; }
     void setDismissible(bool dismissible) { m_dismissible = dismissible; }
+    // What Enter presses when the focus is not on a button (none when unset).
+    void setDefaultAction(QAbstractButton* button) { m_defaultAction = button; }
+    QAbstractButton* defaultAction() const { return m_defaultAction; }
 
     // Opens the dialog (window-modal) and completes with its result code when
     // it is closed, or Rejected when it is destroyed first.
@@ -33,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Sizes and places the panel again, after its content grew or shrank.
     void placePanel();
@@ -42,6 +50,7 @@ private:
 
     QPointer<QWidget> m_host;
     QWidget* m_panel = nullptr;
+    QPointer<QAbstractButton> m_defaultAction;
     QPixmap m_backdrop;
     int m_maxWidth = 0;
     int m_margin = 0;

@@ -1,4 +1,5 @@
 #include "common/text_editing_controller.h"
+#include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "kit/formula_elided_label.h"
 #include "kit/input_date.h"
@@ -435,6 +436,58 @@ TEST_F(InputNumberDialogTest, AValueOutsideItsRangeIsRefusedInTheDialog)
     EXPECT_FALSE(d->input()->underline()->isError());
     QTest::keyClick(d->input()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(await(std::move(task)), 24.0);
+}
+
+// Enter in the field does what "Salvar" does, whatever the value: a gear's
+// teeth outside their range are named and stay to be corrected, never dropped
+// as a cancel; a whole number inside it is taken.
+TEST_F(InputNumberDialogTest, EnterDoesWhatSaveDoes)
+{
+    const QString label = u"Dentes"_s;
+    const InputNumberCheck check = [label](double v) { return ValueRanges::failure(t(), label, v, Quantity::teeth); };
+    const std::optional<QString> range = ValueRanges::failure(t(), label, 0, Quantity::teeth);
+    ASSERT_TRUE(range.has_value());
+    struct Case {
+        QString typed;
+        bool stays;
+        std::optional<double> answer;
+    };
+    const Case cases[] = {
+        {u"0"_s, true, std::nullopt},
+        {u"5000"_s, true, std::nullopt},
+        {u"24"_s, false, 24.0},
+        {u""_s, false, std::nullopt}, // nothing typed: as "Salvar", nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const std::optional<Qt::InputMethodHints> keyboard = Qt::ImhDigitsOnly;
+        auto task = modalInputNumber(root, label, u"Engrenagem Motora"_s, keyboard, {}, std::nullopt, check);
+        auto* d = dialog();
+        ASSERT_NE(d, nullptr);
+        int cancels = 0;
+        QObject::connect(d->cancelButton(), &QPushButton::clicked, d, [&cancels] { ++cancels; });
+        QTest::keyClicks(d->input()->lineEdit(), c.typed);
+        QTest::keyClick(d->input()->lineEdit(), Qt::Key_Return);
+        pumpEvents(20);
+        EXPECT_EQ(cancels, 0);
+        if (c.stays) {
+            ASSERT_TRUE(d->isVisible());
+            EXPECT_FALSE(task.isReady());
+            EXPECT_TRUE(d->errorLabel()->isVisibleTo(d));
+            EXPECT_EQ(d->errorLabel()->text(), *ValueRanges::failure(t(), label, c.typed.toDouble(), Quantity::teeth));
+            EXPECT_TRUE(d->input()->lineEdit()->hasFocus());
+            // The keypad's Enter the same; then corrected, the value is taken.
+            QTest::keyClick(d->input()->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+            pumpEvents(20);
+            ASSERT_TRUE(d->isVisible());
+            d->input()->lineEdit()->selectAll();
+            QTest::keyClicks(d->input()->lineEdit(), u"12"_s);
+            QTest::keyClick(d->input()->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(await(std::move(task)), 12.0);
+        } else {
+            EXPECT_EQ(await(std::move(task)), c.answer);
+        }
+    }
 }
 
 TEST_F(InputNumberDialogTest, ListsTheValuesAddedSoFar)

@@ -109,7 +109,6 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
         m_repeat->setObjectName(u"passwordRepeat"_s);
         column->addSpacing(8);
         column->addWidget(m_repeat);
-        connect(m_repeat, &QLineEdit::returnPressed, this, &PasswordDialog::confirm);
     }
 
     m_limit = new QLabel(t().modalSolicitarSenhaLimite(), card);
@@ -153,10 +152,8 @@ PasswordDialog::PasswordDialog(QWidget* context, const QString& title, const QSt
     connect(m_eye, &QToolButton::clicked, this, &PasswordDialog::toggleObscured);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(m_confirm, &QPushButton::clicked, this, &PasswordDialog::confirm);
-    // Enter in the field is the same as "confirm".
-    connect(m_field, &QLineEdit::returnPressed, this, &PasswordDialog::confirm);
-    m_confirm->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
+    // Enter in a field is the same as "confirm".
+    setDefaultAction(m_confirm);
 
     setObscured(true);
     setPanel(card, 0, 16, false);

@@ -120,6 +120,7 @@ MapMarkerConfigSheet::MapMarkerConfigSheet(QWidget* context, QMap<MapMarkerType,
     outer->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(save, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    setDefaultAction(save);
 
     setBottomSheet(panel, kSheetMaxWidth, kSheetHeight);
 }

@@ -34,12 +34,19 @@ void FormulaElidedLabel::setPlain(bool plain)
     updateGeometry();
 }
 
+int FormulaElidedLabel::widthIn(const QFont& font) const
+{
+    if (m_plain)
+        return QFontMetrics(font).horizontalAdvance(m_markup) + 2;
+    return int(std::ceil(FormulaQuimica::size(m_markup, font).width())) + 2;
+}
+
 QSize FormulaElidedLabel::sizeHint() const
 {
     if (m_plain)
-        return {fontMetrics().horizontalAdvance(m_markup) + 2, fontMetrics().height()};
+        return {widthIn(font()), fontMetrics().height()};
     const QSizeF size = FormulaQuimica::size(m_markup, font());
-    return {int(std::ceil(size.width())) + 2, std::max(int(std::ceil(size.height())), fontMetrics().height())};
+    return {widthIn(font()), std::max(int(std::ceil(size.height())), fontMetrics().height())};
 }
 
 QSize FormulaElidedLabel::minimumSizeHint() const { return {0, sizeHint().height()}; }

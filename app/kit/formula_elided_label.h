@@ -15,6 +15,8 @@ public:
     // Plain: the text is shown as written, markup or not.
     void setPlain(bool plain);
 
+    // The width the whole text takes in `font`, uncut.
+    int widthIn(const QFont& font) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -71,6 +71,11 @@ InputField::InputField(TextEditingController* controller, const QString& label, 
 
 void InputField::setError(bool error) { m_underline->setError(error); }
 
+int InputField::captionWidth() const
+{
+    return m_label->widthIn(KitMetrics::fontAt(m_edit->font().pixelSize(), QFont::DemiBold));
+}
+
 bool InputField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))

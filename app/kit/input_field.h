@@ -26,6 +26,8 @@ public:
     InputStyle::Underline* underline() const { return m_underline; }
     // The line turns red, for a value the form refuses.
     void setError(bool error);
+    // The width the caption takes resting in the line, its widest, uncut.
+    int captionWidth() const;
 
 protected:
     // `markup`: the caption may hold the formula markup.

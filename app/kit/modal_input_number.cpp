@@ -3,6 +3,7 @@
 #include "kit/style.h"
 #include "common/double_format.h"
 #include "common/text_editing_controller.h"
+#include "common/text_scale.h"
 #include "kit/input_style.h"
 #include "kit/dialog_card.h"
 #include "kit/input_number.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +69,9 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
 
     m_input = new InputNumber({.controller = m_text, .label = label, .autofocus = true, .keyboardType = keyboardType},
                               card);
-    m_input->setFixedWidth(kInputWidth);
+    // As wide as its caption resting in it, never narrower than a number
+    // needs; the dialog's width bounds it (a longer caption is cut there).
+    m_input->setMaximumWidth(std::max(kInputWidth, m_input->captionWidth()));
     column->addWidget(m_input);
     m_error = new QLabel(card);
     m_error->setObjectName(u"inputNumberError"_s);
@@ -117,7 +122,8 @@ InputNumberDialog::InputNumberDialog(QWidget* context, const QString& label, con
     column->addSpacing(8);
     column->addLayout(buttons);
 
-    setPanel(card, kMaxWidth, 24, false);
+    // Larger texts get a wider dialog, so the field's caption still fits.
+    setPanel(card, int(kMaxWidth * TextScale::current()), 24, false);
 }
 
 void InputNumberDialog::save()

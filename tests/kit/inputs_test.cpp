@@ -1,4 +1,5 @@
 #include "common/text_editing_controller.h"
+#include "common/text_scale.h"
 #include "common/value_range.h"
 #include "db/ui/select_picker.h"
 #include "kit/formula_elided_label.h"
@@ -14,6 +15,7 @@
 #include "kit/wheel_date_picker.h"
 
 #include "kit_fixture.h"
+#include "support/shots.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
 
@@ -488,6 +490,57 @@ TEST_F(InputNumberDialogTest, EnterDoesWhatSaveDoes)
             EXPECT_EQ(await(std::move(task)), c.answer);
         }
     }
+}
+
+// The field is as wide as its caption resting in it needs, in every language
+// and text scale, and never wider than the dialog: a caption longer than the
+// dialog is cut at the dialog's edge.
+TEST_F(InputNumberDialogTest, TheFieldIsAsWideAsItsCaptionWithinTheDialog)
+{
+    const double scale = TextScale::current();
+    struct Case {
+        QString language;
+        double scale;
+        std::function<QString(const AppLocalizations&)> label;
+        bool fits;
+    };
+    const auto indiceSmp = [](const AppLocalizations& x) { return x.indiceSmp(); };
+    const auto phBuffer = [](const AppLocalizations& x) { return x.phBufferLaudo(); };
+    const auto dentes = [](const AppLocalizations& x) { return x.plantadeiraDentes(); };
+    const auto tooLong = [](const AppLocalizations& x) { return x.phBufferLaudo().repeated(6); };
+    const QList<Case> cases{
+        {u"pt"_s, 1.0, indiceSmp, true}, {u"pt"_s, 1.0, phBuffer, true}, {u"pt"_s, 1.4, phBuffer, true},
+        {u"pt"_s, 1.4, dentes, true},    {u"en"_s, 1.0, phBuffer, true}, {u"en"_s, 1.4, phBuffer, true},
+        {u"es"_s, 1.4, phBuffer, true},  {u"pt"_s, 1.4, tooLong, false},
+    };
+    for (const Case& c : cases) {
+        LocalizationScope::instance().install(window, lookupAppLocalizations(QLocale(c.language)));
+        TextScale::setCurrent(c.scale);
+        const QString label = c.label(t());
+        SCOPED_TRACE(QString(c.language + u" "_s + QString::number(c.scale) + u" "_s + label).toStdString());
+        auto task = modalInputNumber(root, label, t().metodoUsaBuffer());
+        auto* d = dialog();
+        ASSERT_NE(d, nullptr);
+        pumpEvents(20);
+        // The caption rests in the empty field once the focus leaves it.
+        d->cancelButton()->setFocus();
+        pumpEvents(20);
+        InputNumber* input = d->input();
+        const QRect card = d->panel()->contentsRect();
+        const QRect field(input->mapTo(d->panel(), QPoint(0, 0)), input->size());
+        EXPECT_TRUE(card.contains(field));
+        EXPECT_GE(input->width(), 100);
+        const int needed = input->labelLabel()->sizeHint().width();
+        if (c.fits)
+            EXPECT_GE(input->labelLabel()->width(), needed);
+        else
+            EXPECT_GE(field.right(), card.right() - 24);
+        if (c.label(t()) == t().phBufferLaudo())
+            saveShot(d, u"input_number_caption_%1_%2.png"_s.arg(c.language, QString::number(c.scale)));
+        d->reject();
+        await(std::move(task));
+    }
+    TextScale::setCurrent(scale);
 }
 
 TEST_F(InputNumberDialogTest, ListsTheValuesAddedSoFar)

@@ -1,6 +1,7 @@
 #include "kit/inside_window.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +13,30 @@ void InsideWindow::keep(QWidget* popup, QWidget* owner)
     if (!popup || !owner)
         return;
     popup->installEventFilter(new InsideWindow(popup, owner));
+}
+
+QRect InsideWindow::area(const QWidget* owner)
+{
+    if (!owner)
+        return {};
+    const QWidget* window = owner->window();
+    return QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
+QPoint InsideWindow::position(const QSize& size, const QRect& anchor, const QRect& window)
+{
+    QPoint at(anchor.left(), anchor.bottom() + 1);
+    if (window.isValid() && at.y() + size.height() > window.bottom() + 1 && anchor.top() - size.height() >= window.top())
+        at.setY(anchor.top() - size.height());
+    return placed(QRect(at, size), window).topLeft();
+}
+
+void InsideWindow::popup(QMenu* menu, const QRect& anchor, QWidget* owner)
+{
+    if (!menu)
+        return;
+    menu->ensurePolished();
+    menu->popup(position(menu->sizeHint(), anchor, area(owner)));
 }
 
 QRect InsideWindow::placed(const QRect& popup, const QRect& window)
@@ -27,9 +52,7 @@ bool InsideWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && m_owner) {
         auto* popup = static_cast<QWidget*>(watched);
-        const QWidget* window = m_owner->window();
-        const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
-        const QRect inside = placed(popup->geometry(), area);
+        const QRect inside = placed(popup->geometry(), area(m_owner));
         if (inside.topLeft() != popup->geometry().topLeft())
             popup->move(inside.topLeft());
     }

@@ -13,7 +13,6 @@ PopupMenuButtonApp::PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent, 
     setObjectName(QStringLiteral("popupMenuButton"));
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
-    setPopupMode(QToolButton::InstantPopup);
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 4px; }"
                                  "QToolButton::menu-indicator { image: none; width: 0; }"));
     if (icon) {
@@ -24,7 +23,10 @@ PopupMenuButtonApp::PopupMenuButtonApp(QList<PopupItem> items, QWidget* parent, 
     }
 
     m_menu = makeMenu(m_items, this);
-    setMenu(m_menu);
+    // Opened here rather than by the tool button, which would place it by the
+    // screen alone.
+    connect(this, &QToolButton::clicked, this,
+            [this] { InsideWindow::popup(m_menu, QRect(mapToGlobal(QPoint(0, 0)), this->size()), this); });
 }
 
 QMenu* PopupMenuButtonApp::makeMenu(const QList<PopupItem>& items, QWidget* owner)

@@ -3,6 +3,7 @@
 #include "common/double_format.h"
 #include "common/unreadable_rows.h"
 #include "kit/mensagem_lista_vazia.h"
+#include "kit/inside_window.h"
 #include "kit/popup_menu_button_app.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
@@ -185,8 +186,9 @@ public:
         QMenu* menu = PopupMenuButtonApp::makeMenu(items, this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         m_menu = menu;
-        const QRect at = RecordCardPainter::buttonRects(visualRect(index), *card).value(button);
-        menu->popup(viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : visualRect(index).center()));
+        const QRect shown = RecordCardPainter::buttonRects(visualRect(index), *card).value(button);
+        const QRect at = shown.isValid() ? shown : QRect(visualRect(index).center(), QSize(1, 1));
+        InsideWindow::popup(menu, QRect(viewport()->mapToGlobal(at.topLeft()), at.size()), this);
         return menu;
     }
 

@@ -1,6 +1,9 @@
 #include "common/text_scale.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/record_list_view.h"
+#include "shell/ui/app_theme.h"
+#include "kit/popup_menu_button_app.h"
+#include <QScreen>
 
 #include "kit/kit_fixture.h"
 
@@ -215,4 +218,74 @@ TEST_F(RecordListViewTest, CardsFollowTheTextScaleAndLinesThatMayBeEmptyKeepThei
     const int large = RecordCardPainter::height(card);
     TextScale::setCurrent(scale);
     EXPECT_GT(large, normal);
+}
+
+// A menu opened near the window's right edge lies inside the window from the
+// moment it shows, with the texts at their largest and with the menus' fade
+// that desktops turn on (it shows a picture of the menu where the menu was
+// placed first): a card's menu by a click or by the keyboard, and a button's.
+TEST_F(RecordListViewTest, MenusAtTheRightEdgeOpenInsideTheWindowAtAnyTextScale)
+{
+    // Smaller than the screen, so that the screen's own limit is not what keeps the menu in.
+    const QRect screen = window->screen()->availableGeometry();
+    window->setGeometry(screen.left() + 40, screen.top() + 40, screen.width() * 3 / 4, screen.height() * 3 / 4);
+    pumpEvents(50);
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, true);
+    const QList<PopupItem> entries{{u"Gerar relatório da análise de solo"_s, [] {}, MaterialIcon::assessment},
+                                   {u"Excluir"_s, [] {}, MaterialIcon::deleteOutline}};
+    auto* button = new PopupMenuButtonApp(entries, root);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const QList<Case> cases{
+        {"card menu, clicked", [this] { QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, buttonOf(1)); }},
+        {"card menu, menu key", [this] { list->openMenu(2); }},
+        {"menu button, clicked", [button] { QTest::mouseClick(button, Qt::LeftButton); }},
+    };
+    const double scale = TextScale::current();
+    for (double textScale : {1.0, 1.4}) {
+        TextScale::setCurrent(textScale);
+        AppTheme::apply(*qApp, textScale);
+        list->setRecords(3, [&entries](int i) {
+            RecordCard c;
+            c.lines << RecordCard::spans({RecordCard::text(u"Registro %1"_s.arg(i), Style::Text::body, 1)});
+            RecordCard::Button b;
+            b.name = u"menu"_s;
+            b.menu = entries;
+            c.buttons << b;
+            return c;
+        });
+        button->move(root->width() - button->sizeHint().width() - 4, root->height() - 200);
+        button->show();
+        (void)window->grab();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(textScale));
+            c.open();
+            // Where the menu is placed as it starts to show (its fade shows it
+            // there), and the windows shown once the fade is over.
+            QList<QRect> placed;
+            for (QMenu* menu : window->findChildren<QMenu*>(u"popupMenu"_s))
+                if (!menu->isHidden())
+                    placed << menu->geometry();
+            ASSERT_EQ(placed.size(), 1);
+            pumpEvents(400);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != window && w->isVisible())
+                    placed << w->geometry();
+            ASSERT_EQ(placed.size(), 2);
+            for (const QRect& r : placed)
+                EXPECT_TRUE(area.contains(r)) << r.left() << "-" << r.right() << " in " << area.left() << "-"
+                                              << area.right();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            QApplication::activePopupWidget()->close();
+            pumpEvents(20);
+        }
+    }
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    TextScale::setCurrent(scale);
+    AppTheme::apply(*qApp, scale);
 }

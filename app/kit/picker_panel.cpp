@@ -13,6 +13,7 @@
 
 #include <QAbstractListModel>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -313,11 +314,23 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     connect(m_controller, &SelectOneController::changed, this, &PickerPanel::rebuild);
     rebuild();
     m_list->installEventFilter(this);
+    m_searchField->installEventFilter(this);
     m_list->setFocus();
 }
 
 bool PickerPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Down (or Page Down) from the search goes into the rows found.
+    if (watched == m_searchField && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_PageDown) && m_filter->rowCount() > 0) {
+            m_list->setProperty("keyboardInUse", true);
+            m_list->setFocus(Qt::TabFocusReason);
+            m_list->setCurrentIndex(m_filter->index(0, 0));
+            m_list->viewport()->update();
+            return true;
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress && !m_list->property("keyboardInUse").toBool()) {
         m_list->setProperty("keyboardInUse", true);
         m_list->viewport()->update();

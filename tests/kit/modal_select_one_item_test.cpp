@@ -175,6 +175,33 @@ TEST_F(PickerTest, TheKeyboardPicksARow)
     EXPECT_EQ(await(std::move(task))->value.id, 2);
 }
 
+// From the search field Down goes into the rows found, on the first of
+// them, so a search is chosen with the keys alone.
+TEST_F(PickerTest, DownFromTheSearchEntersTheRowsFound)
+{
+    struct Case {
+        QString query;
+        int key;
+        int chosen;
+    };
+    const Case cases[] = {{u"a"_s, Qt::Key_Down, 1}, {u"gly"_s, Qt::Key_Down, 3}, {u"can"_s, Qt::Key_PageDown, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        auto task = modalSelectOneItem<Cultura>(root, std::nullopt, culturas(), u"Culturas"_s);
+        auto* d = openDialog<SelectOneItemDialog>();
+        ASSERT_NE(d, nullptr);
+        d->controller()->setSearch(true);
+        QTest::keyClicks(d->searchField(), c.query);
+        QTest::keyClick(d->searchField(), Qt::Key(c.key));
+        EXPECT_EQ(d->focusWidget(), d->list());
+        EXPECT_EQ(d->list()->currentIndex().row(), 0);
+        QTest::keyClick(d->list(), Qt::Key_Return);
+        const auto chosen = await(std::move(task));
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->value.id, c.chosen);
+    }
+}
+
 TEST_F(PickerTest, AnEmptyListSaysSoAndKeepsTheAddButton)
 {
     bool added = false;

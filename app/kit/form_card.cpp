@@ -6,79 +6,18 @@
 #include "l10n/localizations.h"
 #include "kit/style.h"
 
-#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Which input of a form had the focus, told apart in a rebuilt copy of the
-// form by its kind, name and caption and its place among its likes.
-struct FocusKey {
-    QByteArray kind;
-    QString name;
-    QString caption;
-    int ordinal = 0;
-};
-
-bool same(const QWidget* w, const FocusKey& key)
-{
-    return key.kind == w->metaObject()->className() && key.name == w->objectName() && key.caption == w->accessibleName();
-}
-
-// The input of the body that last had the focus (a picker over the page
-// holds it meanwhile); compared by address only, it may be gone.
-constexpr char kLastFocus[] = "formCardLastFocus";
-
-std::optional<FocusKey> focusKey(ScaffoldApp* page, QWidget* body)
-{
-    QWidget* focus = page->window() ? page->window()->focusWidget() : nullptr;
-    if (!focus || !body->isAncestorOf(focus)) {
-        const auto* last = page->property(kLastFocus).value<QObject*>();
-        focus = nullptr;
-        for (QWidget* w : body->findChildren<QWidget*>())
-            if (w == last)
-                focus = w;
-    }
-    if (!focus)
-        return std::nullopt;
-    // Only the stops of this body: the former one lives on until deleted.
-    QList<QWidget*> order = page->tabOrder();
-    order.removeIf([body](QWidget* w) { return !body->isAncestorOf(w); });
-    const auto stop = std::find_if(order.begin(), order.end(),
-                                   [focus](QWidget* w) { return w == focus || w->isAncestorOf(focus); });
-    if (stop == order.end())
-        return std::nullopt;
-    FocusKey key{(*stop)->metaObject()->className(), (*stop)->objectName(), (*stop)->accessibleName(), 0};
-    for (auto it = order.begin(); it != stop; ++it)
-        key.ordinal += same(*it, key) ? 1 : 0;
-    return key;
-}
-
-void restoreFocus(ScaffoldApp* page, QWidget* body, const FocusKey& key)
-{
-    int seen = 0;
-    for (QWidget* w : page->tabOrder())
-        if (body->isAncestorOf(w) && same(w, key) && seen++ == key.ordinal) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-}
-
-} // namespace
 
 void FormCard::paintAsCard()
 {
@@ -201,15 +140,11 @@ void FormCard::install(ScaffoldApp* page, const QList<QWidget*>& cards)
     scroll->setWidget(margin);
 
     // A form rebuilt in place (after a picker, a choice) stays where the
-    // person was: the same scroll position and the same input focused.
+    // person was: the same scroll position, and (ScaffoldApp::setBody) the same
+    // input focused.
     auto* before = qobject_cast<QScrollArea*>(page->body());
     const int position = before && before->objectName() == scroll->objectName() ? before->verticalScrollBar()->value() : 0;
-    const std::optional<FocusKey> focused = before ? focusKey(page, before) : std::nullopt;
     page->setBody(scroll);
-    QObject::connect(qApp, &QApplication::focusChanged, scroll, [page, scroll](QWidget*, QWidget* now) {
-        if (now && scroll->isAncestorOf(now))
-            page->setProperty(kLastFocus, QVariant::fromValue<QObject*>(now));
-    });
     if (position > 0) {
         QScrollBar* bar = scroll->verticalScrollBar();
         auto connection = std::make_shared<QMetaObject::Connection>();
@@ -223,9 +158,4 @@ void FormCard::install(ScaffoldApp* page, const QList<QWidget*>& cards)
                          Qt::SingleShotConnection);
         bar->setValue(position);
     }
-    if (focused)
-        QTimer::singleShot(0, scroll, [page = QPointer<ScaffoldApp>(page), scroll, key = *focused] {
-            if (page)
-                restoreFocus(page, scroll, key);
-        });
 }

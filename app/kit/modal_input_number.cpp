@@ -160,7 +160,6 @@ QCoro::Task<std::optional<double>> modalInputNumber(QWidget* context, const QStr
                                                      QList<double> listValues, std::optional<QString> subTitle,
                                                      InputNumberCheck check)
 {
-    QPointer<QWidget> owner(context);
     QPointer<InputNumberDialog> dialog =
         new InputNumberDialog(context, label, title, keyboardType, listValues, subTitle, std::move(check));
     co_await OverlayDialog::run(dialog);
@@ -169,7 +168,5 @@ QCoro::Task<std::optional<double>> modalInputNumber(QWidget* context, const QStr
         value = dialog->value();
         dialog->deleteLater();
     }
-    if (owner)
-        InputStyle::releaseFocus();
     co_return value;
 }

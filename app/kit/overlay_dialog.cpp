@@ -4,6 +4,7 @@
 #include "common/ui/navigator.h"
 #include "kit/style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,6 +38,31 @@ OverlayDialog::OverlayDialog(QWidget* context)
     setModal(true);
     if (m_host)
         m_host->installEventFilter(this);
+    // What the focus returns to: the focused widget of the window below, or
+    // what its page had focused last (a field whose focus was taken before a
+    // picker opened).
+    if (QWidget* focus = m_host ? m_host->focusWidget() : nullptr)
+        m_opener = focus;
+    else if (Navigator* nav = Navigator::nearest(parentWidget()))
+        m_opener = nav->focusOf(nav->top());
+    connect(this, &QDialog::finished, this, &OverlayDialog::returnFocus);
+}
+
+void OverlayDialog::returnFocus()
+{
+    if (!m_host)
+        return;
+    // The window below takes the keys again at once, whatever the platform
+    // does with a closed dialog's activation.
+    if (m_host->isVisible())
+        m_host->activateWindow();
+    if (m_opener && m_opener->window() == m_host && m_opener->isVisibleTo(m_host) && m_opener->isEnabled()) {
+        m_opener->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Navigator* nav = Navigator::nearest(parentWidget());
+    if (nav && nav->window() == m_host)
+        Navigator::focusEntry(nav->top());
 }
 
 void OverlayDialog::setPanel(QWidget* panel, int maxWidth, int margin, bool fullHeight)

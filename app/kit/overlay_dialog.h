@@ -9,7 +9,10 @@
 // A modal dialog drawn inside the application's window: it lies over the
 // whole window (or over the dialog it was opened from), dims it (black at
 // 54 %) and shows its panel on top. A click on the dimmed part or Escape
-// dismisses it (rejected). It is a child of the widget that opened it.
+// dismisses it (rejected). It is a child of the widget that opened it. When
+// it closes the focus goes back to what had it when the dialog opened (the
+// field or button that opened it), or, where that is gone, to the page's first
+// input.
 // Enter presses the focused button, else the dialog's default action (its
 // "save"), never another button: a field that leaves Enter alone does not
 // hand it to the first button of the row.
@@ -47,10 +50,12 @@ protected:
 
 private:
     void cover();
+    void returnFocus();
 
     QPointer<QWidget> m_host;
     QWidget* m_panel = nullptr;
     QPointer<QAbstractButton> m_defaultAction;
+    QPointer<QWidget> m_opener;
     QPixmap m_backdrop;
     int m_maxWidth = 0;
     int m_margin = 0;

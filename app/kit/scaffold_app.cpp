@@ -5,6 +5,7 @@
 #include "kit/app_bar_app.h"
 #include "kit/loading_page.h"
 #include "kit/save_button.h"
+#include "common/ui/navigator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,6 +51,51 @@ private:
 
 constexpr int kFabMargin = 16;
 
+// Which input of a body had the focus, told apart in a rebuilt copy of the
+// body by its kind, name and caption and its place among its likes.
+struct FocusKey {
+    QByteArray kind;
+    QString name;
+    QString caption;
+    int ordinal = 0;
+};
+
+// A button without an accessible name is told by its text ("Calcular" is not
+// the "Salvar" that replaces it).
+QString captionOf(const QWidget* w)
+{
+    if (!w->accessibleName().isEmpty())
+        return w->accessibleName();
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button ? button->text() : QString();
+}
+
+bool same(const QWidget* w, const FocusKey& key)
+{
+    return key.kind == w->metaObject()->className() && key.name == w->objectName() && key.caption == captionOf(w);
+}
+
+std::optional<FocusKey> focusKey(const QList<QWidget*>& stops, const QWidget* focus)
+{
+    const auto stop = std::find_if(stops.begin(), stops.end(),
+                                   [focus](QWidget* w) { return w == focus || w->isAncestorOf(focus); });
+    if (!focus || stop == stops.end())
+        return std::nullopt;
+    FocusKey key{(*stop)->metaObject()->className(), (*stop)->objectName(), captionOf(*stop), 0};
+    for (auto it = stops.begin(); it != stop; ++it)
+        key.ordinal += same(*it, key) ? 1 : 0;
+    return key;
+}
+
+QWidget* findStop(const QList<QWidget*>& stops, const FocusKey& key)
+{
+    int seen = 0;
+    for (QWidget* w : stops)
+        if (same(w, key) && seen++ == key.ordinal)
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 ScaffoldApp::ScaffoldApp(QWidget* parent) : QWidget(parent)
@@ -65,6 +112,20 @@ ScaffoldApp::ScaffoldApp(QWidget* parent) : QWidget(parent)
 
     m_loading = new LoadingPage(this);
     m_loading->hide();
+    Navigator::setFocusEntry(this, [this] { return firstInput(); });
+    // The body's input that had the focus last: a dialog over the page holds
+    // the focus while the page may be rebuilt under it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_body && m_body->isAncestorOf(now))
+            m_lastFocus = now;
+    });
+}
+
+QList<QWidget*> ScaffoldApp::bodyStops(const QWidget* body) const
+{
+    QList<QWidget*> stops = tabOrder();
+    stops.removeIf([body](QWidget* w) { return !body || !body->isAncestorOf(w); });
+    return stops;
 }
 
 void ScaffoldApp::setAppBar(AppBarApp* appBar)
@@ -84,10 +145,27 @@ void ScaffoldApp::setAppBar(AppBarApp* appBar)
 
 void ScaffoldApp::setBody(QWidget* body)
 {
-    if (m_body && m_body != body)
-        m_body->deleteLater();
+    // A body rebuilt in place (after a picker, a result, a page closed) keeps
+    // the person where they were: the same input, found again in the new body
+    // by its kind, name and caption, takes the focus; when it is gone, the
+    // first input does: never nothing. The window's focus widget counts even
+    // while a dialog over it holds the keys (it gets them back after).
+    // A page under another one is left alone: the keys are not its.
+    QWidget* old = m_body != body ? m_body.data() : nullptr;
+    QWidget* focus = isVisible() ? window()->focusWidget() : nullptr;
+    const bool hadFocus = old && focus && old->isAncestorOf(focus);
+    const QWidget* last = hadFocus ? focus : (old && m_lastFocus && old->isAncestorOf(m_lastFocus) ? m_lastFocus.data() : nullptr);
+    const std::optional<FocusKey> key = old && isVisible() ? focusKey(bodyStops(old), last) : std::nullopt;
     m_body = body;
     static_cast<CentredBox*>(m_bodyArea)->setChild(body);
+    if (QWidget* again = key ? findStop(bodyStops(m_body), *key) : nullptr)
+        again->setFocus(Qt::OtherFocusReason);
+    else if (hadFocus)
+        Navigator::focusEntry(this);
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 void ScaffoldApp::setFloatingActionButton(QWidget* button)
@@ -203,6 +281,18 @@ QList<QWidget*> ScaffoldApp::tabOrder() const
             rest.append(w);
     }
     return body + saves + fab + rest + bar;
+}
+
+QWidget* ScaffoldApp::firstInput() const
+{
+    QList<QWidget*> saves;
+    if (m_body)
+        for (SaveButton* save : m_body->findChildren<SaveButton*>())
+            saves.append(save->button());
+    for (QWidget* w : bodyStops(m_body))
+        if (w != m_defaultAction && !saves.contains(w))
+            return w;
+    return nullptr;
 }
 
 bool ScaffoldApp::focusNextPrevChild(bool next)

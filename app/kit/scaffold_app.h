@@ -44,6 +44,9 @@ public:
     // after them, then the floating button and last the app bar, so Tab never
     // lands first on the back arrow, where Space would leave the form.
     QList<QWidget*> tabOrder() const;
+    // The first stop of the body: where the focus goes when the page opens, or
+    // when what had it is gone (null when the body has no input).
+    QWidget* firstInput() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +55,8 @@ protected:
 
 private:
     void layoutChildren();
+    // The stops of tabOrder() inside `body`.
+    QList<QWidget*> bodyStops(const QWidget* body) const;
 
     QPointer<AppBarApp> m_appBar;
     QWidget* m_bodyArea;
@@ -59,4 +64,5 @@ private:
     QPointer<QWidget> m_fab;
     LoadingPage* m_loading;
     QPointer<QAbstractButton> m_defaultAction;
+    QPointer<QWidget> m_lastFocus;
 };

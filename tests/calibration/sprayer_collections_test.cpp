@@ -734,3 +734,42 @@ TEST_F(SprayerCollectionsTest, EnglishReportNameAndScreens)
     pumpEvents(10);
     shot(u"sprayer_result_pt.png"_s);
 }
+
+// A nozzle read with the keys alone: Enter on its card opens the reading,
+// Enter in the time saves it, and the keys are back on that nozzle's card, so
+// the next one is a Tab away and Escape reaches the page.
+TEST_F(SprayerCollectionsTest, AfterAReadingTheKeysAreBackOnItsNozzle)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    CalibracaoPtr c = calibracao();
+    auto* page = new ColetaBicosPage(c);
+    auto done = open(page);
+    qobject_cast<QAbstractButton*>(page->floatingActionButton())->click();
+    auto* valores = top<ColetaValorPage>();
+    ASSERT_NE(valores, nullptr);
+    pumpEvents(300);
+    for (int k : {2, 3}) {
+        SCOPED_TRACE(k);
+        valores->slotCard(k)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(valores->slotCard(k), Qt::Key_Return);
+        pumpEvents(300);
+        auto* medida = top<QuantidadeTempoPage>();
+        ASSERT_NE(medida, nullptr);
+        type(medida->quantidadeInput(), u"120"_s);
+        type(medida->tempoInput(), u"30"_s);
+        QTest::keyClick(medida->tempoInput()->lineEdit(), Qt::Key_Return);
+        pumpEvents(300);
+        ASSERT_EQ(top<ColetaValorPage>(), valores);
+        EXPECT_TRUE(valores->slotCard(k)->property("coletado").toBool());
+        EXPECT_EQ(QApplication::focusWidget(), valores->slotCard(k));
+    }
+    // Escape reaches the page: with readings not saved, it asks first.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    answerDelete(true);
+    pumpEvents(300);
+    EXPECT_EQ(nav->top(), page);
+    Nav::pop(page);
+    (void)await(std::move(done));
+}

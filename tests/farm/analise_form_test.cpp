@@ -24,6 +24,7 @@
 #include "support/shots.h"
 #include "support/temp_database.h"
 
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -287,6 +288,41 @@ TEST_F(AnaliseFormTest, ThePageKeepsItsPlaceAfterAPicker)
     EXPECT_TRUE(rebuilt->isAncestorOf(focus));
     EXPECT_EQ(focus->accessibleName(), name);
     Nav::pop(page);
+    (void)await(std::move(task));
+}
+
+// Dismissed, the extractor's picker leaves the form as it was: the same
+// place, the extractor's line focused, and the keys work at once.
+TEST_F(AnaliseFormTest, ADismissedPickerLeavesThePageInPlaceWithItsOpenerFocused)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new AnalisePage;
+    auto task = open(page);
+    pumpEvents(300);
+    auto* scroll = qobject_cast<QScrollArea*>(page->body());
+    ASSERT_NE(scroll, nullptr);
+    InputItem* extractor = page->findChild<QWidget*>(u"analisePotassio"_s)->findChild<InputItem*>();
+    ASSERT_NE(extractor, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    extractor->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    const int position = scroll->verticalScrollBar()->value();
+    ASSERT_GT(position, 0);
+    QTest::keyClick(extractor, Qt::Key_Return);
+    SelectOneItemDialog* list = openDialog<SelectOneItemDialog>();
+    ASSERT_NE(list, nullptr);
+    pumpEvents(20);
+    QTest::keyClick(list->list(), Qt::Key_Escape);
+    pumpEvents(100);
+    EXPECT_EQ(qobject_cast<QScrollArea*>(page->body())->verticalScrollBar()->value(), position);
+    EXPECT_EQ(QApplication::focusWidget(), extractor);
+    // Escape again leaves the form.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pumpEvents(300);
+    EXPECT_TRUE(task.isReady());
+    while (nav->depth() > 1)
+        nav->pop(std::nullopt);
     (void)await(std::move(task));
 }
 

@@ -16,9 +16,18 @@
 #include "kit/select_dropdown.h"
 #include "kit/tap_target.h"
 
+#include "common/async.h"
+#include "db/ui/select_picker.h"
+#include "kit/action_button.h"
+#include "kit/modal_confirm_action.h"
+#include "kit/modal_input_number.h"
+#include "kit/record_list_view.h"
+#include "kit/select_one_item_dialog.h"
+
 #include "kit_fixture.h"
 
 #include <QAbstractItemView>
+#include <QListView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,12 +113,11 @@ TEST_F(KeyboardTest, TabRunsThroughTheInputsToTheSaveActionAndOnlyThenToTheBackA
     FormPage* page = open();
     QToolButton* back = page->appBar()->backButton();
     ASSERT_TRUE(back->isVisible());
-    // The navigator gives the page the focus; nothing inside it has it yet.
-    ASSERT_TRUE(focused() == page || !page->body()->isAncestorOf(focused()));
+    // The page opens with its first input focused.
+    ASSERT_EQ(focused(), page->text->lineEdit());
 
-    const QList<QWidget*> expected{page->text->lineEdit(), page->number->lineEdit(), page->item,
-                                   page->item->clearButton(), page->dropdown->comboBox(), page->date,
-                                   page->save->button(), back};
+    const QList<QWidget*> expected{page->number->lineEdit(), page->item, page->item->clearButton(),
+                                   page->dropdown->comboBox(), page->date, page->save->button(), back};
     QList<QWidget*> seen;
     for (int i = 0; i < expected.size(); ++i) {
         press(Qt::Key_Tab);
@@ -266,4 +274,225 @@ TEST_F(KeyboardTest, AFormRebuiltInPlaceKeepsItsScrollPositionAndFocusedInput)
     ASSERT_NE(focused(), nullptr);
     EXPECT_TRUE(rebuilt->isAncestorOf(focused()));
     EXPECT_EQ(focused()->accessibleName(), u"Campo 25"_s);
+}
+
+namespace {
+
+// A form whose inputs open what pages open: a picker, a question, the number
+// dialog and another page; each answer rebuilds the form, as a page does when
+// its controller changes.
+class OpenerPage : public ScaffoldApp {
+public:
+    OpenerPage()
+    {
+        setAppBar(new AppBarApp(u"Abre"_s));
+        build();
+    }
+
+    void build()
+    {
+        auto* card = new FormCard(u"Dados"_s, [] {});
+        text = new InputText({&nome, u"Nome*"_s, {}});
+        card->addField(text);
+        item = new InputItem({.label = u"Proprietário"_s, .value = chosen, .onTap = [this] { Async::start(pick()); }});
+        card->addField(item);
+        ask = new ActionButton(u"Perguntar"_s, [this] { Async::start(question()); });
+        card->addField(ask);
+        number = new ActionButton(u"Número"_s, [this] { Async::start(typeNumber()); });
+        card->addField(number);
+        page = new InputItem({.label = u"Outra página"_s, .onTap = [this] { Async::start(openPage()); }});
+        card->addField(page);
+        for (int i = 0; i < 20; ++i)
+            card->addField(new InputItem({.label = u"Campo %1"_s.arg(i), .onTap = [] {}}));
+        last = new InputItem({.label = u"Último"_s, .onTap = [this] { Async::start(pick()); }});
+        card->addField(last);
+        card->install(this);
+    }
+
+    QCoro::Task<> pick()
+    {
+        PickerList<QString> list;
+        list.title = u"Proprietários"_s;
+        list.items = {{u"1"_s, u"Ana"_s, {}, u"Ana"_s, {}}, {u"2"_s, u"Bruno"_s, {}, u"Bruno"_s, {}}};
+        const std::optional<QString> answer = co_await pickOne(this, std::move(list));
+        if (answer) {
+            chosen = *answer;
+            build();
+        }
+    }
+    QCoro::Task<> question()
+    {
+        const std::optional<bool> yes = co_await ModalConfirmAction::confirm(this, u"Seguir?"_s, u"Pergunta"_s);
+        if (yes && *yes && dropAskOnYes) {
+            dropAsk = true;
+            build();
+        }
+    }
+    QCoro::Task<> typeNumber()
+    {
+        const std::optional<double> typed = co_await modalInputNumber(this, u"Dentes"_s, u"Engrenagem"_s);
+        if (typed)
+            build();
+    }
+    QCoro::Task<> openPage()
+    {
+        auto* form = new FormPage;
+        opened = form;
+        (void)co_await Nav::push(this, form);
+    }
+
+    TextEditingController nome;
+    QString chosen;
+    InputText* text = nullptr;
+    InputItem* item = nullptr;
+    ActionButton* ask = nullptr;
+    ActionButton* number = nullptr;
+    InputItem* page = nullptr;
+    InputItem* last = nullptr;
+    QPointer<FormPage> opened;
+    bool dropAskOnYes = false;
+    bool dropAsk = false;
+};
+
+} // namespace
+
+// After a picker, a question, the number dialog or a page opened from the
+// form closes, the keys work at once: the focus is back on what opened it,
+// found again in the rebuilt form, and Escape leaves the form.
+TEST_F(KeyboardTest, FocusComesBackToWhatOpenedADialogAPickerOrAPage)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(OpenerPage*)> opener;
+        std::function<void()> close;
+        QString focusedCaption; // the accessible name of the focused input afterwards
+    };
+    const QList<Case> cases{
+        {"picker: a row chosen by Enter", [](OpenerPage* p) { return static_cast<QWidget*>(p->item); },
+         [this] {
+             auto* d = openDialog<SelectOneItemDialog>();
+             ASSERT_NE(d, nullptr);
+             QTest::keyClick(d->list(), Qt::Key_Down);
+             QTest::keyClick(d->list(), Qt::Key_Return);
+         }, u"Proprietário"_s},
+        {"picker: dismissed by Escape", [](OpenerPage* p) { return static_cast<QWidget*>(p->item); },
+         [this] {
+             auto* d = openDialog<SelectOneItemDialog>();
+             ASSERT_NE(d, nullptr);
+             QTest::keyClick(d->list(), Qt::Key_Escape);
+         }, u"Proprietário"_s},
+        {"question: cancelled by Enter", [](OpenerPage* p) { return static_cast<QWidget*>(p->ask->button()); },
+         [this] {
+             auto* d = openDialog<ConfirmDialog>();
+             ASSERT_NE(d, nullptr);
+             QTest::keyClick(d->cancelButton(), Qt::Key_Return);
+         }, u"Perguntar"_s},
+        {"number: saved by Enter", [](OpenerPage* p) { return static_cast<QWidget*>(p->number->button()); },
+         [this] {
+             auto* d = openDialog<InputNumberDialog>();
+             ASSERT_NE(d, nullptr);
+             QTest::keyClicks(d->input()->lineEdit(), u"12"_s);
+             QTest::keyClick(d->input()->lineEdit(), Qt::Key_Return);
+         }, u"Número"_s},
+        {"page: left by Escape", [](OpenerPage* p) { return static_cast<QWidget*>(p->page); },
+         [] {
+             QWidget* f = QApplication::focusWidget();
+             ASSERT_NE(f, nullptr);
+             QTest::keyClick(f, Qt::Key_Escape);
+         }, u"Outra página"_s},
+        {"page: closed with a value", [](OpenerPage* p) { return static_cast<QWidget*>(p->page); },
+         [this] { Nav::pop(nav->top(), true); }, u"Outra página"_s},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* page = new OpenerPage;
+        task = Nav::push(root, page);
+        pumpEvents(300);
+        [&] {
+            QWidget* opener = c.opener(page);
+            opener->setFocus(Qt::TabFocusReason);
+            pumpEvents(5);
+            ASSERT_EQ(QApplication::focusWidget(), opener);
+            QTest::keyClick(opener, Qt::Key_Space);
+            pumpEvents(300);
+            c.close();
+            pumpEvents(300);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(page->isAncestorOf(focus));
+            const auto* button = qobject_cast<QAbstractButton*>(focus);
+            EXPECT_EQ(button ? button->text() : focus->accessibleName(), c.focusedCaption);
+            // The keys reach the form: Escape leaves it.
+            QTest::keyClick(focus, Qt::Key_Escape);
+            pumpEvents(300);
+            EXPECT_TRUE(task.isReady());
+        }();
+        while (nav->depth() > 1)
+            nav->pop(std::nullopt);
+        (void)await(std::move(task));
+    }
+}
+
+namespace {
+
+// A list page: its body is the list, the floating "+" beside it.
+class ListPage : public ScaffoldApp {
+public:
+    ListPage()
+    {
+        setAppBar(new AppBarApp(u"Registros"_s));
+        list = new RecordListView;
+        list->setRecords(3, [this](int i) {
+            RecordCard c;
+            c.lines << RecordCard::spans({RecordCard::text(u"Registro %1"_s.arg(i), Style::Text::body, 1)});
+            c.onTap = [this] { Async::start(open()); };
+            return c;
+        });
+        setBody(list);
+    }
+    QCoro::Task<> open()
+    {
+        form = new FormPage;
+        (void)co_await Nav::push(this, form);
+    }
+    RecordListView* list = nullptr;
+    QPointer<FormPage> form;
+};
+
+} // namespace
+
+// A page opened with the mouse starts with the keys on its first input (a list
+// page on its list), never on the back arrow; what the mouse had clicked on the
+// page below takes them back when it closes.
+TEST_F(KeyboardTest, APageOpenedByTheMouseStartsOnItsFirstInput)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* opener = new ActionButton(u"Registros"_s, [this] { task = Nav::push(root, new ListPage); });
+    root->setLayout(new QVBoxLayout);
+    root->layout()->addWidget(opener);
+    pumpEvents(20);
+    QTest::mouseClick(opener->button(), Qt::LeftButton);
+    pumpEvents(300);
+    auto* listPage = dynamic_cast<ListPage*>(nav->top());
+    ASSERT_NE(listPage, nullptr);
+    EXPECT_EQ(focused(), listPage->list->view());
+
+    QListView* view = listPage->list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    pumpEvents(300);
+    ASSERT_NE(listPage->form, nullptr);
+    EXPECT_EQ(focused(), listPage->form->text->lineEdit());
+    EXPECT_NE(focused(), listPage->form->appBar()->backButton());
+
+    // Escape from the form's field, then from the list: back on the button.
+    press(Qt::Key_Escape);
+    pumpEvents(300);
+    EXPECT_EQ(focused(), view);
+    press(Qt::Key_Escape);
+    pumpEvents(300);
+    EXPECT_TRUE(task.isReady());
+    EXPECT_EQ(focused(), opener->button());
 }

@@ -6,6 +6,7 @@
 #include "common/platform_channels.h"
 #include "common/start_flags.h"
 #include "db/sql_service.h"
+#include "kit/action_button.h"
 #include "kit/input_number.h"
 #include "liming/pdf_calagem.h"
 #include "liming/relatorio_evolucao.h"
@@ -24,6 +25,7 @@
 #include "liming/ui/usa_buffer_ph_page.h"
 #include "liming/usa_buffer_ph_const.h"
 
+#include "kit/action_button.h"
 #include "liming_pages_fixture.h"
 #include "report/poppler.h"
 #include "support/shots.h"
@@ -97,6 +99,31 @@ TEST_F(MetodosCalagemTest, BaseSaturationTargetDefaultsChecksAndSavedV)
     ASSERT_EQ(salvas().size(), 1);
     EXPECT_EQ(salvas()[0].v, 70.0);
     EXPECT_EQ(salvas()[0].tipo, EnumMetodoCalagem::SATURACAO_BASES);
+}
+
+// "Calcular" pressed with the keys gives way to the result: the keys go to
+// the page's first input, never nowhere, and Escape still reaches the page.
+TEST_F(MetodosCalagemTest, AfterCalcularTheKeysStayOnThePage)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = abrir<SaturacaoBasesPage>();
+    page->controller()->escolheCalcario(calcitico);
+    pumpEvents(300);
+    auto* calcular = page->findChild<ActionButton*>(u"calcular"_s);
+    ASSERT_NE(calcular, nullptr);
+    calcular->button()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calcular->button(), Qt::Key_Space);
+    pumpEvents(50);
+    ASSERT_TRUE(page->controller()->temResultado());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus, page->firstInput());
+    // Escape reaches the page: a result not saved is a question first.
+    QTest::keyClick(focus, Qt::Key_Escape);
+    answerDelete(true);
+    pumpEvents(300);
+    EXPECT_NE(nav->top(), page);
 }
 
 TEST_F(MetodosCalagemTest, AluminiumSupplyCropLinesAndChecks)

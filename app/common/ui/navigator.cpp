@@ -1,5 +1,6 @@
 #include "common/ui/navigator.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,31 @@ BackCheckHolder* backCheckOf(const QWidget* page)
     return nullptr;
 }
 
+// A page's focus entry, likewise.
+class FocusEntryHolder : public QObject {
+public:
+    static constexpr const char* kName = "navigatorFocusEntry";
+    FocusEntryHolder(QObject* page, Navigator::FocusEntry entry) : QObject(page), entry(std::move(entry))
+    {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    Navigator::FocusEntry entry;
+};
+
+FocusEntryHolder* focusEntryOf(const QWidget* page)
+{
+    for (QObject* child : page->children())
+        if (child->objectName() == QLatin1String(FocusEntryHolder::kName))
+            return static_cast<FocusEntryHolder*>(child);
+    return nullptr;
+}
+
+// A widget that can take the focus where it is now: shown, enabled, alive.
+bool canTakeFocus(const QWidget* w, const QWidget* within)
+{
+    return w && within && within->isAncestorOf(w) && w->isVisibleTo(within->window()) && w->isEnabled();
+}
+
 } // namespace
 
 Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
@@ -65,6 +91,7 @@ Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
         m_fade->hide();
         m_fade->setPixmap({});
     });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }
 
 Navigator::~Navigator()
@@ -128,7 +155,7 @@ bool Navigator::isFading() const { return m_fadeAnimation->state() == QAbstractA
 void Navigator::setFirstPage(QWidget* page)
 {
     Q_ASSERT(m_routes.empty());
-    m_routes.push_back({page, {}});
+    m_routes.push_back({page, {}, {}, {}});
     addWidget(page);
     setCurrentWidget(page);
     focusTop();
@@ -140,17 +167,25 @@ void Navigator::show(QWidget* page)
     QPixmap previous;
     if (QWidget* current = currentWidget(); current && isVisible())
         previous = current->grab();
+    // A focus the page gave itself stays; one that only fell into it (Qt
+    // hands the focus of the page left to the next widget, the back arrow)
+    // does not.
+    const QWidget* before = window()->focusWidget();
+    const bool placed = before && page->isAncestorOf(before);
     addWidget(page);
     setCurrentWidget(page);
     if (!previous.isNull())
         fadeOut(previous);
-    focusTop();
+    if (placed)
+        focusTop();
+    else if (isVisible())
+        focusEntry(page);
     emit topChanged(page);
 }
 
 Completion<Navigator::Result> Navigator::push(QWidget* page)
 {
-    Route route{page, {}};
+    Route route{page, {}, focusOf(top()), {}};
     Completion<Result> done = route.done;
     m_routes.push_back(std::move(route));
     show(page);
@@ -161,7 +196,7 @@ void Navigator::pushRemoveAll(QWidget* page)
 {
     std::vector<Route> removed;
     removed.swap(m_routes);
-    m_routes.push_back({page, {}});
+    m_routes.push_back({page, {}, {}, {}});
     show(page);
     // Each removed page's caller is answered "nothing" once the page is gone,
     // so its clean-up runs and finds the page's QPointers already null.
@@ -197,7 +232,9 @@ bool Navigator::pop(Result result)
     }
     if (!leaving.isNull())
         fadeOut(leaving);
-    focusTop();
+    // Back where the person was: on what opened the page.
+    if (below && isVisible())
+        returnFocus(below, route.opener);
     emit topChanged(below);
     route.done.complete(std::move(result));
     return true;
@@ -255,7 +292,67 @@ void Navigator::focusTop()
     // Keys reach the page (and, unhandled, the navigator's back action).
     if (QWidget* focus = window()->focusWidget(); focus && page->isAncestorOf(focus))
         return;
-    page->setFocus(Qt::OtherFocusReason);
+    focusEntry(page);
+}
+
+void Navigator::setFocusEntry(QWidget* page, FocusEntry entry)
+{
+    if (!page)
+        return;
+    if (FocusEntryHolder* holder = focusEntryOf(page)) {
+        holder->entry = std::move(entry);
+        return;
+    }
+    if (entry)
+        new FocusEntryHolder(page, std::move(entry));
+}
+
+void Navigator::focusEntry(QWidget* page)
+{
+    if (!page)
+        return;
+    QWidget* entry = nullptr;
+    if (FocusEntryHolder* holder = focusEntryOf(page); holder && holder->entry)
+        entry = holder->entry();
+    if (canTakeFocus(entry, page))
+        entry->setFocus(Qt::OtherFocusReason);
+    else
+        page->setFocus(Qt::OtherFocusReason);
+}
+
+void Navigator::returnFocus(QWidget* page, QWidget* opener)
+{
+    if (!page)
+        return;
+    if (canTakeFocus(opener, page))
+        opener->setFocus(Qt::OtherFocusReason);
+    else
+        focusEntry(page);
+}
+
+QWidget* Navigator::focusOf(const QWidget* page) const
+{
+    if (!page)
+        return nullptr;
+    // The window's focus widget: the focus itself, or, while the window is
+    // not active, the widget that gets it back.
+    if (QWidget* focus = page->window()->focusWidget(); focus && page->isAncestorOf(focus))
+        return focus;
+    for (const Route& r : m_routes)
+        if (r.page == page && r.lastFocus && page->isAncestorOf(r.lastFocus))
+            return r.lastFocus;
+    return nullptr;
+}
+
+void Navigator::noteFocus(QWidget* now)
+{
+    if (!now)
+        return;
+    for (Route& r : m_routes)
+        if (r.page && r.page->isAncestorOf(now)) {
+            r.lastFocus = now;
+            return;
+        }
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event)

@@ -57,6 +57,22 @@ public:
     using BackCheck = std::function<bool()>;
     static void setBackCheck(QWidget* page, BackCheck check);
 
+    // Where the keyboard focus goes in a page that opens, or that is shown
+    // again when what it opened is gone: its first input (a list page: its
+    // list). Without one, or when it answers null, the page itself takes the
+    // focus, so Escape and Enter still reach it.
+    using FocusEntry = std::function<QWidget*()>;
+    static void setFocusEntry(QWidget* page, FocusEntry entry);
+    // Gives the focus to the page's entry (or to the page).
+    static void focusEntry(QWidget* page);
+    // The widget of the page that has the focus, else the one that had it
+    // last (a field whose focus was taken before a picker opened); null when
+    // none is left. What a page or dialog opened from the page returns to.
+    QWidget* focusOf(const QWidget* page) const;
+    // Gives the focus back to `opener` when it is still shown in `page`,
+    // otherwise to the page's entry.
+    static void returnFocus(QWidget* page, QWidget* opener);
+
     int depth() const { return int(m_routes.size()); }
     QWidget* top() const;
     QList<QWidget*> pages() const;
@@ -77,11 +93,16 @@ private:
     struct Route {
         QPointer<QWidget> page;
         Completion<Result> done;
+        // What had the focus in the page below when this one opened.
+        QPointer<QWidget> opener;
+        // The page's own widget that had the focus last.
+        QPointer<QWidget> lastFocus;
     };
 
     void show(QWidget* page);
     void fadeOut(const QPixmap& previous);
     void focusTop();
+    void noteFocus(QWidget* now);
 
     std::vector<Route> m_routes;
     QLabel* m_fade = nullptr;

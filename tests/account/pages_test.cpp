@@ -197,6 +197,48 @@ TEST_F(AccountPagesTest, FailedSignInShowsItsMessageAndLeavesTheBusyState)
     service.reset();
 }
 
+// The stored session is read while the login page is already on screen: what
+// is typed before it arrives stays, and the stored e-mail and password fill
+// only a form nobody has touched.
+TEST_F(AccountPagesTest, TheStoredSessionNeverOverwritesWhatWasTyped)
+{
+    const QString session = uR"({"usuario":{"email":"ana@exemplo.com"},"token":null})"_s;
+    store->entries.insert(u"ana@exemplo.com"_s, kSenhaDigitada);
+    platform.heldReads.insert(u"SESSAO_USUARIO"_s);
+    struct Case {
+        const char* name;
+        bool stored;
+        QStringList emails; // the e-mail field's texts, one after the other
+        std::optional<QString> senha;
+        QString expectedEmail;
+        QString expectedSenha;
+    };
+    const QList<Case> cases{
+        {"nothing typed", true, {}, std::nullopt, u"ana@exemplo.com"_s, kSenhaDigitada},
+        {"e-mail typed", true, {u"bia@exemplo.com"_s}, std::nullopt, u"bia@exemplo.com"_s, u""_s},
+        {"password typed", true, {}, u"outra"_s, u""_s, u"outra"_s},
+        {"both typed", true, {u"bia@exemplo.com"_s}, u"outra"_s, u"bia@exemplo.com"_s, u"outra"_s},
+        {"typed and erased", true, {u"b"_s, u""_s}, std::nullopt, u""_s, u""_s},
+        {"no session, both typed", false, {u"bia@exemplo.com"_s}, u"outra"_s, u"bia@exemplo.com"_s, u"outra"_s},
+    };
+    for (const Case& c : cases) {
+        platform.preferences.remove(u"SESSAO_USUARIO"_s);
+        if (c.stored)
+            platform.preferences.insert(u"SESSAO_USUARIO"_s, session);
+        LoginController controller;
+        QCoro::Task<> init = controller.initController();
+        ASSERT_TRUE(waitUntil([&] { return platform.waitingReads() == 1; })) << c.name;
+        for (const QString& email : c.emails)
+            controller.setEmail(email);
+        if (c.senha)
+            controller.setSenha(*c.senha);
+        platform.answerWaitingReads();
+        await(std::move(init));
+        EXPECT_EQ(controller.email(), c.expectedEmail) << c.name;
+        EXPECT_EQ(controller.senha(), c.expectedSenha) << c.name;
+    }
+}
+
 TEST_F(AccountPagesTest, TheBusyLayerCoversTheLoginWhileTheRequestRuns)
 {
     service.setBehaviour(StandInService::Behaviour::Silent);

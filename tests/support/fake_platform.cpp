@@ -16,6 +16,10 @@ FakePlatform::FakePlatform()
         if (failPreferences)
             return result.error(QStringLiteral("io"), QStringLiteral("store unavailable"));
         const QString key = call.argument(QStringLiteral("key")).toString();
+        if (call.method == QLatin1String("getString") && heldReads.contains(key)) {
+            m_waiting.emplace_back(key, result);
+            return;
+        }
         if (call.method == QLatin1String("getString"))
             return result.success(preferences.contains(key) ? QVariant(preferences.value(key)) : QVariant());
         if (call.method == QLatin1String("setString")) {
@@ -56,6 +60,13 @@ FakePlatform::~FakePlatform()
 {
     if (Platform::messenger() == &m_messenger)
         Platform::setMessenger(nullptr);
+}
+
+void FakePlatform::answerWaitingReads()
+{
+    const std::vector<std::pair<QString, engine::MethodResult>> waiting = std::exchange(m_waiting, {});
+    for (const auto& [key, result] : waiting)
+        result.success(preferences.contains(key) ? QVariant(preferences.value(key)) : QVariant());
 }
 
 QString FakePlatform::databasesFolder() const { return QDir(m_dir.path()).filePath(QStringLiteral("databases")); }

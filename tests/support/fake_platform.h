@@ -5,7 +5,11 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 // A fake host for App tests: the platform channels answered in memory, every
 // call recorded. It becomes App's platform while it lives.
@@ -26,6 +30,11 @@ public:
     // The in-memory preferences store; setting failPreferences makes every call fail.
     QMap<QString, QString> preferences;
     bool failPreferences = false;
+    // Reads of these keys wait, as a slow store's do, until answerWaitingReads()
+    // answers them with what is stored by then.
+    QSet<QString> heldReads;
+    int waitingReads() const { return int(m_waiting.size()); }
+    void answerWaitingReads();
 
     // A private folder standing in for the platform's folders.
     QString folder() const { return m_dir.path(); }
@@ -39,6 +48,7 @@ private:
     engine::Messenger m_messenger;
     QHash<QString, QList<engine::MethodCall>> m_calls;
     QStringList m_order;
+    std::vector<std::pair<QString, engine::MethodResult>> m_waiting; // key, answer
 };
 
 // Runs a task to its end inside a nested event loop; what it throws is

@@ -25,6 +25,7 @@ void LoginController::setEmail(const QString& email)
     if (lower == m_email)
         return;
     m_email = lower;
+    m_touched = true;
     emit changed();
 }
 
@@ -33,6 +34,7 @@ void LoginController::setSenha(const QString& senha)
     if (senha == m_senha)
         return;
     m_senha = senha;
+    m_touched = true;
     emit changed();
 }
 
@@ -49,14 +51,18 @@ QCoro::Task<> LoginController::initController()
     if (!self)
         co_return;
     const QString email = sessao && sessao->usuario && sessao->usuario->email ? *sessao->usuario->email : QString();
-    m_email = email;
-    m_senha.clear();
+    QString senha;
     if (!email.isEmpty()) {
-        const std::optional<QString> senha = co_await SessaoUsuario::readSenha(email);
+        const std::optional<QString> stored = co_await SessaoUsuario::readSenha(email);
         if (!self)
             co_return;
-        m_senha = senha.value_or(QString());
+        senha = stored.value_or(QString());
     }
+    // The page is in use while the stores answer: what was typed meanwhile stays.
+    if (m_touched)
+        co_return;
+    m_email = email;
+    m_senha = senha;
     emit changed();
 }
 

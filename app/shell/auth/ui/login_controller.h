@@ -21,7 +21,7 @@ public:
     void setLoading(bool loading);
 
     // Fills the e-mail from the stored session and the password from the
-    // credential store.
+    // credential store, unless either field was typed in before they answered.
     QCoro::Task<> initController();
     // Checks the fields, signs in and opens the home page.
     QCoro::Task<> loginEmailSenha(QWidget* context);
@@ -37,4 +37,5 @@ private:
     QString m_email;
     QString m_senha;
     bool m_loading = false;
+    bool m_touched = false; // a field changed through setEmail/setSenha
 };

@@ -52,14 +52,16 @@ protected:
         qunsetenv("GLEBORA_TEXT_SCALE");
         TextScale::setCurrent(1.0);
     }
-    // Makes the root and lets its saved-locale read finish.
+    // Makes the root and lets its saved-locale read finish: the splash page asks
+    // for the session after the language, and the answers come in order, so the
+    // language is settled once the splash has handed over to the login page.
     AppPage* start()
     {
         root = new AppPage;
         host.layout()->addWidget(root);
         host.show();
         (void)QTest::qWaitForWindowExposed(&host);
-        pumpEvents(20);
+        EXPECT_TRUE(waitUntil([&] { return qobject_cast<LoginPage*>(root->navigator()->top()) != nullptr; }));
         return root;
     }
 
@@ -121,24 +123,29 @@ TEST_F(AppPageTest, ASavedLocaleIsAcceptedOnlyWhenItNamesASupportedLanguage)
 TEST_F(AppPageTest, ThePagesFollowTheSavedLanguageOnceItIsRead)
 {
     platform.preferences.insert(u"LOCALE"_s, u"pt"_s);
-    // The first frame is built before the preference is read.
+    // A slow store: the language is read after the first pages are built.
+    platform.heldReads.insert(u"LOCALE"_s);
     root = new AppPage;
     EXPECT_EQ(root->language(), u"en"_s);
+    const auto texts = [](QWidget* w) {
+        QStringList out;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                out << l->text();
+        return out;
+    };
     // Inside the root, but not on the splash page, which hands over to the login page meanwhile.
     auto* message = new MensagemListaVazia(u"Nada"_s, [] {}, false, root);
-    QStringList before;
-    for (QLabel* l : message->invitation()->findChildren<QLabel*>())
-        if (!l->text().isEmpty())
-            before << l->text();
-    EXPECT_EQ(before, (QStringList{u"Tap"_s, u"to add"_s}));
+    EXPECT_EQ(texts(message->invitation()), (QStringList{u"Tap"_s, u"to add"_s}));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<LoginPage*>(root->navigator()->top()) != nullptr; }));
+    auto* login = qobject_cast<LoginPage*>(root->navigator()->top());
+    EXPECT_EQ(login->senhaInput()->field()->placeholderText(), AppLocalizationsEn().loginSenha());
+    EXPECT_EQ(root->language(), u"en"_s);
 
-    pumpEvents(20);
-    EXPECT_EQ(root->language(), u"pt"_s);
-    QStringList after;
-    for (QLabel* l : message->invitation()->findChildren<QLabel*>())
-        if (!l->text().isEmpty())
-            after << l->text();
-    EXPECT_EQ(after, (QStringList{u"Clique em"_s, u"para cadastrar"_s}));
+    platform.answerWaitingReads();
+    ASSERT_TRUE(waitUntil([&] { return root->language() == u"pt"_s; }));
+    EXPECT_EQ(texts(message->invitation()), (QStringList{u"Clique em"_s, u"para cadastrar"_s}));
+    EXPECT_EQ(login->senhaInput()->field()->placeholderText(), AppLocalizationsPt().loginSenha());
 }
 
 TEST_F(AppPageTest, DialogsStayInsideTheRootsLanguageScope)

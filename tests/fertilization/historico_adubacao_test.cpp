@@ -232,13 +232,11 @@ TEST_F(HistoricoAdubacaoTest, SavedFromTheChooserTheNewItemComesFirst)
     SqlService::execute(u"UPDATE tb_adubacao SET data_alteracao = '2024-05-01T10:00:00.000' WHERE id = ?"_s, {antiga});
     HistoricoAdubacaoPage* page = abrir();
     Async::start(page->controller()->addAdubacao(page));
-    pumpEvents(150);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<AdubacaoTipoPage*>(nav->top()) != nullptr; }));
     auto* chooser = qobject_cast<AdubacaoTipoPage*>(nav->top());
-    ASSERT_TRUE(chooser);
     chooser->findChild<ButtonTipoAdubacao*>(u"adubacaoTipoPastagemAcre"_s)->click();
-    pumpEvents(150);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<NovaAdubacaoPastagemAcrePage*>(nav->top()) != nullptr; }));
     auto* form = qobject_cast<NovaAdubacaoPastagemAcrePage*>(nav->top());
-    ASSERT_TRUE(form);
     AnaliseApi a = FertilizationFixtures::analise(4, 30, 5, 6);
     a.uuid = u"00000000-0000-4000-8000-0000000000d1"_s;
     a.teorArgila = 40;
@@ -249,11 +247,10 @@ TEST_F(HistoricoAdubacaoTest, SavedFromTheChooserTheNewItemComesFirst)
     c->setFonte('K', FertilizationFixtures::cloretoPotassio());
     form->calcular();
     ASSERT_TRUE(c->calculado());
-    Async::start(c->salvar(form));
-    pumpEvents(50);
+    ASSERT_TRUE(await(c->salvar(form)));
     Nav::pop(form);
-    pumpEvents(400);
-    EXPECT_EQ(nav->top(), page);
-    ASSERT_EQ(page->controller()->itens.size(), 2);
+    // The form's closing closes the chooser, whose closing has the list read again.
+    ASSERT_TRUE(waitUntil([&] { return nav->top() == page && page->controller()->itens.size() == 2; }))
+        << page->controller()->itens.size() << " items";
     EXPECT_EQ(page->controller()->itens[0].tipo, u"Acre"_s);
 }

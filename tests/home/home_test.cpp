@@ -18,6 +18,7 @@
 #include "shell/ui/sobre_page.h"
 #include "shell/ui/versao_page.h"
 #include "support/account_fixture.h"
+#include "support/log_capture.h"
 #include "support/temp_database.h"
 
 #include "common/async.h"
@@ -30,6 +31,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -134,10 +136,17 @@ TEST_F(HomeTest, VersionCheckComparesOnlyTheBuildAndIgnoresAFailedRequest)
             AppInfo::instance().version = c.installedVersion;
             AppInfo::instance().buildNumber = c.installedBuild;
         }
+        LogCapture log;
         HomePage* home = openHome();
+        const QPointer<HomePage> alive(home); // the update page replaces it
         EXPECT_TRUE(home->desktop()->sideMenu()->versionLabel()->text().isEmpty()) << "empty before the answer";
         ASSERT_TRUE(waitUntil([&] { return !service.requests().isEmpty(); }));
-        pumpEvents(100);
+        // The check has ended once it has opened the update page, written the
+        // label or, without an answer, said so in the log.
+        ASSERT_TRUE(waitUntil([&] {
+            return qobject_cast<VersaoPage*>(nav->top()) || (alive && alive->controller()->versaoLocal()) ||
+                   log.contains(u"Versão online não consultada"_s);
+        }));
         if (c.updatePage) {
             auto* page = qobject_cast<VersaoPage*>(nav->top());
             ASSERT_TRUE(waitUntil([&] { return (page = qobject_cast<VersaoPage*>(nav->top())) != nullptr; }));

@@ -220,8 +220,9 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
             ADD_FAILURE() << "accepted";
         } catch (const BackupError& e) {
             EXPECT_EQ(int(e.reason()), int(c.reason)) << e.message().toStdString();
-            if (c.table)
+            if (c.table) {
                 EXPECT_TRUE(e.message().contains(QLatin1String(c.table))) << e.message().toStdString();
+            }
         }
         ASSERT_TRUE(DatabaseManager::instance().isOpen());
         EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Atual"_s});

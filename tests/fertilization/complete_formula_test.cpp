@@ -199,8 +199,9 @@ TEST(AdubacaoCompletaApi, GradesNoProductCanHaveSizeNoDose)
                                      .arg(c.k.value_or(-1))
                                      .toStdString();
         ASSERT_EQ(d.has_value(), c.qtd.has_value()) << what;
-        if (d)
+        if (d) {
             EXPECT_NEAR(d->qtdFormulado, *c.qtd, 1e-9) << what;
+        }
     }
 }
 

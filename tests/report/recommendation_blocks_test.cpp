@@ -141,8 +141,9 @@ TEST(RecommendationBlocks, TheHeadingWrapsBesideTheLogo)
             }
             EXPECT_TRUE(text.contains(u"Bittencourt"_s));
             if (std::strcmp(r.report, "liming") == 0 || std::strcmp(r.report, "pasture") == 0)
-                for (const QString& value : {u"Anexos"_s, u"Cavalcanti"_s, u"Vale"_s, u"Norte"_s})
+                for (const QString& value : {u"Anexos"_s, u"Cavalcanti"_s, u"Vale"_s, u"Norte"_s}) {
                     EXPECT_TRUE(text.contains(value)) << value.toStdString();
+                }
         }
     }
 }

@@ -4,6 +4,7 @@
 //
 //   build/bin/analises_bench [runs] [analyses]
 
+#include "bench_median.h"
 #include "db/write_transaction.h"
 #include "db/database_manager.h"
 #include "farm/analise_repository.h"
@@ -25,13 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void fill(int count)
 {

@@ -6,6 +6,7 @@
 //
 //   build/bin/backup_bench [runs] [megabytes]
 
+#include "bench_median.h"
 #include "db/backup_cipher.h"
 #include "db/backup_service.h"
 #include "db/database_manager.h"
@@ -47,13 +48,6 @@ void wait(QCoro::Task<> task)
 }
 
 QCoro::Task<> exportOnce(QString path) { co_await BackupService::criptografarBanco(path, u"senha1234"_s); }
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Fills the soil-analysis table with plausible rows until the file reaches `bytes`.
 void fill(Database& db, qint64 bytes, const QString& path)

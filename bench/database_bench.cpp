@@ -9,6 +9,7 @@
 // sqlite3 shell loading the same schema and rows (the image's .dump) into a
 // new file in a cold process. The three run in turn, each first in its turn.
 
+#include "bench_median.h"
 #include "db/factory_db.h"
 #include "db/migration_runner.h"
 #include "db/schema_image.h"
@@ -31,13 +32,6 @@ namespace {
 
 constexpr int kRuns = 15;
 constexpr int kVersion = 23;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 // A file as the first released version left it: base schema and default rows.
 void writeVersionOne(const QString& path)

@@ -5,6 +5,7 @@
 // of several loads. The same numbers for one property's fields show that the
 // statement count does not follow the number of fields.
 
+#include "bench_median.h"
 #include "db/database_manager.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
@@ -29,13 +30,6 @@ constexpr int kOwners = 10;
 constexpr int kProperties = 100;
 constexpr int kFieldsPerProperty = 10;
 constexpr int kPointsPerPerimeter = 4;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 // Ids above the seeded rows, so the seeds stay as they are.
 void fill(Database& db)

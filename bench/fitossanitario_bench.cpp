@@ -17,6 +17,7 @@
 //
 //   build/bin/fitossanitario_bench [runs]
 
+#include "bench_median.h"
 #include "db/database_manager.h"
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
@@ -51,15 +52,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 double msSince(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 

@@ -14,6 +14,7 @@
 // calibrations (one collection of four readings each), lime-spreader tray
 // calibrations and seeders (three gears of each kind).
 
+#include "bench_median.h"
 #include "calibration/calibracao_repository.h"
 #include "calibration/ui/calibracao_historico_controller.h"
 #include "calibration/ui/calibracao_historico_page.h"
@@ -61,13 +62,6 @@ constexpr int kProperties = 100;
 constexpr int kRequesters = 40;
 // Ids above the seeded rows, so the seeds stay as they are.
 constexpr qint64 kBase = 1000;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 QString stamp(int i)
 {

@@ -9,6 +9,7 @@
 //
 //   build/bin/logo_bench [runs]
 
+#include "bench_median.h"
 #include "common/image_guard.h"
 #include "common/worker.h"
 #include "report/report_image.h"
@@ -34,13 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 long peakMiB()
 {

@@ -7,6 +7,7 @@
 //
 // Prints the median and the spread of the runs in milliseconds.
 
+#include "bench_median.h"
 #include "farm/map_tile_source.h"
 #include "farm/ui/marcar_poligono_mapa.h"
 #include "l10n/localizations.h"
@@ -47,13 +48,6 @@ protected:
         return false;
     }
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 //
 // With a folder, the last report of each kind is also written there, to look at.
 
+#include "bench_median.h"
 #include "../tests/report/analise_amostra.h"
 #include "calibration/calibracao.h"
 #include "calibration/coleta.h"
@@ -45,13 +46,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 AduboSimplesApi fonte(const QString& nome, double n, double p, double k)
 {

@@ -13,6 +13,7 @@
 // endless body), flood (the same chunk written as fast as the connection takes
 // it, cut after 512 MiB), chunks (endless chunks of 64 KiB each).
 
+#include "bench_median.h"
 #include "common/api.h"
 #include "farm/ai_service_http.h"
 #include "farm/map_tile_source.h"
@@ -44,13 +45,6 @@ namespace {
 
 const char* const kClients[] = {"account", "login", "ai", "report", "tile", "registry"};
 const char* const kCases[] = {"endless", "announced", "chunked", "flood", "chunks"};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The process's peak resident memory so far, in MiB.
 double peakMib()

@@ -115,10 +115,17 @@ ScaffoldApp::ScaffoldApp(QWidget* parent) : QWidget(parent)
     Navigator::setFocusEntry(this, [this] { return firstInput(); });
     // The body's input that had the focus last: a dialog over the page holds
     // the focus while the page may be rebuilt under it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && m_body && m_body->isAncestorOf(now))
             m_lastFocus = now;
     });
+}
+
+ScaffoldApp::~ScaffoldApp()
+{
+    // The body's widgets go after this body and move the focus as they go,
+    // when the members the watch reads are gone.
+    disconnect(m_focusWatch);
 }
 
 QList<QWidget*> ScaffoldApp::bodyStops(const QWidget* body) const

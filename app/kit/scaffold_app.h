@@ -19,6 +19,7 @@ public:
     static constexpr int kMaxBodyWidth = 1020;
 
     explicit ScaffoldApp(QWidget* parent = nullptr);
+    ~ScaffoldApp() override;
 
     void setAppBar(AppBarApp* appBar);
     AppBarApp* appBar() const { return m_appBar; }
@@ -65,4 +66,5 @@ private:
     LoadingPage* m_loading;
     QPointer<QAbstractButton> m_defaultAction;
     QPointer<QWidget> m_lastFocus;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -91,11 +91,14 @@ Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
         m_fade->hide();
         m_fade->setPixmap({});
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }
 
 Navigator::~Navigator()
 {
+    // The pages are deleted after this body, by the widget underneath, and move
+    // the focus as they go: the navigator no longer hears of it by then.
+    disconnect(m_focusWatch);
     // A caller still waiting for a page is answered "nothing"; it resumes on a
     // later turn, when the pages are gone, and finds their QPointers null.
     // Without this its frame would stay suspended for good.

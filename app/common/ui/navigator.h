@@ -107,4 +107,5 @@ private:
     std::vector<Route> m_routes;
     QLabel* m_fade = nullptr;
     QVariantAnimation* m_fadeAnimation = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };

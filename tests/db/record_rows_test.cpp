@@ -57,7 +57,9 @@ TEST(RecordRows, ARowThatCannotBeReadIsLeftOutOfItsListOnly)
         UnreadableRows::take();
         LogCapture log;
         EXPECT_EQ(RecordRows::readAll(rows, idOf), (QList<qint64>{1, 3}));
-        EXPECT_EQ(RecordRows::readAll(rows.mid(1, 1), idOf), QList<qint64>{}) << "read again";
+        // An empty list, not compared with one: Qt compares a reserved empty
+        // list with a null one by memcmp on a null pointer.
+        EXPECT_TRUE(RecordRows::readAll(rows.mid(1, 1), idOf).isEmpty()) << "read again";
         EXPECT_EQ(UnreadableRows::take(), 1) << "counted once";
         EXPECT_EQ(UnreadableRows::take(), 0) << "and taken";
         EXPECT_EQ(log.count(u"app.db"_s, u"left out of a list (id 2)"_s), 2);

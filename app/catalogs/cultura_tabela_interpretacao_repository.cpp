@@ -10,8 +10,6 @@
 #include "db/sql_service.h"
 #include "db/sqlite_database.h"
 
-#include <QHash>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,17 +68,13 @@ CulturaTabelaInterpretacaoRepository::fromRowsSimplificado(const QList<QVariantM
 QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     QList<CulturaTabelaInterpretacaoApi> list = fromRowsSimplificado(rows);
-    // A row without its own id would match every crop table of the crop: it
-    // gets no nutrient tables.
-    // Each record with the crop its own row names (a row that could not be
-    // read is not in the list, so records and rows are matched by id).
-    QHash<qint64, qsizetype> rowOf;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rowOf.insert(rows[i].value(u"id"_s).toLongLong(), i);
+    // Each record with the crop its own row names. A row without its own id
+    // would match every crop table of the crop: it gets no nutrient tables.
+    const QHash<qint64, const QVariantMap*> rowOf = RecordRows::rowsById(rows);
     QList<NutrienteTabelaInterpretacaoRepository::Owner> owners;
     for (const CulturaTabelaInterpretacaoApi& c : list)
-        if (c.id && rowOf.contains(*c.id))
-            owners.append({*c.id, RecordValues::readInt(rows[rowOf.value(*c.id)], u"id_cultura"_s)});
+        if (const QVariantMap* row = c.id ? rowOf.value(*c.id) : nullptr)
+            owners.append({*c.id, RecordValues::readInt(*row, u"id_cultura"_s)});
     const auto tabelas = NutrienteTabelaInterpretacaoRepository().selectFirstOf(owners, {kFosforo, kPotassio});
     const auto tabela = [&](qint64 idCulturaTabela, qint64 idNutriente) {
         const auto it = tabelas.constFind({idCulturaTabela, idNutriente});

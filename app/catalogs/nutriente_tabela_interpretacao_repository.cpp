@@ -120,16 +120,14 @@ NutrienteTabelaInterpretacaoRepository::selectFirstOf(const QList<Owner>& owners
         const QList<NutrienteTabelaInterpretacaoApi> tables = fromRows(matches);
         // A row that could not be read is not among the tables: each table
         // finds its own row by id.
-        QHash<qint64, qsizetype> rowOf;
-        for (qsizetype i = 0; i < matches.size(); ++i)
-            rowOf.insert(matches[i].value(u"id"_s).toLongLong(), i);
+        const QHash<qint64, const QVariantMap*> rowOf = RecordRows::rowsById(matches);
         Tables first;
         for (const NutrienteTabelaInterpretacaoApi& table : tables) {
-            if (!table.id || !rowOf.contains(*table.id))
+            const QVariantMap* row = table.id ? rowOf.value(*table.id) : nullptr;
+            if (!row)
                 continue;
-            const QVariantMap& row = matches[rowOf.value(*table.id)];
-            const std::pair<qint64, qint64> key(*RecordValues::readInt(row, u"id_cultura_tabela_interpretacao"_s),
-                                                *RecordValues::readInt(row, u"id_nutriente"_s));
+            const std::pair<qint64, qint64> key(*RecordValues::readInt(*row, u"id_cultura_tabela_interpretacao"_s),
+                                                *RecordValues::readInt(*row, u"id_nutriente"_s));
             if (!first.contains(key))
                 first.insert(key, table);
         }

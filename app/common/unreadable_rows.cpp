@@ -1,6 +1,8 @@
 #include "common/unreadable_rows.h"
 
+#include "common/double_format.h"
 #include "common/logging.h"
+#include "l10n/localizations.h"
 
 #include <QSet>
 #include <QStringList>
@@ -36,6 +38,14 @@ int take()
     const int count = int(rows().size());
     rows().clear();
     return count;
+}
+
+std::optional<QString> takeNotice(const AppLocalizations& texts)
+{
+    const int count = take();
+    if (count == 0)
+        return std::nullopt;
+    return texts.registrosNaoLidos(DoubleFormat::toFormatWithZeroDecimal(double(count)));
 }
 
 } // namespace UnreadableRows

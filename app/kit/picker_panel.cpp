@@ -2,7 +2,6 @@
 
 #include "kit/style.h"
 #include "common/app_string.h"
-#include "common/double_format.h"
 #include "common/unreadable_rows.h"
 #include "common/text_scale.h"
 #include "kit/app_bar_app.h"
@@ -251,8 +250,8 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_searchField->hide();
 
     // Rows the list's read had to leave out, said above the rows that were read.
-    if (const int left = UnreadableRows::take(); left > 0) {
-        m_unreadable = new QLabel(t().registrosNaoLidos(DoubleFormat::toFormatWithZeroDecimal(double(left))), this);
+    if (const std::optional<QString> notice = UnreadableRows::takeNotice(t())) {
+        m_unreadable = new QLabel(*notice, this);
         m_unreadable->setObjectName(u"pickerUnreadable"_s);
         m_unreadable->setWordWrap(true);
         m_unreadable->setTextFormat(Qt::PlainText);

@@ -1,6 +1,5 @@
 #include "kit/record_list_view.h"
 
-#include "common/double_format.h"
 #include "common/unreadable_rows.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/inside_window.h"
@@ -337,11 +336,8 @@ void RecordListView::setRecords(int count, CardOf cardOf)
 {
     // Rows the list's read had to leave out are said once, when the page
     // shows what was read (by then the page is in its window).
-    if (const int left = UnreadableRows::take(); left > 0)
-        QTimer::singleShot(0, this, [this, left] {
-            SnackBarApp::show(this, t().registrosNaoLidos(DoubleFormat::toFormatWithZeroDecimal(double(left))),
-                              Status::warning);
-        });
+    if (const std::optional<QString> notice = UnreadableRows::takeNotice(t()))
+        QTimer::singleShot(0, this, [this, text = *notice] { SnackBarApp::show(this, text, Status::warning); });
     const int scrolled = m_view->verticalScrollBar()->value();
     m_model->set(count, std::move(cardOf));
     if (scrolled > 0) {

@@ -21,7 +21,7 @@ FakePlatform::FakePlatform()
             return;
         }
         if (call.method == QLatin1String("getString"))
-            return result.success(preferences.contains(key) ? QVariant(preferences.value(key)) : QVariant());
+            return result.success(stored(key));
         if (call.method == QLatin1String("setString")) {
             preferences.insert(key, call.argument(QStringLiteral("value")).toString());
             return result.success(true);
@@ -66,7 +66,12 @@ void FakePlatform::answerWaitingReads()
 {
     const std::vector<std::pair<QString, engine::MethodResult>> waiting = std::exchange(m_waiting, {});
     for (const auto& [key, result] : waiting)
-        result.success(preferences.contains(key) ? QVariant(preferences.value(key)) : QVariant());
+        result.success(stored(key));
+}
+
+QVariant FakePlatform::stored(const QString& key) const
+{
+    return preferences.contains(key) ? QVariant(preferences.value(key)) : QVariant();
 }
 
 QString FakePlatform::databasesFolder() const { return QDir(m_dir.path()).filePath(QStringLiteral("databases")); }

@@ -43,6 +43,8 @@ public:
 private:
     void record(const QString& channel, const engine::MethodCall& call);
     void install(const char* channel, engine::MethodCallHandler handler);
+    // A string read answers the stored text, or null for a key never written.
+    QVariant stored(const QString& key) const;
 
     QTemporaryDir m_dir;
     engine::Messenger m_messenger;

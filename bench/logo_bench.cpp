@@ -10,6 +10,7 @@
 //   build/bin/logo_bench [runs]
 
 #include "bench_median.h"
+#include "bench_pictures.h"
 #include "common/image_guard.h"
 #include "common/worker.h"
 #include "report/report_image.h"
@@ -46,17 +47,7 @@ long peakMiB()
 // A photograph-like picture with transparency: pixels that do not compress.
 void writeLogo(const QString& path, const char* format)
 {
-    QImage image(7000, 7000, QImage::Format_ARGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int noise = int(seed >> 27);
-            line[x] = qRgba((x / 28 + noise) & 0xFF, (y / 28 + noise) & 0xFF, (128 + noise) & 0xFF, 200 + noise);
-        }
-    }
-    image.save(path, format);
+    noisyPicture(QSize(7000, 7000), true).save(path, format);
 }
 
 QCoro::Task<> readOnWorker(QString path, QSize pixels, QImage* out)

@@ -8,6 +8,7 @@
 // With a folder, the last report of each kind is also written there, to look at.
 
 #include "bench_median.h"
+#include "bench_pictures.h"
 #include "../tests/report/analise_amostra.h"
 #include "calibration/calibracao.h"
 #include "calibration/coleta.h"
@@ -113,22 +114,6 @@ Calibracao calibracao()
         coleta->valores.append(std::make_shared<ValorColeta>(k, 500.0 + 4 * k, 60.0));
     c.coletas.append(coleta);
     return c;
-}
-
-// A photograph-like logo of the user's: 4000 × 3000 pixels that do not compress.
-QImage photoLogo()
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int noise = int(seed >> 27);
-            line[x] = qRgb((x * 255 / 4000 + noise) & 0xFF, (y * 255 / 3000 + noise) & 0xFF, (128 + noise) & 0xFF);
-        }
-    }
-    return image;
 }
 
 // The logo drawn as it is stored, at full resolution, in the report's 120 pt
@@ -253,7 +238,8 @@ int main(int argc, char** argv)
     }
 
     // A 4000 × 3000 photograph as the user's logo.
-    const QImage photo = photoLogo();
+    // A photograph-like logo of the user's: 4000 × 3000 pixels that do not compress.
+    const QImage photo = noisyPicture(QSize(4000, 3000), false);
     std::vector<double> times;
     QByteArray pdf;
     for (int i = 0; i < std::max(3, runs / 3); ++i) {

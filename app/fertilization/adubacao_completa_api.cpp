@@ -6,6 +6,7 @@
 #include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/fertilization_log.h"
 #include "db/record_rows.h"
+#include "l10n/localizations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,9 +260,38 @@ NpkProportion AdubacaoCompletaApi::getProporcaoFormuladoLanco() const
     return proporcao(n, p, k);
 }
 
-std::optional<FormulatedDose> AdubacaoCompletaApi::getQtdFormuladoPlantio() const
+std::optional<SemDoseFormulado> AdubacaoCompletaApi::semDoseFormuladoPlantio() const
 {
     if (!ValueRanges::gradesContain(v(plantioFormuladoN), v(plantioFormuladoP), v(plantioFormuladoK)))
+        return SemDoseFormulado::gradesForaDaRegra;
+    // A dose sized on nothing would read 0 kg/ha and the P2O5 100 % supplied.
+    if (!(v(plantioFormuladoP) > 0.0))
+        return SemDoseFormulado::formulaSemFosforo;
+    const double fosforo = getFosforoPlantio();
+    if (!(fosforo > 0.0) || !std::isfinite(fosforo))
+        return SemDoseFormulado::plantioSemFosforo;
+    return std::nullopt;
+}
+
+std::optional<QString> AdubacaoCompletaApi::motivoSemDoseFormuladoPlantio(const AppLocalizations& texts) const
+{
+    const std::optional<SemDoseFormulado> motivo = semDoseFormuladoPlantio();
+    if (!motivo)
+        return std::nullopt;
+    switch (*motivo) {
+    case SemDoseFormulado::gradesForaDaRegra:
+        return ValueRanges::gradesFailure(texts, v(plantioFormuladoN), v(plantioFormuladoP), v(plantioFormuladoK));
+    case SemDoseFormulado::formulaSemFosforo:
+        return texts.adubosFormulaSemFosforo();
+    case SemDoseFormulado::plantioSemFosforo:
+        return texts.adubosPlantioSemFosforo();
+    }
+    return std::nullopt;
+}
+
+std::optional<FormulatedDose> AdubacaoCompletaApi::getQtdFormuladoPlantio() const
+{
+    if (semDoseFormuladoPlantio())
         return std::nullopt;
     const double qtdFormulado = getFosforoPlantio() * 100.0 / v(plantioFormuladoP);
     const double nFornecido = qtdFormulado * v(plantioFormuladoN) / 100.0;

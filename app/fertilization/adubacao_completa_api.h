@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class AppLocalizations;
+
 // A complete fertilization: a correction part that raises the soil P and K
 // to desired contents, a production part that replaces what the harvest
 // exports, and the total needs split between planting (pits or row) and
@@ -126,9 +128,16 @@ public:
     double getMetrosLineares() const;
     NpkProportion getProporcaoFormuladoPlantio() const;
     NpkProportion getProporcaoFormuladoLanco() const;
-    // The planting formula's dose; none when its grades break the grades' rule
-    // (ValueRanges::gradesContain: an old row, a grade typed and not saved).
+    // The planting formula's dose, sized on the planting P2O5; none when it
+    // cannot be sized (semDoseFormuladoPlantio says why).
     std::optional<FormulatedDose> getQtdFormuladoPlantio() const;
+    // Why the planting formula has no dose, nothing when it has one, in this
+    // order: grades that break the grades' rule (ValueRanges::gradesContain: an
+    // old row, a grade typed and not saved), a formula without P2O5 (a missing
+    // grade counts 0), no P2O5 to apply at planting.
+    std::optional<SemDoseFormulado> semDoseFormuladoPlantio() const;
+    // The same as the line that says it, for the form and the result page.
+    std::optional<QString> motivoSemDoseFormuladoPlantio(const AppLocalizations& texts) const;
 
     // The 74 columns of tb_adubacao_completa: references as ids, the eleven
     // flags as 1 and 0, the creation time now when the record has none, the

@@ -15,3 +15,7 @@ struct FormulatedDose {
     double ajusteN = 0.0;
     double ajusteK = 0.0;
 };
+
+// Why a planting formula has no dose: the dose is sized on P2O5, so it needs
+// grades a product can have, P2O5 in the formula and P2O5 to apply at planting.
+enum class SemDoseFormulado { gradesForaDaRegra, formulaSemFosforo, plantioSemFosforo };

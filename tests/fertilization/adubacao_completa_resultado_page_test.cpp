@@ -190,7 +190,61 @@ TEST_F(AdubacaoCompletaResultadoPageTest, AStoredFormulaNoProductCanHaveShowsNoQ
     QWidget* linha = page->findChild<QWidget*>(u"secaoLinha"_s);
     EXPECT_EQ(texto(linha, u"formulacaoDisponivel"_s), u"Formulação disponível: 60 - 30 - 30"_s);
     EXPECT_EQ(texto(linha, u"quantidadeFormulado"_s), u"Quantidade –"_s);
-    EXPECT_EQ(texto(linha, u"gradesForaDaFaixa"_s), u"A soma N + P2O5 + K2O não pode passar de 100 %."_s);
+    EXPECT_EQ(texto(linha, u"semDoseFormulado"_s), u"A soma N + P2O5 + K2O não pode passar de 100 %."_s);
+}
+
+TEST_F(AdubacaoCompletaResultadoPageTest, AStoredFormulaWithNoPhosphorusToSizeOnShowsNoQuantityAndWhy)
+{
+    const QString semFosforo =
+        u"Sem quantidade: a dose da fórmula no plantio é calculada pelo P₂O₅, e esta fórmula não tem P₂O₅."_s;
+    struct Caso {
+        const char* what;
+        double n, p, k;
+        double fosforo; // total P2O5 need, all of it at planting
+        bool aplicarP;
+        QString quantidade;
+        QString motivo; // "(none)": no such line
+    };
+    const Caso casos[] = {
+        {"20-0-20, 140 of P2O5", 20, 0, 20, 140, true, u"Quantidade –"_s, semFosforo},
+        {"20-0-20, the P row not ticked", 20, 0, 20, 140, false, u"Quantidade –"_s, semFosforo},
+        {"4-14-8, no P2O5 need", 4, 14, 8, 0, true, u"Quantidade –"_s,
+         u"Sem quantidade: a dose da fórmula no plantio é calculada pelo P₂O₅, e não há P₂O₅ a aplicar no plantio."_s},
+        {"4-14-8, 140 of P2O5", 4, 14, 8, 140, true, u"Quantidade 1.000 kg/ha | 50,00 g/m"_s, u"(none)"_s},
+    };
+    for (const Caso& caso : casos) {
+        AdubacaoCompletaApi a;
+        a.id = 5;
+        a.aplicacaoLinha = true;
+        a.plantioTipoAdubacao = AdubacaoCompletaApi::kFormulado;
+        a.qtdNitrogenio = 40;
+        a.qtdFosforo = caso.fosforo;
+        a.qtdPotassio = 80;
+        a.plantioAplicarP = caso.aplicarP;
+        a.plantioFormuladoN = caso.n;
+        a.plantioFormuladoP = caso.p;
+        a.plantioFormuladoK = caso.k;
+        a.linhaEspacamento = 50;
+        AdubacaoSimplidicadaResultadoPage* page = abrir(a);
+        QWidget* linha = page->findChild<QWidget*>(u"secaoLinha"_s);
+        EXPECT_EQ(texto(linha, u"quantidadeFormulado"_s), caso.quantidade) << caso.what;
+        EXPECT_EQ(texto(linha, u"semDoseFormulado"_s), caso.motivo) << caso.what;
+        if (caso.p == 0 && caso.aplicarP) {
+            pumpEvents(500); // the page fades in
+            saveShot(window, u"completa_resultado_sem_p_pt.png"_s);
+            LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+            pumpEvents(150);
+            linha = page->findChild<QWidget*>(u"secaoLinha"_s);
+            EXPECT_EQ(texto(linha, u"quantidadeFormulado"_s), u"Quantity –"_s);
+            EXPECT_EQ(texto(linha, u"semDoseFormulado"_s),
+                      u"No quantity: the formula's planting dose is sized on P₂O₅, and this formula has no P₂O₅."_s);
+            saveShot(window, u"completa_resultado_sem_p_en.png"_s);
+            LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsPt>());
+            pumpEvents(150);
+        }
+        Nav::pop(page);
+        pumpEvents(50);
+    }
 }
 
 TEST_F(AdubacaoCompletaResultadoPageTest, EditingShowsWhatTheFormStored)

@@ -206,6 +206,7 @@ TEST_F(AdubosTabPageTest, WhatTheFormulaSupplies)
     }
     // A grade missing: no block; N not applied: no N line.
     AdubacaoCompletaApi semGrade;
+    semGrade.qtdFosforo = 140;
     semGrade.plantioFormuladoN = 4;
     semGrade.plantioFormuladoP = 14;
     EXPECT_EQ(AdubosTabPage::blocoSuprimento(semGrade), nullptr);
@@ -232,7 +233,7 @@ TEST_F(AdubosTabPageTest, GradesNoProductCanHaveSizeNothingAndAreNotSaved)
     ASSERT_TRUE(gradeK);
     EXPECT_EQ(gradeK->lineEdit()->text(), u"30"_s);
     EXPECT_FALSE(tab->findChild<QLabel*>(u"totalAdubo"_s));
-    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"gradesForaDaFaixa"_s)), regra);
+    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"semDoseFormulado"_s)), regra);
 
     SaveButton* salvar = tab->findChild<SaveButton*>();
     ASSERT_TRUE(salvar);
@@ -247,13 +248,120 @@ TEST_F(AdubosTabPageTest, GradesNoProductCanHaveSizeNothingAndAreNotSaved)
     gradeK->lineEdit()->selectAll();
     QTest::keyClicks(gradeK->lineEdit(), u"10"_s);
     pumpEvents(20);
-    EXPECT_FALSE(tab->findChild<QLabel*>(u"gradesForaDaFaixa"_s));
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"semDoseFormulado"_s));
     EXPECT_TRUE(tab->findChild<QLabel*>(u"totalAdubo"_s));
     QTest::mouseClick(salvar->button(), Qt::LeftButton);
     pumpEvents(150);
     const QList<AdubacaoCompletaApi> lista = AdubacaoCompletaRepository().select();
     ASSERT_EQ(lista.size(), 1);
     EXPECT_EQ(lista.first().plantioFormuladoK, 10.0);
+}
+
+TEST_F(AdubosTabPageTest, AFormulaWithNoPhosphorusToSizeOnGivesNoTotalAndSaysWhy)
+{
+    const QString semFosforo =
+        u"Sem quantidade: a dose da fórmula no plantio é calculada pelo P₂O₅, e esta fórmula não tem P₂O₅."_s;
+    const QString plantioSemFosforo =
+        u"Sem quantidade: a dose da fórmula no plantio é calculada pelo P₂O₅, e não há P₂O₅ a aplicar no plantio."_s;
+    struct Caso {
+        const char* what;
+        double n, p, k;
+        double fosforo;       // total P2O5 need, all of it at planting
+        bool aplicarP;
+        QString motivo;       // empty: the formula's total and what it supplies
+    };
+    const Caso casos[] = {
+        {"20-0-20, 140 of P2O5", 20, 0, 20, 140, true, semFosforo},
+        {"20-0-20, the P row not ticked", 20, 0, 20, 140, false, semFosforo},
+        {"4-14-8, no P2O5 need", 4, 14, 8, 0, true, plantioSemFosforo},
+        {"4-14-8, no P2O5 need, the P row not ticked", 4, 14, 8, 0, false, plantioSemFosforo},
+        {"4-14-8, 140 of P2O5", 4, 14, 8, 140, true, QString()},
+    };
+    for (const Caso& caso : casos) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = 40;
+        a.qtdFosforo = caso.fosforo;
+        a.qtdPotassio = 80;
+        a.plantioAplicarP = caso.aplicarP;
+        a.plantioFormuladoN = caso.n;
+        a.plantioFormuladoP = caso.p;
+        a.plantioFormuladoK = caso.k;
+        std::unique_ptr<QWidget> bloco(AdubosTabPage::blocoSuprimento(a));
+        ASSERT_TRUE(bloco) << caso.what;
+        const QStringList textos = [&] {
+            QStringList out;
+            for (QLabel* l : bloco->findChildren<QLabel*>())
+                out << l->text();
+            return out;
+        }();
+        const std::string todos = textos.join(u" | "_s).toStdString();
+        if (caso.motivo.isEmpty()) {
+            EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"totalAdubo"_s)), u"<b>Total de adubo: </b>1.000 kg/ha"_s)
+                << caso.what;
+            EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"fosforoSuprido"_s)), u"Fosforo suprido: 100 %"_s) << caso.what;
+            EXPECT_FALSE(bloco->findChild<QLabel*>(u"semDoseFormulado"_s)) << caso.what;
+            continue;
+        }
+        // No total, no line of what it supplies: only why.
+        EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"semDoseFormulado"_s)), caso.motivo) << caso.what;
+        EXPECT_EQ(textos, QStringList{caso.motivo}) << caso.what << ": " << todos;
+        EXPECT_FALSE(bloco->findChild<QLabel*>(u"totalAdubo"_s)) << caso.what;
+    }
+
+    // On the form: 20-0-20 typed in row mode, then a formula with P2O5 and all
+    // the P2O5 broadcast.
+    AdubacaoCompletaApi a = registro(1); // 32.08 kg/ha of P2O5 to correct
+    a.aplicacaoLinha = true;
+    a.plantioTipoAdubacao = AdubacaoCompletaApi::kFormulado;
+    NovaAdubacaoCompletaPage* page = abrir(a);
+    AdubosTabPage* tab = aba(page);
+    const auto digitar = [&](const QString& nome, const QString& texto) {
+        auto* campo = tab->findChild<InputNumber2*>(nome);
+        ASSERT_TRUE(campo) << nome.toStdString();
+        campo->lineEdit()->selectAll();
+        QTest::keyClicks(campo->lineEdit(), texto);
+        pumpEvents(20);
+    };
+    digitar(u"grade0"_s, u"20"_s);
+    digitar(u"grade1"_s, u"0"_s);
+    digitar(u"grade2"_s, u"20"_s);
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"totalAdubo"_s));
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"fosforoSuprido"_s));
+    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"semDoseFormulado"_s)), semFosforo);
+    const auto mostrar = [&](const QString& nome) {
+        if (QLabel* motivo = tab->findChild<QLabel*>(u"semDoseFormulado"_s))
+            tab->ensureWidgetVisible(motivo, 0, 200);
+        pumpEvents(500); // the page fades in
+        saveShot(window, nome);
+    };
+    mostrar(u"completa_formula_sem_p_pt.png"_s);
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+    pumpEvents(150);
+    tab = aba(page);
+    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"semDoseFormulado"_s)),
+              u"No quantity: the formula's planting dose is sized on P₂O₅, and this formula has no P₂O₅."_s);
+    mostrar(u"completa_formula_sem_p_en.png"_s);
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsPt>());
+    pumpEvents(150);
+    tab = aba(page);
+
+    digitar(u"grade1"_s, u"14"_s);
+    EXPECT_TRUE(tab->findChild<QLabel*>(u"totalAdubo"_s));
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"semDoseFormulado"_s));
+    const QList<CardPorcentagemNutrientes*> cards = tab->findChildren<CardPorcentagemNutrientes*>();
+    ASSERT_EQ(cards.size(), 1);
+    auto* shareP = cards[0]->findChild<InputNumber2*>(u"share1"_s);
+    ASSERT_TRUE(shareP);
+    shareP->lineEdit()->selectAll();
+    QTest::keyClicks(shareP->lineEdit(), u"0"_s);
+    pumpEvents(20);
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"totalAdubo"_s));
+    EXPECT_FALSE(tab->findChild<QLabel*>(u"fosforoSuprido"_s));
+    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"semDoseFormulado"_s)), plantioSemFosforo);
+    mostrar(u"completa_plantio_sem_p_pt.png"_s);
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+    pumpEvents(150);
+    mostrar(u"completa_plantio_sem_p_en.png"_s);
 }
 
 TEST_F(AdubosTabPageTest, SourcesFollowTheApplyMarksAndSavingStoresWhateverIsThere)

@@ -1,4 +1,5 @@
 #include "fertilization/adubacao_completa_formula.h"
+#include "l10n/localizations.h"
 
 #include "fertilization_fixtures.h"
 
@@ -146,13 +147,9 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     EXPECT_NEAR(d.percentualN, 114.29, 0.005);
     EXPECT_NEAR(d.ajusteN, 57.14, 0.005);
 
-    // No P grade: no dose and no percentages; the adjustments are as computed.
+    // No P grade: nothing to size the dose on, so no dose at all.
     a.plantioFormuladoP.reset();
-    d = a.getQtdFormuladoPlantio().value();
-    EXPECT_EQ(d.qtdFormulado, 0);
-    EXPECT_EQ(d.percentualN, 0);
-    EXPECT_EQ(d.percentualK, 0);
-    EXPECT_FALSE(std::isfinite(d.ajusteN));
+    EXPECT_FALSE(a.getQtdFormuladoPlantio());
 
     // No N need at all: the N adjustment has no finite value.
     a.plantioFormuladoP = 14;
@@ -182,7 +179,7 @@ TEST(AdubacaoCompletaApi, GradesNoProductCanHaveSizeNoDose)
         {4, 14, -8, std::nullopt},
         {std::nullopt, 120, std::nullopt, std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), 14, 8, std::nullopt},
-        {std::nullopt, std::nullopt, std::nullopt, 0}, // no grades: nothing to size, as before
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt}, // no grades: no P2O5 to size on
     };
     for (const Case& c : cases) {
         AdubacaoCompletaApi a;
@@ -203,6 +200,99 @@ TEST(AdubacaoCompletaApi, GradesNoProductCanHaveSizeNoDose)
             EXPECT_NEAR(d->qtdFormulado, *c.qtd, 1e-9) << what;
         }
     }
+}
+
+TEST(AdubacaoCompletaApi, ThePlantingFormulaIsSizedOnlyWhereThereIsPhosphorusToSizeItOn)
+{
+    using Motivo = SemDoseFormulado;
+    struct Case {
+        const char* what;
+        std::optional<double> n, p, k;         // the formula's grades
+        std::optional<double> fosforo = 140;   // total P2O5 need
+        double porcentoFosforo = 100;          // its planting share
+        bool aplicarP = true;
+        std::optional<Motivo> motivo;          // none: a dose
+    };
+    const Case cases[] = {
+        {"20-0-20, 140 of P2O5 at planting", 20, 0, 20, 140, 100, true, Motivo::formulaSemFosforo},
+        {"20-0-20, the P row not ticked", 20, 0, 20, 140, 100, false, Motivo::formulaSemFosforo},
+        {"20-0-20 and no P2O5 need", 20, 0, 20, 0, 100, true, Motivo::formulaSemFosforo},
+        {"no grade typed", std::nullopt, std::nullopt, std::nullopt, 140, 100, true, Motivo::formulaSemFosforo},
+        {"4-14-8, no P2O5 need", 4, 14, 8, 0, 100, true, Motivo::plantioSemFosforo},
+        {"4-14-8, no P2O5 need stored", 4, 14, 8, std::nullopt, 100, true, Motivo::plantioSemFosforo},
+        {"4-14-8, all the P2O5 broadcast", 4, 14, 8, 140, 0, true, Motivo::plantioSemFosforo},
+        {"4-14-8, a negative share of an old row", 4, 14, 8, 140, -10, true, Motivo::plantioSemFosforo},
+        {"60-30-30, no product", 60, 30, 30, 140, 100, true, Motivo::gradesForaDaRegra},
+        {"60-0-60, no product and no P2O5", 60, 0, 60, 0, 100, true, Motivo::gradesForaDaRegra},
+        {"4-14-8, 140 of P2O5", 4, 14, 8, 140, 100, true, std::nullopt},
+        {"4-14-8, the P row not ticked", 4, 14, 8, 140, 100, false, std::nullopt},
+    };
+    const AppLocalizationsPt pt;
+    const AppLocalizationsEn en;
+    for (const Case& c : cases) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = 40;
+        a.qtdFosforo = c.fosforo;
+        a.qtdPotassio = 80;
+        a.plantioPorcentoFosforo = c.porcentoFosforo;
+        a.plantioAplicarP = c.aplicarP;
+        a.plantioFormuladoN = c.n;
+        a.plantioFormuladoP = c.p;
+        a.plantioFormuladoK = c.k;
+        EXPECT_EQ(a.semDoseFormuladoPlantio(), c.motivo) << c.what;
+        EXPECT_EQ(a.getQtdFormuladoPlantio().has_value(), !c.motivo) << c.what;
+        const std::optional<QString> linha = a.motivoSemDoseFormuladoPlantio(pt);
+        EXPECT_EQ(linha.has_value(), c.motivo.has_value()) << c.what;
+        if (!c.motivo)
+            continue;
+        switch (*c.motivo) {
+        case Motivo::gradesForaDaRegra:
+            EXPECT_EQ(linha, u"A soma N + P2O5 + K2O não pode passar de 100 %."_s) << c.what;
+            break;
+        case Motivo::formulaSemFosforo:
+            EXPECT_EQ(linha, u"Sem quantidade: a dose da fórmula no plantio é calculada pelo P₂O₅, e esta fórmula "
+                             u"não tem P₂O₅."_s)
+                << c.what;
+            EXPECT_EQ(a.motivoSemDoseFormuladoPlantio(en),
+                      u"No quantity: the formula's planting dose is sized on P₂O₅, and this formula has no P₂O₅."_s)
+                << c.what;
+            break;
+        case Motivo::plantioSemFosforo:
+            EXPECT_EQ(linha, u"Sem quantidade: a dose da fórmula no plantio é calculada pelo P₂O₅, e não há P₂O₅ a "
+                             u"aplicar no plantio."_s)
+                << c.what;
+            break;
+        }
+    }
+
+    // An ordinary case keeps its quantity and percentages. Needs N 30, P2O5 90,
+    // K2O 60 kg/ha with 100, 80 and 50 % at planting, formula 4-14-8:
+    // planting P2O5 72, dose 72 × 100 / 14 = 514.29 kg/ha, bringing 20.57 of N
+    // (68.57 % of the 30 needed at planting) and 41.14 of K2O (137.14 % of 30);
+    // the shares that would meet them, 20.57 / 30 and 41.14 / 60 of the totals.
+    AdubacaoCompletaApi a;
+    a.qtdNitrogenio = 30;
+    a.qtdFosforo = 90;
+    a.qtdPotassio = 60;
+    a.plantioPorcentoNitrogenio = 100;
+    a.plantioPorcentoFosforo = 80;
+    a.plantioPorcentoPotassio = 50;
+    a.plantioFormuladoN = 4;
+    a.plantioFormuladoP = 14;
+    a.plantioFormuladoK = 8;
+    const double dose = 90 * 0.80 * 100 / 14;
+    const std::optional<FormulatedDose> d = a.getQtdFormuladoPlantio();
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(d->qtdFormulado, dose, 1e-9);
+    EXPECT_NEAR(d->qtdFormulado, 514.29, 0.005);
+    EXPECT_NEAR(d->percentualN, dose * 0.04 * 100 / 30, 1e-9);
+    EXPECT_NEAR(d->percentualN, 68.57, 0.005);
+    EXPECT_EQ(d->percentualP, 100);
+    EXPECT_NEAR(d->percentualK, dose * 0.08 * 100 / 30, 1e-9);
+    EXPECT_NEAR(d->percentualK, 137.14, 0.005);
+    EXPECT_NEAR(d->ajusteN, 68.57, 0.005);
+    EXPECT_NEAR(d->ajusteK, 68.57, 0.005);
+    EXPECT_FALSE(a.motivoSemDoseFormuladoPlantio(pt));
 }
 
 TEST(AdubacaoCompletaApi, SoilContentsInMgDm3)

@@ -4,7 +4,6 @@
 #include "common/double_format.h"
 #include "common/int_format.h"
 #include "common/ui/formula_quimica_label.h"
-#include "common/value_range.h"
 #include "fertilization/ui/adubacao_completa_resultado_controller.h"
 #include "fertilization/ui/card_cultura_tab.h"
 #include "fertilization/ui/divider_app.h"
@@ -308,14 +307,11 @@ QWidget* AdubacaoSimplidicadaResultadoPage::formulado(int modo)
         q->setObjectName(u"quantidadeFormulado"_s);
         column->addWidget(q);
         if (!dose) {
-            // A stored formula whose grades no product can have: the rule, never a dose.
-            QLabel* fora = PlainLabel::make(ValueRanges::gradesFailure(texts, a.plantioFormuladoN.value_or(0.0),
-                                                                       a.plantioFormuladoP.value_or(0.0),
-                                                                       a.plantioFormuladoK.value_or(0.0))
-                                                .value_or(QString()),
-                                            12, QFont::Normal, Style::alert);
-            fora->setObjectName(u"gradesForaDaFaixa"_s);
-            column->addWidget(fora);
+            // A stored formula that sizes no dose: why, never a quantity.
+            QLabel* motivo = PlainLabel::make(a.motivoSemDoseFormuladoPlantio(texts).value_or(QString()), 12,
+                                              QFont::Normal, Style::alert);
+            motivo->setObjectName(u"semDoseFormulado"_s);
+            column->addWidget(motivo);
         }
         return box;
     }

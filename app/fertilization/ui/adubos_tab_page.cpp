@@ -2,7 +2,6 @@
 
 #include "common/async.h"
 #include "common/double_format.h"
-#include "common/value_range.h"
 #include "common/ui/formula_quimica_label.h"
 #include "catalogs/select_repository_catalogs.h"
 #include "db/ui/select_picker.h"
@@ -482,13 +481,11 @@ QWidget* AdubosTabPage::blocoSuprimento(const AdubacaoCompletaApi& a)
     column->setSpacing(4);
     const std::optional<FormulatedDose> calculada = a.getQtdFormuladoPlantio();
     if (!calculada) {
-        // Grades no product can have size no dose: the rule they break instead.
-        QLabel* fora = linhaSuprimento(ValueRanges::gradesFailure(texts, *a.plantioFormuladoN, *a.plantioFormuladoP,
-                                                                  *a.plantioFormuladoK)
-                                           .value_or(QString()),
-                                       Style::alert, 12, QFont::Normal);
-        fora->setObjectName(u"gradesForaDaFaixa"_s);
-        column->addWidget(fora);
+        // No dose, and so nothing supplied: what keeps it from being sized instead.
+        QLabel* motivo = linhaSuprimento(a.motivoSemDoseFormuladoPlantio(texts).value_or(QString()), Style::alert, 12,
+                                         QFont::Normal);
+        motivo->setObjectName(u"semDoseFormulado"_s);
+        column->addWidget(motivo);
         return box;
     }
     const FormulatedDose& dose = *calculada;

@@ -41,27 +41,48 @@ std::optional<double> SprayerResult::diferencaVazoes() const
     return *vazaoDesejada - *vazaoAtual;
 }
 
+namespace {
+
+// What a rate lacks: the nozzle count (band and spacing), the speed, and a
+// reading with a volume and a time.
+QList<SprayerResult::Entrada> faltasDaTaxa(const Calibracao& c, bool temLeitura)
+{
+    using Entrada = SprayerResult::Entrada;
+    QList<Entrada> faltas;
+    if (!positive(c.velocidade ? c.velocidade->velocidade : std::nullopt))
+        faltas.append(Entrada::velocidade);
+    if (!positive(c.faixaAplicacao))
+        faltas.append(Entrada::faixaAplicacao);
+    if (!positive(c.espacamento))
+        faltas.append(Entrada::espacamento);
+    if (!temLeitura)
+        faltas.append(Entrada::leituras);
+    // All given, yet the band holds no whole nozzle at that spacing: those
+    // two are what to look at again.
+    if (faltas.isEmpty())
+        faltas = {Entrada::faixaAplicacao, Entrada::espacamento};
+    return faltas;
+}
+
+} // namespace
+
 SprayerResult::Taxa SprayerResult::taxa(const Calibracao& c, const ColetaPtr& coleta)
 {
     Taxa t;
     if (coleta)
         t.valor = positive(coleta->getVazaoAtualLHa(c));
-    if (t.valor)
-        return t;
-    // The nozzle count (band and spacing), the speed, and one reading with a
-    // volume and a time.
-    if (!positive(c.velocidade ? c.velocidade->velocidade : std::nullopt))
-        t.faltas.append(Entrada::velocidade);
-    if (!positive(c.faixaAplicacao))
-        t.faltas.append(Entrada::faixaAplicacao);
-    if (!positive(c.espacamento))
-        t.faltas.append(Entrada::espacamento);
-    if (!coleta || coleta->vazoesBicosLMin().isEmpty())
-        t.faltas.append(Entrada::leituras);
-    // All given, yet the band holds no whole nozzle at that spacing: those
-    // two are what to look at again.
-    if (t.faltas.isEmpty())
-        t.faltas = {Entrada::faixaAplicacao, Entrada::espacamento};
+    if (!t.valor)
+        t.faltas = faltasDaTaxa(c, coleta && !coleta->vazoesBicosLMin().isEmpty());
+    return t;
+}
+
+SprayerResult::Taxa SprayerResult::taxa(const Calibracao& c, const ValorColetaPtr& leitura)
+{
+    Taxa t;
+    if (leitura)
+        t.valor = positive(leitura->getVazaoLitrosHectare(c));
+    if (!t.valor)
+        t.faltas = faltasDaTaxa(c, leitura && leitura->vazaoBicoLMin());
     return t;
 }
 

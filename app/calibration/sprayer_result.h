@@ -38,6 +38,9 @@ public:
         QList<Entrada> faltas;       // empty when there is a value
     };
     static Taxa taxa(const Calibracao& calibracao, const ColetaPtr& coleta);
+    // One nozzle's reading: the rate the boom would apply at its flow, or the
+    // inputs it lacks (a volume and a time count as "a reading").
+    static Taxa taxa(const Calibracao& calibracao, const ValorColetaPtr& leitura);
 
     static SprayerResult of(const Calibracao& calibracao);
 

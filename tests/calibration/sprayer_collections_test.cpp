@@ -669,6 +669,21 @@ TEST_F(SprayerCollectionsTest, EveryPlaceShowingTheRateShowsTheDashAndWhatItLack
         const QRegularExpression nenhum(u"– psi|(?<![\\d.,])0,00 L/ha|informe  |constante para –"_s);
         EXPECT_FALSE(nenhum.match(r.text).hasMatch()) << nenhum.match(r.text).captured().toStdString();
 
+        // "Coletas Realizadas": the nozzle's card, on a copy (the page turns the
+        // collection into its 60 slots).
+        auto* leituras = new ColetaValorPage(c, c->coletas.first()->copia());
+        auto leiturasDone = open(leituras);
+        QStringList bico;
+        for (QLabel* l : leituras->slotCard(1)->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) // not the icons
+                bico << l->text();
+        const std::string textos = bico.join(u" | "_s).toStdString();
+        EXPECT_TRUE(bico.contains(k.valor)) << textos;
+        EXPECT_EQ(bico.contains(k.falta), !k.falta.isEmpty()) << textos;
+        for (const QString& texto : bico)
+            EXPECT_FALSE(texto.startsWith(u' ') || (texto.startsWith(u'–') && texto.size() > 1)) << textos;
+        Nav::pop(leituras);
+
         for (QWidget* page : {static_cast<QWidget*>(resultado), static_cast<QWidget*>(coletas), static_cast<QWidget*>(steps)})
             Nav::pop(page);
         pumpEvents(10);
@@ -688,6 +703,10 @@ TEST_F(SprayerCollectionsTest, EveryPlaceShowingTheRateShowsTheDashAndWhatItLack
         auto* coletas = new ColetaBicosPage(c);
         auto coletasDone = open(coletas);
         shot(u"sprayer_collections_no_speed_%1.png"_s.arg(language));
+        auto* leituras = new ColetaValorPage(c, c->coletas.first()->copia());
+        auto leiturasDone = open(leituras);
+        shot(u"sprayer_readings_no_speed_%1.png"_s.arg(language));
+        Nav::pop(leituras);
         Nav::pop(coletas);
         Nav::pop(steps);
         pumpEvents(10);

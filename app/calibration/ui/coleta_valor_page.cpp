@@ -1,5 +1,6 @@
 #include "calibration/ui/coleta_valor_page.h"
 
+#include "calibration/sprayer_result.h"
 #include "calibration/ui/coleta_valor_controller.h"
 #include "kit/material_icon.h"
 #include "calibration/ui/sprayer_widgets.h"
@@ -28,9 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString numberOrEmpty(const std::optional<double>& v)
+// A value with its unit, or the dash alone.
+QString withUnit(const std::optional<double>& v, const QString& unit)
 {
-    return v ? DoubleFormat::toFormatWithFixedTwoDecimals(*v) : QString();
+    return v ? DoubleFormat::toFormatWithFixedTwoDecimals(*v) + u' ' + unit : DoubleFormat::kNoValue;
 }
 
 } // namespace
@@ -132,10 +134,18 @@ void ColetaValorPage::render()
                                                Style::textStrong),
                          1);
         middle->addLayout(title);
+        // The rate this nozzle's flow stands for, or what it lacks.
+        const SprayerResult::Taxa taxa = collected ? SprayerResult::taxa(calibracao, v) : SprayerResult::Taxa{};
         if (collected) {
             const QString hora = v->dataCriacao.isValid() ? DateTimeFormat::toFormatHHmm(v->dataCriacao) : QString();
             middle->addWidget(
                 SprayerWidgets::label(texts->calibracaoColetasData(hora), 12, QFont::Normal, Style::textMuted));
+            const QString falta = SprayerResult::informe(taxa.faltas, *texts);
+            if (!falta.isEmpty()) {
+                QLabel* informe = SprayerWidgets::label(falta, 12, QFont::DemiBold, Style::errorText);
+                informe->setObjectName(u"falta"_s);
+                middle->addWidget(informe);
+            }
         } else {
             QLabel* waiting = SprayerWidgets::label(texts->calibracaoColetasAguardando(), 12, QFont::Normal, Style::textMuted);
             QFont italic = waiting->font();
@@ -148,16 +158,21 @@ void ColetaValorPage::render()
         if (collected) {
             auto* right = new QVBoxLayout;
             right->setSpacing(0);
-            const QList<QPair<QString, bool>> lines = {
-                {texts->calibracaoColetasNoBico(), false},
-                {numberOrEmpty(v->vazaoBicoLMin()) + u" L/min"_s, true},
-                {u"Total"_s, false},
-                {numberOrEmpty(v->getVazaoLitrosHectare(calibracao)) + u" L/ha"_s, true},
+            const struct {
+                QString text;
+                bool strong;
+                const char* name;
+            } lines[] = {
+                {texts->calibracaoColetasNoBico(), false, ""},
+                {withUnit(v->vazaoBicoLMin(), u"L/min"_s), true, "vazaoBico"},
+                {u"Total"_s, false, ""},
+                {withUnit(taxa.valor, u"L/ha"_s), true, "taxa"},
             };
-            for (const auto& [text, strong] : lines) {
+            for (const auto& [text, strong, name] : lines) {
                 QLabel* l = SprayerWidgets::label(text, strong ? 13 : 11, strong ? QFont::DemiBold : QFont::Normal,
                                                   strong ? Style::accentDark : Style::textMuted);
                 l->setAlignment(Qt::AlignRight);
+                l->setObjectName(QString::fromLatin1(name));
                 right->addWidget(l);
             }
             row->addLayout(right);

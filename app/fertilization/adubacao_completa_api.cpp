@@ -296,11 +296,19 @@ std::optional<FormulatedDose> AdubacaoCompletaApi::getQtdFormuladoPlantio() cons
     const double qtdFormulado = getFosforoPlantio() * 100.0 / v(plantioFormuladoP);
     const double nFornecido = qtdFormulado * v(plantioFormuladoN) / 100.0;
     const double kFornecido = qtdFormulado * v(plantioFormuladoK) / 100.0;
+    // A share of a planting need, none where there is no need to share.
+    const auto percentual = [](double fornecido, double necessidade) -> std::optional<double> {
+        if (!(necessidade > 0.0) || !std::isfinite(necessidade))
+            return std::nullopt;
+        return finitoOuZero(fornecido * 100.0 / necessidade);
+    };
     FormulatedDose dose;
     dose.qtdFormulado = finitoOuZero(qtdFormulado);
-    dose.percentualN = finitoOuZero(nFornecido * 100.0 / getNitrogenioPlantio());
+    dose.nFornecido = finitoOuZero(nFornecido);
+    dose.kFornecido = finitoOuZero(kFornecido);
+    dose.percentualN = percentual(nFornecido, getNitrogenioPlantio());
     dose.percentualP = 100.0;
-    dose.percentualK = finitoOuZero(kFornecido * 100.0 / getPotassioPlantio());
+    dose.percentualK = percentual(kFornecido, getPotassioPlantio());
     dose.ajusteN = nFornecido * 100.0 / v(qtdNitrogenio);
     dose.ajusteK = kFornecido * 100.0 / v(qtdPotassio);
     return dose;

@@ -179,7 +179,6 @@ TEST_F(AdubosTabPageTest, WhatTheFormulaSupplies)
         {60, 80, "1.000", "67", true, "66,7", false},
         {4000 / 98.95, 8000 / 98.95, "1.000", "99", true, nullptr, true},   // 98.95 %: whole 98
         {4000 / 101.9, 8000 / 101.05, "1.000", "102", false, nullptr, true}, // 101.9 %: whole 101
-        {0, 0, "1.000", "0", false, nullptr, false},                          // no need: no finite share to suggest
     };
     for (const Caso& caso : casos) {
         AdubacaoCompletaApi a;
@@ -255,6 +254,93 @@ TEST_F(AdubosTabPageTest, GradesNoProductCanHaveSizeNothingAndAreNotSaved)
     const QList<AdubacaoCompletaApi> lista = AdubacaoCompletaRepository().select();
     ASSERT_EQ(lista.size(), 1);
     EXPECT_EQ(lista.first().plantioFormuladoK, 10.0);
+}
+
+TEST_F(AdubosTabPageTest, WhereThePlantingNeedIsZeroTheLineShowsWhatTheFormulaBrings)
+{
+    struct Caso {
+        const char* what;
+        double k;                // the formula's K2O grade
+        double necessidadeN;     // total N need
+        double plantioN;         // its planting share, %
+        double necessidadeK;     // total K2O need, all of it at planting
+        QString nSuprido;
+        QString ajusteN;         // empty: no red line
+        QString kSuprido;
+        QString ajusteK;
+    };
+    // 4-14-8 and 55.02 kg/ha of P2O5 at planting: 393 kg/ha of product, which
+    // brings 15.72 kg/ha of N and 31.44 of K2O.
+    const Caso casos[] = {
+        {"no N need", 8, 0, 100, 80, u"Nitrogenio suprido: 15,7 kg/ha"_s, QString(), u"Potassio suprido: 39 %"_s,
+         u"39,3"_s},
+        {"all the N broadcast", 8, 40, 0, 80, u"Nitrogenio suprido: 15,7 kg/ha"_s, u"39,3"_s,
+         u"Potassio suprido: 39 %"_s, u"39,3"_s},
+        {"no K2O need", 8, 40, 100, 0, u"Nitrogenio suprido: 39 %"_s, u"39,3"_s, u"Potassio suprido: 31,4 kg/ha"_s,
+         QString()},
+        {"no K2O need, none in the formula", 0, 40, 100, 0, u"Nitrogenio suprido: 39 %"_s, u"39,3"_s,
+         u"Potassio suprido: 0 kg/ha"_s, QString()},
+        {"an ordinary need", 8, 15.72, 100, 31.44, u"Nitrogenio suprido: 100 %"_s, QString(),
+         u"Potassio suprido: 100 %"_s, QString()},
+    };
+    for (const Caso& caso : casos) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = caso.necessidadeN;
+        a.plantioPorcentoNitrogenio = caso.plantioN;
+        a.qtdFosforo = 55.02;
+        a.qtdPotassio = caso.necessidadeK;
+        a.plantioFormuladoN = 4;
+        a.plantioFormuladoP = 14;
+        a.plantioFormuladoK = caso.k;
+        std::unique_ptr<QWidget> bloco(AdubosTabPage::blocoSuprimento(a));
+        ASSERT_TRUE(bloco) << caso.what;
+        EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"totalAdubo"_s)).toStdString(),
+                  "<b>Total de adubo: </b>393 kg/ha")
+            << caso.what;
+        EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"nitrogenioSuprido"_s)).toStdString(), caso.nSuprido.toStdString())
+            << caso.what;
+        EXPECT_EQ(textoDe(bloco->findChild<QLabel*>(u"potassioSuprido"_s)).toStdString(), caso.kSuprido.toStdString())
+            << caso.what;
+        const struct {
+            const char* nome;
+            const QString& valor;
+        } ajustes[] = {{"ajusteNitrogenio", caso.ajusteN}, {"ajustePotassio", caso.ajusteK}};
+        for (const auto& [nome, valor] : ajustes) {
+            QLabel* ajuste = bloco->findChild<QLabel*>(QString::fromLatin1(nome));
+            EXPECT_EQ(ajuste != nullptr, !valor.isEmpty()) << caso.what << ": " << nome;
+            if (ajuste && !valor.isEmpty())
+                EXPECT_TRUE(ajuste->text().contains(u"para %1%"_s.arg(valor))) << caso.what << ": "
+                                                                                << ajuste->text().toStdString();
+        }
+    }
+
+    if (shotsDir().isEmpty())
+        return;
+    // On the form: soybean, 55.02 kg/ha of P2O5 to correct and no N need.
+    AdubacaoCompletaApi a = registro(1);
+    a.teorFosforoSolo = 0;
+    a.teorFosforoDesejado = 55.02 / (2 * 2.29136);
+    a.teorPotassioSolo = 0.2;
+    a.teorPotassioDesejado = 0.3;
+    a.aplicacaoLinha = true;
+    a.plantioTipoAdubacao = AdubacaoCompletaApi::kFormulado;
+    a.plantioFormuladoN = 4;
+    a.plantioFormuladoP = 14;
+    a.plantioFormuladoK = 8;
+    NovaAdubacaoCompletaPage* page = abrir(a);
+    page->controller()->calculaNutrientes();
+    pumpEvents(50);
+    AdubosTabPage* tab = aba(page);
+    EXPECT_EQ(textoDe(tab->findChild<QLabel*>(u"nitrogenioSuprido"_s)), u"Nitrogenio suprido: 15,7 kg/ha"_s);
+    tab->verticalScrollBar()->setValue(tab->verticalScrollBar()->maximum());
+    pumpEvents(500); // the page fades in
+    saveShot(window, u"completa_sem_n_pt.png"_s);
+    LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+    pumpEvents(150);
+    tab = aba(page);
+    tab->verticalScrollBar()->setValue(tab->verticalScrollBar()->maximum());
+    pumpEvents(50);
+    saveShot(window, u"completa_sem_n_en.png"_s);
 }
 
 TEST_F(AdubosTabPageTest, AFormulaWithNoPhosphorusToSizeOnGivesNoTotalAndSaysWhy)

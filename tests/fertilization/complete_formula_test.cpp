@@ -134,9 +134,9 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     a.plantioFormuladoK = 8;
     FormulatedDose d = a.getQtdFormuladoPlantio().value();
     EXPECT_NEAR(d.qtdFormulado, 571.43, 0.005);
-    EXPECT_NEAR(d.percentualN, 57.14, 0.005);
+    EXPECT_NEAR(d.percentualN.value(), 57.14, 0.005);
     EXPECT_EQ(d.percentualP, 100);
-    EXPECT_NEAR(d.percentualK, 76.19, 0.005);
+    EXPECT_NEAR(d.percentualK.value(), 76.19, 0.005);
     EXPECT_NEAR(d.ajusteN, 57.14, 0.005);
     EXPECT_NEAR(d.ajusteK, 76.19, 0.005);
 
@@ -144,7 +144,7 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     // adjustment stays a share of the total.
     a.plantioPorcentoNitrogenio = 50;
     d = a.getQtdFormuladoPlantio().value();
-    EXPECT_NEAR(d.percentualN, 114.29, 0.005);
+    EXPECT_NEAR(d.percentualN.value(), 114.29, 0.005);
     EXPECT_NEAR(d.ajusteN, 57.14, 0.005);
 
     // No P grade: nothing to size the dose on, so no dose at all.
@@ -155,7 +155,8 @@ TEST(AdubacaoCompletaApi, PlantingFormulaSizedOnPhosphorus)
     a.plantioFormuladoP = 14;
     a.qtdNitrogenio = 0;
     d = a.getQtdFormuladoPlantio().value();
-    EXPECT_EQ(d.percentualN, 0);
+    EXPECT_FALSE(d.percentualN); // no share of no need: the N brought instead
+    EXPECT_NEAR(d.nFornecido, 571.43 * 0.04, 0.005);
     EXPECT_FALSE(std::isfinite(d.ajusteN));
     EXPECT_NEAR(d.ajusteK, 76.19, 0.005);
 }
@@ -285,14 +286,55 @@ TEST(AdubacaoCompletaApi, ThePlantingFormulaIsSizedOnlyWhereThereIsPhosphorusToS
     ASSERT_TRUE(d);
     EXPECT_NEAR(d->qtdFormulado, dose, 1e-9);
     EXPECT_NEAR(d->qtdFormulado, 514.29, 0.005);
-    EXPECT_NEAR(d->percentualN, dose * 0.04 * 100 / 30, 1e-9);
-    EXPECT_NEAR(d->percentualN, 68.57, 0.005);
+    EXPECT_NEAR(d->percentualN.value(), dose * 0.04 * 100 / 30, 1e-9);
+    EXPECT_NEAR(d->percentualN.value(), 68.57, 0.005);
     EXPECT_EQ(d->percentualP, 100);
-    EXPECT_NEAR(d->percentualK, dose * 0.08 * 100 / 30, 1e-9);
-    EXPECT_NEAR(d->percentualK, 137.14, 0.005);
+    EXPECT_NEAR(d->percentualK.value(), dose * 0.08 * 100 / 30, 1e-9);
+    EXPECT_NEAR(d->percentualK.value(), 137.14, 0.005);
     EXPECT_NEAR(d->ajusteN, 68.57, 0.005);
     EXPECT_NEAR(d->ajusteK, 68.57, 0.005);
     EXPECT_FALSE(a.motivoSemDoseFormuladoPlantio(pt));
+}
+
+TEST(AdubacaoCompletaApi, WhereThePlantingNeedIsZeroTheFormulaGivesWhatItBringsNotAShare)
+{
+    struct Case {
+        const char* what;
+        double necessidadeN, plantioN; // total N need and its planting share
+        double necessidadeK;           // total K2O need, all of it at planting
+        std::optional<double> percentualN, percentualK;
+    };
+    // 4-14-8 and 55.02 kg/ha of P2O5 at planting: 393 kg/ha, bringing 15.72 kg/ha
+    // of N and 31.44 of K2O.
+    const Case cases[] = {
+        {"no N need", 0, 100, 80, std::nullopt, 31.44 * 100 / 80},
+        {"all the N broadcast", 40, 0, 80, std::nullopt, 31.44 * 100 / 80},
+        {"no K2O need", 40, 100, 0, 15.72 * 100 / 40, std::nullopt},
+        {"both needed", 40, 50, 80, 15.72 * 100 / 20, 31.44 * 100 / 80},
+    };
+    for (const Case& c : cases) {
+        AdubacaoCompletaApi a;
+        a.qtdNitrogenio = c.necessidadeN;
+        a.plantioPorcentoNitrogenio = c.plantioN;
+        a.qtdFosforo = 55.02;
+        a.qtdPotassio = c.necessidadeK;
+        a.plantioFormuladoN = 4;
+        a.plantioFormuladoP = 14;
+        a.plantioFormuladoK = 8;
+        const std::optional<FormulatedDose> d = a.getQtdFormuladoPlantio();
+        ASSERT_TRUE(d) << c.what;
+        EXPECT_NEAR(d->qtdFormulado, 393, 1e-9) << c.what;
+        EXPECT_NEAR(d->nFornecido, 15.72, 1e-9) << c.what;
+        EXPECT_NEAR(d->kFornecido, 31.44, 1e-9) << c.what;
+        ASSERT_EQ(d->percentualN.has_value(), c.percentualN.has_value()) << c.what;
+        if (c.percentualN) {
+            EXPECT_NEAR(*d->percentualN, *c.percentualN, 1e-9) << c.what;
+        }
+        ASSERT_EQ(d->percentualK.has_value(), c.percentualK.has_value()) << c.what;
+        if (c.percentualK) {
+            EXPECT_NEAR(*d->percentualK, *c.percentualK, 1e-9) << c.what;
+        }
+    }
 }
 
 TEST(AdubacaoCompletaApi, SoilContentsInMgDm3)

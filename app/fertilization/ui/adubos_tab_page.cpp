@@ -498,15 +498,22 @@ QWidget* AdubosTabPage::blocoSuprimento(const AdubacaoCompletaApi& a)
                                            texts.adubacaoResultadoUnidadeKgHa()));
     column->addWidget(total);
     const QString porcento = u" "_s + texts.unidadePercentual();
+    // The share of the planting need supplied or, with no need at planting, what
+    // the formula brings all the same.
+    const auto suprido = [&](const std::optional<double>& percentual, double fornecido) {
+        return percentual ? DoubleFormat::toFormatWithZeroDecimal(*percentual) + porcento
+                          : umaCasa(fornecido) + u" "_s + texts.adubacaoResultadoUnidadeKgHa();
+    };
     if (a.plantioAplicarN) {
-        QLabel* n = linhaSuprimento(texts.adubosNitrogenioSuprido() + DoubleFormat::toFormatWithZeroDecimal(dose.percentualN)
-                                        + porcento,
+        QLabel* n = linhaSuprimento(texts.adubosNitrogenioSuprido() + suprido(dose.percentualN, dose.nFornecido),
                                     Style::textStrong, 14, QFont::Normal);
         n->setObjectName(u"nitrogenioSuprido"_s);
         column->addWidget(n);
-        // Whole percent: 98 or less, or 102 or more, asks for another share.
-        const double inteiro = std::trunc(dose.percentualN);
-        if ((inteiro < 98.9 || inteiro > 101.1) && std::isfinite(dose.ajusteN)) {
+        // Whole percent: 98 or less, or 102 or more, asks for another share; so
+        // does N brought where none is needed at planting.
+        const double inteiro = dose.percentualN ? std::trunc(*dose.percentualN) : 0.0;
+        const bool foraDaFaixa = dose.percentualN ? inteiro < 98.9 || inteiro > 101.1 : dose.nFornecido > 0.0;
+        if (foraDaFaixa && std::isfinite(dose.ajusteN)) {
             QLabel* ajuste = linhaSuprimento(texts.adubosAjusteNitrogenio(umaCasa(dose.ajusteN)), Style::alert, 12,
                                              QFont::Normal);
             ajuste->setObjectName(u"ajusteNitrogenio"_s);
@@ -521,12 +528,13 @@ QWidget* AdubosTabPage::blocoSuprimento(const AdubacaoCompletaApi& a)
         column->addWidget(p);
     }
     if (a.plantioAplicarK) {
-        QLabel* k = linhaSuprimento(texts.adubosPotassioSuprido() + DoubleFormat::toFormatWithZeroDecimal(dose.percentualK)
-                                        + porcento,
+        QLabel* k = linhaSuprimento(texts.adubosPotassioSuprido() + suprido(dose.percentualK, dose.kFornecido),
                                     Style::textStrong, 14, QFont::Normal);
         k->setObjectName(u"potassioSuprido"_s);
         column->addWidget(k);
-        if ((dose.percentualK < 99.0 || dose.percentualK > 101.0) && std::isfinite(dose.ajusteK)) {
+        const bool foraDaFaixa =
+            dose.percentualK ? *dose.percentualK < 99.0 || *dose.percentualK > 101.0 : dose.kFornecido > 0.0;
+        if (foraDaFaixa && std::isfinite(dose.ajusteK)) {
             QLabel* ajuste = linhaSuprimento(texts.adubosAjustePotassio(umaCasa(dose.ajusteK)), Style::alert, 12,
                                              QFont::Normal);
             ajuste->setObjectName(u"ajustePotassio"_s);

@@ -4,9 +4,9 @@
 #include "common/repository_guard.h"
 #include "db/write_transaction.h"
 #include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 
-#include <QHash>
 
 #include <vector>
 
@@ -66,28 +66,25 @@ private:
 
 const QString kEmOrdem = u"SELECT * FROM calibracao ORDER BY dataCriacao DESC, id DESC"_s;
 
-QList<CalibracaoPtr> alone(const QList<QVariantMap>& rows)
+RecordList<CalibracaoPtr> alone(const QList<QVariantMap>& rows)
 {
     return RecordRows::readAll(
         rows, [](const QVariantMap& row) { return std::make_shared<Calibracao>(Calibracao::fromMap(row)); });
 }
 
 // The calibrations of these rows, each with its collections and readings,
-// in a fixed number of statements.
-QList<CalibracaoPtr> withCollections(const QList<QVariantMap>& rows)
+// in a fixed number of statements. A collection is part of its calibration:
+// one that cannot be read leaves the calibration out.
+RecordList<CalibracaoPtr> withCollections(const QList<QVariantMap>& rows)
 {
-    const QList<CalibracaoPtr> calibracoes = alone(rows);
-    QHash<qint64, CalibracaoPtr> porId;
-    QList<qint64> ids;
-    for (const CalibracaoPtr& calibracao : calibracoes)
-        if (calibracao->id) {
-            porId.insert(*calibracao->id, calibracao);
-            ids.append(*calibracao->id);
-        }
-    for (const ColetaPtr& coleta : ColetaRepository::loadByIdsCalibracao(ids))
-        if (const CalibracaoPtr dona = porId.value(coleta->idCalibracao.value_or(0)))
-            dona->coletas.append(coleta);
-    return calibracoes;
+    const ChildRecords<ColetaPtr> coletas(RecordRows::idsIn(rows, u"id"_s), u"idCalibracao"_s,
+                                          &ColetaRepository::loadByIdsCalibracao,
+                                          [](const ColetaPtr& coleta) { return coleta->idCalibracao; });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        auto calibracao = std::make_shared<Calibracao>(Calibracao::fromMap(row));
+        calibracao->coletas = coletas.of(calibracao->id);
+        return calibracao;
+    });
 }
 
 } // namespace
@@ -121,21 +118,21 @@ bool CalibracaoRepository::save(Calibracao& calibracao) const
     return saved;
 }
 
-QList<CalibracaoPtr> CalibracaoRepository::getCalibracoes() const
+RecordList<CalibracaoPtr> CalibracaoRepository::getCalibracoes() const
 {
-    return loadCalibracoes().value_or(QList<CalibracaoPtr>());
+    return loadCalibracoes().value_or(RecordList<CalibracaoPtr>());
 }
 
-std::optional<QList<CalibracaoPtr>> CalibracaoRepository::loadCalibracoes() const
+std::optional<RecordList<CalibracaoPtr>> CalibracaoRepository::loadCalibracoes() const
 {
-    using Answer = std::optional<QList<CalibracaoPtr>>;
+    using Answer = std::optional<RecordList<CalibracaoPtr>>;
     return RepositoryGuard::run(u"Erro ao ler calibrações"_s, Answer(),
                                 [] { return Answer(withCollections(SqlService::select(kEmOrdem))); });
 }
 
-std::optional<QList<CalibracaoPtr>> CalibracaoRepository::loadHistorico() const
+std::optional<RecordList<CalibracaoPtr>> CalibracaoRepository::loadHistorico() const
 {
-    using Answer = std::optional<QList<CalibracaoPtr>>;
+    using Answer = std::optional<RecordList<CalibracaoPtr>>;
     return RepositoryGuard::run(u"Erro ao ler calibrações"_s, Answer(),
                                 [] { return Answer(alone(SqlService::select(kEmOrdem))); });
 }
@@ -147,8 +144,7 @@ CalibracaoPtr CalibracaoRepository::getById(qint64 id) const
 
 CalibracaoPtr CalibracaoRepository::selectById(qint64 id) const
 {
-    const QList<CalibracaoPtr> found = withCollections(SqlService::select(u"SELECT * FROM calibracao WHERE id = ?"_s, {id}));
-    return found.isEmpty() ? CalibracaoPtr() : found.first();
+    return RecordRows::one([&] { return withCollections(RecordRows::byId(u"calibracao"_s, id)); }).value_or(CalibracaoPtr());
 }
 
 bool CalibracaoRepository::deleteCalibracao(std::optional<qint64> id) const

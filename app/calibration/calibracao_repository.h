@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/calibracao.h"
+#include "db/record_list.h"
 
 #include <QList>
 
@@ -21,14 +22,14 @@ public:
     bool save(Calibracao& calibracao) const;
 
     // Every calibration with its collections and readings, newest dataCriacao first.
-    QList<CalibracaoPtr> getCalibracoes() const;
+    RecordList<CalibracaoPtr> getCalibracoes() const;
     // The same, or nothing when the read fails (logged), so a page can tell
     // a failure from an empty list.
-    std::optional<QList<CalibracaoPtr>> loadCalibracoes() const;
+    std::optional<RecordList<CalibracaoPtr>> loadCalibracoes() const;
     // The history's list, in the same order, without collections (its cards
     // show the kind and the last change): the one opened is read whole by
     // selectById. Nothing when the read fails (logged).
-    std::optional<QList<CalibracaoPtr>> loadHistorico() const;
+    std::optional<RecordList<CalibracaoPtr>> loadHistorico() const;
 
     // The calibration with this id, or null.
     CalibracaoPtr getById(qint64 id) const;

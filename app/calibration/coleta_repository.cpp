@@ -4,38 +4,30 @@
 #include "common/repository_guard.h"
 #include "db/write_transaction.h"
 #include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
-QList<ColetaPtr> ColetaRepository::selectByIdCalibracao(qint64 idCalibracao) const
+RecordList<ColetaPtr> ColetaRepository::selectByIdCalibracao(qint64 idCalibracao) const
 {
-    return RepositoryGuard::run(u"Erro ao ler coletas da calibração"_s, QList<ColetaPtr>(),
+    return RepositoryGuard::run(u"Erro ao ler coletas da calibração"_s, RecordList<ColetaPtr>(),
                                 [&] { return loadByIdsCalibracao({idCalibracao}); });
 }
 
-QList<ColetaPtr> ColetaRepository::loadByIdsCalibracao(const QList<qint64>& idsCalibracao)
+RecordList<ColetaPtr> ColetaRepository::loadByIdsCalibracao(const QList<qint64>& idsCalibracao)
 {
-    QList<ColetaPtr> coletas;
-    if (idsCalibracao.isEmpty())
-        return coletas;
-    const auto rows = RecordRows::whereIn(u"coleta"_s, u"idCalibracao"_s, idsCalibracao);
-    QHash<qint64, ColetaPtr> porId;
-    QList<qint64> ids;
-    for (const QVariantMap& row : rows) {
+    const QList<QVariantMap> rows = RecordRows::whereIn(u"coleta"_s, u"idCalibracao"_s, idsCalibracao);
+    // A reading is part of its collection: one that cannot be read leaves the collection out.
+    const ChildRecords<ValorColetaPtr> valores(RecordRows::idsIn(rows, u"id"_s), u"idColeta"_s,
+                                               &ValorColetaRepository::loadByIdsColeta,
+                                               [](const ValorColetaPtr& valor) { return valor->idColeta; });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         auto coleta = std::make_shared<Coleta>(Coleta::fromMap(row));
-        coletas.append(coleta);
-        if (coleta->id) {
-            porId.insert(*coleta->id, coleta);
-            ids.append(*coleta->id);
-        }
-    }
-    for (const ValorColetaPtr& valor : ValorColetaRepository::loadByIdsColeta(ids))
-        if (const ColetaPtr dona = porId.value(valor->idColeta.value_or(0)))
-            dona->valores.append(valor);
-    return coletas;
+        coleta->valores = valores.of(coleta->id);
+        return coleta;
+    });
 }
 
 bool ColetaRepository::deleteColeta(std::optional<qint64> id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/coleta.h"
+#include "db/record_list.h"
 
 #include <QList>
 
@@ -11,10 +12,10 @@ class ColetaRepository {
 public:
     // The collections of one calibration, ascending id, each with its readings;
     // empty when it fails (logged).
-    QList<ColetaPtr> selectByIdCalibracao(qint64 idCalibracao) const;
+    RecordList<ColetaPtr> selectByIdCalibracao(qint64 idCalibracao) const;
     // The collections of all these calibrations with their readings, in two
     // statements whatever their number, ascending id. Errors reach the caller.
-    static QList<ColetaPtr> loadByIdsCalibracao(const QList<qint64>& idsCalibracao);
+    static RecordList<ColetaPtr> loadByIdsCalibracao(const QList<qint64>& idsCalibracao);
 
     // Removes a stored collection's readings and then its row, all or nothing
     // (each by id, so the change history records them). Without an id it does

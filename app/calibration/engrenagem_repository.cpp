@@ -1,13 +1,15 @@
 #include "calibration/engrenagem_repository.h"
 
 #include "common/iso_date.h"
+#include "common/record_values.h"
+#include "db/record_rows.h"
 #include "db/sql_service.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<int> select(const QString& table, const QString& column, qint64 id, std::optional<int> dentes)
+RecordList<int> select(const QString& table, const QString& column, qint64 id, std::optional<int> dentes)
 {
     QString sql = u"SELECT %1 FROM %2 WHERE id_plantadeira = ?"_s.arg(column, table);
     QVariantList args{id};
@@ -16,10 +18,9 @@ QList<int> select(const QString& table, const QString& column, qint64 id, std::o
         args.append(*dentes);
     }
     sql += u" ORDER BY id"_s;
-    QList<int> out;
-    for (const QVariantMap& row : SqlService::select(sql, args))
-        out.append(row.value(column).toInt());
-    return out;
+    return RecordRows::readAll(SqlService::select(sql, args), [&column](const QVariantMap& row) {
+        return int(RecordValues::readInt(row, column).value_or(0));
+    });
 }
 
 void remove(const QString& table, const QString& column, qint64 id, int dentes)
@@ -29,12 +30,12 @@ void remove(const QString& table, const QString& column, qint64 id, int dentes)
 
 } // namespace
 
-QList<int> EngrenagemRepository::selectMotora(qint64 idPlantadeira, std::optional<int> dentes) const
+RecordList<int> EngrenagemRepository::selectMotora(qint64 idPlantadeira, std::optional<int> dentes) const
 {
     return select(u"tb_plantadeira_motora"_s, u"motora"_s, idPlantadeira, dentes);
 }
 
-QList<int> EngrenagemRepository::selectMovida(qint64 idPlantadeira, std::optional<int> dentes) const
+RecordList<int> EngrenagemRepository::selectMovida(qint64 idPlantadeira, std::optional<int> dentes) const
 {
     return select(u"tb_plantadeira_movida"_s, u"movida"_s, idPlantadeira, dentes);
 }

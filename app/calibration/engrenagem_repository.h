@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/record_list.h"
+
 #include <QList>
 
 #include <optional>
@@ -10,8 +12,8 @@
 class EngrenagemRepository {
 public:
     // The seeder's counts in storage order; only those equal to `dentes` when given.
-    QList<int> selectMotora(qint64 idPlantadeira, std::optional<int> dentes = std::nullopt) const;
-    QList<int> selectMovida(qint64 idPlantadeira, std::optional<int> dentes = std::nullopt) const;
+    RecordList<int> selectMotora(qint64 idPlantadeira, std::optional<int> dentes = std::nullopt) const;
+    RecordList<int> selectMovida(qint64 idPlantadeira, std::optional<int> dentes = std::nullopt) const;
     // Adds the count unless the seeder has it already.
     void insertMotora(qint64 idPlantadeira, int dentes) const;
     void insertMovida(qint64 idPlantadeira, int dentes) const;

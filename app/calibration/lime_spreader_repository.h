@@ -23,7 +23,7 @@ public:
     }
 
     // Every row in storage order (ascending id).
-    QList<Record> selectApi() const
+    RecordList<Record> selectApi() const
     {
         return RecordRows::readAll(SqlService::select(QStringLiteral("SELECT * FROM ") + Record::tabela()),
                                    &Record::fromMap);

@@ -1,25 +1,22 @@
 #include "calibration/plantadeira_api.h"
 
 #include "common/iso_date.h"
+#include "common/record_values.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Text read strictly (binary data is no text); absent when missing or null.
 std::optional<QString> text(const QVariantMap& map, const QString& key)
 {
-    const QVariant v = map.value(key);
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toString();
+    const QString t = RecordValues::readText(map, key);
+    return t.isNull() ? std::nullopt : std::optional(t);
 }
 
 std::optional<QDateTime> date(const QVariantMap& map, const QString& key)
 {
-    const std::optional<QString> t = text(map, key);
-    if (!t)
-        return std::nullopt;
-    const QDateTime d = IsoDate::parse(*t);
+    const QDateTime d = RecordValues::readDateOrNone(map, key);
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
 
@@ -46,10 +43,8 @@ QVariant dateText(const std::optional<QDateTime>& d) { return d ? QVariant(IsoDa
 PlantadeiraApi PlantadeiraApi::fromMap(const QVariantMap& map)
 {
     PlantadeiraApi p;
-    const QVariant id = map.value(u"id"_s);
-    if (!id.isNull() && id.isValid())
-        p.id = id.toLongLong();
-    p.uuid = map.value(u"uuid"_s).toString();
+    p.id = RecordValues::readInt(map, u"id"_s);
+    p.uuid = RecordValues::readText(map, u"uuid"_s);
     p.fabricante = text(map, u"fabricante"_s);
     p.nome = text(map, u"nome"_s);
     p.motora = ints(map, u"motora"_s);

@@ -3,42 +3,58 @@
 #include "calibration/engrenagem_repository.h"
 #include "db/write_transaction.h"
 #include "db/sql_service.h"
+#include "common/record_values.h"
 #include "db/record_rows.h"
+#include "db/related_records.h"
 
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString kTabela = u"tb_plantadeira"_s;
 
-// The gear counts of every seeder, in storage order, in one statement per table.
-QHash<qint64, QList<int>> gears(const QString& table, const QString& column, const QString& where,
-                                const QVariantList& args)
+using Engrenagem = PlantadeiraRepository::Engrenagem;
+
+// The gears of these seeders in storage order, in one statement per table.
+// A gear is part of its seeder: one that cannot be read leaves the seeder out.
+ChildRecords<Engrenagem> gears(const QString& table, const QString& column, const QList<qint64>& ids)
 {
-    QHash<qint64, QList<int>> out;
-    const QString sql = u"SELECT id_plantadeira, %1 FROM %2 %3 ORDER BY id"_s.arg(column, table, where);
-    for (const QVariantMap& row : SqlService::select(sql, args))
-        out[row.value(u"id_plantadeira"_s).toLongLong()].append(row.value(column).toInt());
+    return ChildRecords<Engrenagem>(
+        ids, u"id_plantadeira"_s,
+        [&](const QList<qint64>& owners) {
+            return RecordRows::readAll(RecordRows::whereIn(table, u"id_plantadeira"_s, owners),
+                                       [&](const QVariantMap& row) { return PlantadeiraRepository::engrenagem(row, column); });
+        },
+        [](const Engrenagem& e) { return e.idPlantadeira; });
+}
+
+QList<int> dentes(const QList<Engrenagem>& engrenagens)
+{
+    QList<int> out;
+    out.reserve(engrenagens.size());
+    for (const Engrenagem& e : engrenagens)
+        out.append(e.dentes);
     return out;
 }
 
-QList<PlantadeiraApi> load(const QString& where, const QVariantList& args)
+RecordList<PlantadeiraApi> load(const QList<QVariantMap>& rows)
 {
-    QList<PlantadeiraApi> list = RecordRows::readAll(
-        SqlService::select(u"SELECT * FROM tb_plantadeira %1 ORDER BY id"_s.arg(where), args), &PlantadeiraApi::fromMap);
-    if (list.isEmpty())
-        return list;
-    const QString gearWhere = where.isEmpty() ? QString() : u"WHERE id_plantadeira = ?"_s;
-    const auto motoras = gears(u"tb_plantadeira_motora"_s, u"motora"_s, gearWhere, args);
-    const auto movidas = gears(u"tb_plantadeira_movida"_s, u"movida"_s, gearWhere, args);
-    for (PlantadeiraApi& p : list) {
-        p.motora = motoras.value(*p.id);
-        p.movida = movidas.value(*p.id);
-    }
-    return list;
+    const QList<qint64> ids = RecordRows::idsIn(rows, u"id"_s);
+    const ChildRecords<Engrenagem> motoras = gears(u"tb_plantadeira_motora"_s, u"motora"_s, ids);
+    const ChildRecords<Engrenagem> movidas = gears(u"tb_plantadeira_movida"_s, u"movida"_s, ids);
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        PlantadeiraApi p = PlantadeiraApi::fromMap(row);
+        p.motora = dentes(motoras.of(p.id));
+        p.movida = dentes(movidas.of(p.id));
+        return p;
+    });
 }
 } // namespace
+
+PlantadeiraRepository::Engrenagem PlantadeiraRepository::engrenagem(const QVariantMap& row, const QString& column)
+{
+    return Engrenagem{RecordValues::readInt(row, u"id_plantadeira"_s), int(RecordValues::readInt(row, column).value_or(0))};
+}
 
 PlantadeiraApi& PlantadeiraRepository::insertApi(PlantadeiraApi& plantadeira) const
 {
@@ -64,12 +80,14 @@ PlantadeiraApi& PlantadeiraRepository::insertApi(PlantadeiraApi& plantadeira) co
     return plantadeira;
 }
 
-QList<PlantadeiraApi> PlantadeiraRepository::selectApi() const { return load(QString(), {}); }
+RecordList<PlantadeiraApi> PlantadeiraRepository::selectApi() const
+{
+    return load(SqlService::select(u"SELECT * FROM "_s + kTabela + u" ORDER BY id"_s));
+}
 
 std::optional<PlantadeiraApi> PlantadeiraRepository::selectApiById(qint64 id) const
 {
-    const QList<PlantadeiraApi> list = load(u"WHERE id = ?"_s, {id});
-    return list.isEmpty() ? std::nullopt : std::optional(list.first());
+    return RecordRows::one([&] { return load(RecordRows::byId(kTabela, id)); });
 }
 
 bool PlantadeiraRepository::deleteApi(const PlantadeiraApi& plantadeira) const

@@ -6,19 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
-QList<ValorColetaPtr> ValorColetaRepository::selectByIdColeta(qint64 idColeta) const
+RecordList<ValorColetaPtr> ValorColetaRepository::selectByIdColeta(qint64 idColeta) const
 {
-    return RepositoryGuard::run(u"Erro ao ler valores da coleta"_s, QList<ValorColetaPtr>(),
+    return RepositoryGuard::run(u"Erro ao ler valores da coleta"_s, RecordList<ValorColetaPtr>(),
                                 [&] { return loadByIdsColeta({idColeta}); });
 }
 
-QList<ValorColetaPtr> ValorColetaRepository::loadByIdsColeta(const QList<qint64>& idsColeta)
+RecordList<ValorColetaPtr> ValorColetaRepository::loadByIdsColeta(const QList<qint64>& idsColeta)
 {
-    QList<ValorColetaPtr> valores;
-    if (idsColeta.isEmpty())
-        return valores;
-    const auto rows = RecordRows::whereIn(u"valor_coleta"_s, u"idColeta"_s, idsColeta);
-    for (const QVariantMap& row : rows)
-        valores.append(std::make_shared<ValorColeta>(ValorColeta::fromMap(row)));
-    return valores;
+    return RecordRows::readAll(RecordRows::whereIn(u"valor_coleta"_s, u"idColeta"_s, idsColeta),
+                               [](const QVariantMap& row) { return std::make_shared<ValorColeta>(ValorColeta::fromMap(row)); });
 }

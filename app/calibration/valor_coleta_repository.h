@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/valor_coleta.h"
+#include "db/record_list.h"
 
 #include <QList>
 
@@ -8,8 +9,8 @@
 class ValorColetaRepository {
 public:
     // The readings of one collection, ascending id; empty when it fails (logged).
-    QList<ValorColetaPtr> selectByIdColeta(qint64 idColeta) const;
+    RecordList<ValorColetaPtr> selectByIdColeta(qint64 idColeta) const;
     // The readings of all these collections in one statement, ascending id.
     // Errors reach the caller.
-    static QList<ValorColetaPtr> loadByIdsColeta(const QList<qint64>& idsColeta);
+    static RecordList<ValorColetaPtr> loadByIdsColeta(const QList<qint64>& idsColeta);
 };

@@ -29,8 +29,7 @@ AduboSimplesApi AduboSimplesApi::fromColumns(const QVariantMap& row)
 AduboSimplesApi AduboSimplesApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return AduboSimplesRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return AduboSimplesRepository().fromRows({row}); });
 }
 
 QVariantMap AduboSimplesApi::toMap() const

@@ -20,9 +20,9 @@ const QStringList& contentColumns()
 }
 } // namespace
 
-QList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes, std::optional<qint64> idTipo) const
+RecordList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes, std::optional<qint64> idTipo) const
 {
-    return RepositoryGuard::run(u"Erro ao listar adubos simples"_s, QList<AduboSimplesApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar adubos simples"_s, RecordList<AduboSimplesApi>(), [&] {
         QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s;
         QVariantList args;
         for (const QString& column : fontes) {
@@ -37,7 +37,7 @@ QList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes,
             sql += u"AND id_tipo_adubo = ? "_s;
             args << *idTipo;
         }
-        QList<AduboSimplesApi> list = fromRows(SqlService::select(sql, args));
+        RecordList<AduboSimplesApi> list = fromRows(SqlService::select(sql, args));
         std::stable_sort(list.begin(), list.end(),
                          [](const AduboSimplesApi& a, const AduboSimplesApi& b) { return a.nome < b.nome; });
         return list;
@@ -47,16 +47,16 @@ QList<AduboSimplesApi> AduboSimplesRepository::select(const QStringList& fontes,
 std::optional<AduboSimplesApi> AduboSimplesRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler adubo simples"_s, std::optional<AduboSimplesApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+                                [&] { return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<AduboSimplesApi> AduboSimplesRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<AduboSimplesApi> AduboSimplesRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler adubos simples"_s, QList<AduboSimplesApi>(),
+    return RepositoryGuard::run(u"Erro ao ler adubos simples"_s, RecordList<AduboSimplesApi>(),
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<AduboSimplesApi> AduboSimplesRepository::fromRows(const QList<QVariantMap>& rows) const
+RecordList<AduboSimplesApi> AduboSimplesRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<TipoAduboApi> tipos(rows, u"id_tipo_adubo"_s,
                                              [](const QList<qint64>& ids) { return TipoAduboRepository().selectByIds(ids); });

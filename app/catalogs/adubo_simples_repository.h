@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/adubo_simples_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QString>
@@ -15,14 +16,14 @@ public:
     // code-unit order. Only the content columns teorN, teorP, teorK, teorCa,
     // teorMg and teorS can be named: any other name fails the read (logged,
     // empty list), so no outside text ever becomes SQL.
-    QList<AduboSimplesApi> select(const QStringList& fontes = {}, std::optional<qint64> idTipo = std::nullopt) const;
+    RecordList<AduboSimplesApi> select(const QStringList& fontes = {}, std::optional<qint64> idTipo = std::nullopt) const;
     std::optional<AduboSimplesApi> selectById(qint64 id) const;
     // The fertilizers with these ids, with their types, in a fixed number of statements.
-    QList<AduboSimplesApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<AduboSimplesApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(AduboSimplesApi& adubo) const;
 
     // Reads the rows and loads their fertilizer types in one batch.
-    QList<AduboSimplesApi> fromRows(const QList<QVariantMap>& rows) const;
+    RecordList<AduboSimplesApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
     QString m_table;

@@ -7,27 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
-QList<CalcarioApi> CalcarioRepository::selectApi() const
+RecordList<CalcarioApi> CalcarioRepository::selectApi() const
 {
-    return RepositoryGuard::run(u"Erro ao listar calcários"_s, QList<CalcarioApi>(), [&] {
-        QList<CalcarioApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(CalcarioApi::fromMap(row));
-        return list;
+    return RepositoryGuard::run(u"Erro ao listar calcários"_s, RecordList<CalcarioApi>(), [&] {
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)), &CalcarioApi::fromMap);
     });
 }
 
 std::optional<CalcarioApi> CalcarioRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler calcário"_s, std::optional<CalcarioApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<CalcarioApi>() : CalcarioApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &CalcarioApi::fromMap); });
     });
 }
 
-QList<CalcarioApi> CalcarioRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<CalcarioApi> CalcarioRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler calcários"_s, QList<CalcarioApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler calcários"_s, RecordList<CalcarioApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &CalcarioApi::fromMap);
     });
 }

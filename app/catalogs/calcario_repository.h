@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/calcario_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QString>
@@ -9,10 +10,10 @@ class CalcarioRepository {
 public:
     explicit CalcarioRepository(QString table = QStringLiteral("tb_calcario")) : m_table(std::move(table)) {}
 
-    QList<CalcarioApi> selectApi() const;
+    RecordList<CalcarioApi> selectApi() const;
     std::optional<CalcarioApi> selectApiById(qint64 id) const;
     // The limes with these ids, in one statement.
-    QList<CalcarioApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<CalcarioApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(CalcarioApi& calcario) const;
 
 private:

@@ -47,8 +47,7 @@ CulturaExportacaoApi CulturaExportacaoApi::fromColumns(const QVariantMap& row)
 CulturaExportacaoApi CulturaExportacaoApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return CulturaExportacaoRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return CulturaExportacaoRepository().fromRows({row}); });
 }
 
 QVariantMap CulturaExportacaoApi::toMap() const

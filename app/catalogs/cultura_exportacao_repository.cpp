@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-QList<CulturaExportacaoApi> CulturaExportacaoRepository::select(std::optional<qint64> idCultura) const
+RecordList<CulturaExportacaoApi> CulturaExportacaoRepository::select(std::optional<qint64> idCultura) const
 {
-    return RepositoryGuard::run(u"Erro ao listar exportações de culturas"_s, QList<CulturaExportacaoApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar exportações de culturas"_s, RecordList<CulturaExportacaoApi>(), [&] {
         QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s;
         QVariantList args;
         if (idCultura) {
@@ -25,16 +25,16 @@ QList<CulturaExportacaoApi> CulturaExportacaoRepository::select(std::optional<qi
 std::optional<CulturaExportacaoApi> CulturaExportacaoRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler exportação de cultura"_s, std::optional<CulturaExportacaoApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+                                [&] { return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<CulturaExportacaoApi> CulturaExportacaoRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<CulturaExportacaoApi> CulturaExportacaoRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler exportações de culturas"_s, QList<CulturaExportacaoApi>(),
+    return RepositoryGuard::run(u"Erro ao ler exportações de culturas"_s, RecordList<CulturaExportacaoApi>(),
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<CulturaExportacaoApi> CulturaExportacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+RecordList<CulturaExportacaoApi> CulturaExportacaoRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<CulturaApi> culturas(rows, u"id_cultura"_s,
                                               [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });

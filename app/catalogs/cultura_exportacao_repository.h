@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/cultura_exportacao_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QString>
@@ -13,16 +14,16 @@ public:
     }
 
     // Every export row, or only the crop's; in the order the query returns them.
-    QList<CulturaExportacaoApi> select(std::optional<qint64> idCultura = std::nullopt) const;
+    RecordList<CulturaExportacaoApi> select(std::optional<qint64> idCultura = std::nullopt) const;
     std::optional<CulturaExportacaoApi> selectApiById(qint64 id) const;
     // The export rows with these ids, with their crops, in a fixed number of statements.
-    QList<CulturaExportacaoApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<CulturaExportacaoApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(CulturaExportacaoApi& exportacao) const;
     // True when a row went.
     bool deleteApi(const CulturaExportacaoApi& exportacao) const;
 
     // Reads the rows and loads their crops in one batch.
-    QList<CulturaExportacaoApi> fromRows(const QList<QVariantMap>& rows) const;
+    RecordList<CulturaExportacaoApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
     QString m_table;

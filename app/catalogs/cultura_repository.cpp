@@ -10,13 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-QList<CulturaApi> CulturaRepository::select() const
+RecordList<CulturaApi> CulturaRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar culturas"_s, QList<CulturaApi>(), [&] {
-        QList<CulturaApi> list;
-        for (const QVariantMap& row :
-             SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s))
-            list.append(CulturaApi::fromMap(row));
+    return RepositoryGuard::run(u"Erro ao listar culturas"_s, RecordList<CulturaApi>(), [&] {
+        RecordList<CulturaApi> list = RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s), &CulturaApi::fromMap);
         std::stable_sort(list.begin(), list.end(),
                          [](const CulturaApi& a, const CulturaApi& b) { return a.nome < b.nome; });
         return list;
@@ -26,8 +23,8 @@ QList<CulturaApi> CulturaRepository::select() const
 std::optional<CulturaApi> CulturaRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler cultura"_s, std::optional<CulturaApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<CulturaApi>() : CulturaApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &CulturaApi::fromMap); });
     });
 }
 
@@ -49,9 +46,9 @@ bool CulturaRepository::deleteFromAllRegister(const CulturaApi& cultura) const
     });
 }
 
-QList<CulturaApi> CulturaRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<CulturaApi> CulturaRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler culturas"_s, QList<CulturaApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler culturas"_s, RecordList<CulturaApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &CulturaApi::fromMap);
     });
 }

@@ -17,14 +17,13 @@ CulturaTabelaInterpretacaoApi CulturaTabelaInterpretacaoApi::fromColumns(const Q
 
 CulturaTabelaInterpretacaoApi CulturaTabelaInterpretacaoApi::fromMapSimplificado(const QVariantMap& row)
 {
-    return CulturaTabelaInterpretacaoRepository().fromRowsSimplificado({row}).first();
+    return *RecordRows::one([&] { return CulturaTabelaInterpretacaoRepository().fromRowsSimplificado({row}); });
 }
 
 CulturaTabelaInterpretacaoApi CulturaTabelaInterpretacaoApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return CulturaTabelaInterpretacaoRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return CulturaTabelaInterpretacaoRepository().fromRows({row}); });
 }
 
 QVariantMap CulturaTabelaInterpretacaoApi::toMap() const

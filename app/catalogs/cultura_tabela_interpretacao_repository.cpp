@@ -4,7 +4,6 @@
 #include "catalogs/cultura_repository.h"
 #include "catalogs/grupo_tabela_interpretacao_repository.h"
 #include "catalogs/nutriente_tabela_interpretacao_repository.h"
-#include "common/record_values.h"
 #include "db/record_rows.h"
 #include "db/related_records.h"
 #include "db/sql_service.h"
@@ -17,9 +16,9 @@ constexpr qint64 kFosforo = 2;
 constexpr qint64 kPotassio = 3;
 } // namespace
 
-QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::select(std::optional<qint64> idGrupo) const
+RecordList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::select(std::optional<qint64> idGrupo) const
 {
-    return RepositoryGuard::run(u"Erro ao listar tabelas de interpretação"_s, QList<CulturaTabelaInterpretacaoApi>(),
+    return RepositoryGuard::run(u"Erro ao listar tabelas de interpretação"_s, RecordList<CulturaTabelaInterpretacaoApi>(),
                                 [&] {
         const QString table = quoteIdentifier(m_table);
         QString sql;
@@ -39,54 +38,56 @@ QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::selec
 std::optional<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler tabela de interpretação"_s, std::optional<CulturaTabelaInterpretacaoApi>(),
-                                [&] { return RecordRows::first(fromRowsSimplificado(RecordRows::byId(m_table, id))); });
+                                [&] { return RecordRows::one([&] { return fromRowsSimplificado(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<CulturaTabelaInterpretacaoApi>
+RecordList<CulturaTabelaInterpretacaoApi>
 CulturaTabelaInterpretacaoRepository::selectByIdsSimplificado(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler tabelas de interpretação"_s, QList<CulturaTabelaInterpretacaoApi>(),
+    return RepositoryGuard::run(u"Erro ao ler tabelas de interpretação"_s, RecordList<CulturaTabelaInterpretacaoApi>(),
                                 [&] { return fromRowsSimplificado(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<CulturaTabelaInterpretacaoApi>
+RecordList<CulturaTabelaInterpretacaoApi>
 CulturaTabelaInterpretacaoRepository::fromRowsSimplificado(const QList<QVariantMap>& rows) const
 {
+    return read(rows, false);
+}
+
+RecordList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    return read(rows, true);
+}
+
+RecordList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::read(const QList<QVariantMap>& rows,
+                                                                                     bool comTabelas) const
+{
+    using Tabela = NutrienteTabelaInterpretacaoRepository::DaCultura;
     const RelatedRecords<GrupoTabelaInterpretacaoApi> grupos(
         rows, u"id_grupo_tabela_interpretacao"_s,
         [](const QList<qint64>& ids) { return GrupoTabelaInterpretacaoRepository().selectByIds(ids); });
     const RelatedRecords<CulturaApi> culturas(
         rows, u"id_cultura"_s, [](const QList<qint64>& ids) { return CulturaRepository().selectByIds(ids); });
+    // The phosphorus and potassium tables of every row at once; a crop table
+    // one of whose tables cannot be read is not shown without it.
+    const ChildRecords<Tabela> tabelas(
+        comTabelas ? RecordRows::idsIn(rows, u"id"_s) : QList<qint64>(), u"id_cultura_tabela_interpretacao"_s,
+        [](const QList<qint64>& ids) {
+            return NutrienteTabelaInterpretacaoRepository().selectByCulturaTabelas(ids, {kFosforo, kPotassio});
+        },
+        [](const Tabela& t) { return std::optional<qint64>(t.idCulturaTabela); });
     return RecordRows::readAll(rows, [&](const QVariantMap& row) {
         CulturaTabelaInterpretacaoApi c = CulturaTabelaInterpretacaoApi::fromColumns(row);
         c.grupo = grupos.of(row);
         c.cultura = culturas.of(row);
+        // The first table of each nutrient in storage order.
+        for (const Tabela& t : tabelas.of(c.id)) {
+            std::optional<NutrienteTabelaInterpretacaoApi>& slot = t.idNutriente == kFosforo ? c.tabFosforo : c.tabPotassio;
+            if (!slot)
+                slot = t.tabela;
+        }
         return c;
     });
-}
-
-QList<CulturaTabelaInterpretacaoApi> CulturaTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
-{
-    QList<CulturaTabelaInterpretacaoApi> list = fromRowsSimplificado(rows);
-    // Each record with the crop its own row names. A row without its own id
-    // would match every crop table of the crop: it gets no nutrient tables.
-    const QHash<qint64, const QVariantMap*> rowOf = RecordRows::rowsById(rows);
-    QList<NutrienteTabelaInterpretacaoRepository::Owner> owners;
-    for (const CulturaTabelaInterpretacaoApi& c : list)
-        if (const QVariantMap* row = c.id ? rowOf.value(*c.id) : nullptr)
-            owners.append({*c.id, RecordValues::readInt(*row, u"id_cultura"_s)});
-    const auto tabelas = NutrienteTabelaInterpretacaoRepository().selectFirstOf(owners, {kFosforo, kPotassio});
-    const auto tabela = [&](qint64 idCulturaTabela, qint64 idNutriente) {
-        const auto it = tabelas.constFind({idCulturaTabela, idNutriente});
-        return it == tabelas.cend() ? std::nullopt : std::optional<NutrienteTabelaInterpretacaoApi>(*it);
-    };
-    for (CulturaTabelaInterpretacaoApi& c : list) {
-        if (!c.id)
-            continue;
-        c.tabFosforo = tabela(*c.id, kFosforo);
-        c.tabPotassio = tabela(*c.id, kPotassio);
-    }
-    return list;
 }
 
 bool CulturaTabelaInterpretacaoRepository::insertApi(CulturaTabelaInterpretacaoApi& tabela) const

@@ -9,13 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-QList<ExtratorApi> ExtratorRepository::select() const
+RecordList<ExtratorApi> ExtratorRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar extratores"_s, QList<ExtratorApi>(), [&] {
-        QList<ExtratorApi> list;
-        for (const QVariantMap& row :
-             SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s))
-            list.append(ExtratorApi::fromMap(row));
+    return RepositoryGuard::run(u"Erro ao listar extratores"_s, RecordList<ExtratorApi>(), [&] {
+        RecordList<ExtratorApi> list = RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE 1=1 "_s), &ExtratorApi::fromMap);
         std::stable_sort(list.begin(), list.end(),
                          [](const ExtratorApi& a, const ExtratorApi& b) { return a.nome < b.nome; });
         return list;
@@ -25,14 +22,14 @@ QList<ExtratorApi> ExtratorRepository::select() const
 std::optional<ExtratorApi> ExtratorRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler extrator"_s, std::optional<ExtratorApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<ExtratorApi>() : ExtratorApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &ExtratorApi::fromMap); });
     });
 }
 
-QList<ExtratorApi> ExtratorRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<ExtratorApi> ExtratorRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler extratores"_s, QList<ExtratorApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler extratores"_s, RecordList<ExtratorApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &ExtratorApi::fromMap);
     });
 }

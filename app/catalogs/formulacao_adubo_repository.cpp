@@ -7,27 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
-QList<FormulacaoAduboApi> FormulacaoAduboRepository::select() const
+RecordList<FormulacaoAduboApi> FormulacaoAduboRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar formulações"_s, QList<FormulacaoAduboApi>(), [&] {
-        QList<FormulacaoAduboApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(FormulacaoAduboApi::fromMap(row));
-        return list;
+    return RepositoryGuard::run(u"Erro ao listar formulações"_s, RecordList<FormulacaoAduboApi>(), [&] {
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)), &FormulacaoAduboApi::fromMap);
     });
 }
 
 std::optional<FormulacaoAduboApi> FormulacaoAduboRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler formulação"_s, std::optional<FormulacaoAduboApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<FormulacaoAduboApi>() : FormulacaoAduboApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &FormulacaoAduboApi::fromMap); });
     });
 }
 
-QList<FormulacaoAduboApi> FormulacaoAduboRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<FormulacaoAduboApi> FormulacaoAduboRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler formulações"_s, QList<FormulacaoAduboApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler formulações"_s, RecordList<FormulacaoAduboApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &FormulacaoAduboApi::fromMap);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/formulacao_adubo_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QString>
@@ -12,10 +13,10 @@ public:
     {
     }
 
-    QList<FormulacaoAduboApi> select() const;
+    RecordList<FormulacaoAduboApi> select() const;
     std::optional<FormulacaoAduboApi> selectApiById(qint64 id) const;
     // The rows with these ids, in one statement.
-    QList<FormulacaoAduboApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<FormulacaoAduboApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(FormulacaoAduboApi& formulacao) const;
     // True when a row went.
     bool deleteApi(const FormulacaoAduboApi& formulacao) const;

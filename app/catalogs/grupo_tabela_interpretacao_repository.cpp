@@ -7,26 +7,19 @@
 
 using namespace Qt::StringLiterals;
 
-QList<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::select() const
+RecordList<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar grupos de interpretação"_s, QList<GrupoTabelaInterpretacaoApi>(), [&] {
-        QList<GrupoTabelaInterpretacaoApi> list;
-        for (const QVariantMap& row :
-             SqlService::select(u"SELECT DISTINCT * FROM "_s + quoteIdentifier(m_table) + u" ORDER BY id"_s))
-            list.append(GrupoTabelaInterpretacaoApi::fromMap(row));
-        return list;
+    return RepositoryGuard::run(u"Erro ao listar grupos de interpretação"_s, RecordList<GrupoTabelaInterpretacaoApi>(), [&] {
+        return RecordRows::readAll(SqlService::select(u"SELECT DISTINCT * FROM "_s + quoteIdentifier(m_table) + u" ORDER BY id"_s), &GrupoTabelaInterpretacaoApi::fromMap);
     });
 }
 
 std::optional<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::selectById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler grupo de interpretação"_s, std::optional<GrupoTabelaInterpretacaoApi>(),
-                                [&] {
-                                    const auto rows = SqlService::select(
-                                        u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-                                    return rows.isEmpty() ? std::optional<GrupoTabelaInterpretacaoApi>()
-                                                          : GrupoTabelaInterpretacaoApi::fromMap(rows.first());
-                                });
+    return RepositoryGuard::run(u"Erro ao ler grupo de interpretação"_s, std::optional<GrupoTabelaInterpretacaoApi>(), [&] {
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &GrupoTabelaInterpretacaoApi::fromMap); });
+    });
 }
 
 bool GrupoTabelaInterpretacaoRepository::insertApi(GrupoTabelaInterpretacaoApi& grupo) const
@@ -44,9 +37,9 @@ bool GrupoTabelaInterpretacaoRepository::deleteApi(const GrupoTabelaInterpretaca
     });
 }
 
-QList<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler grupos de interpretação"_s, QList<GrupoTabelaInterpretacaoApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler grupos de interpretação"_s, RecordList<GrupoTabelaInterpretacaoApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &GrupoTabelaInterpretacaoApi::fromMap);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/grupo_tabela_interpretacao_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QString>
@@ -13,10 +14,10 @@ public:
     }
 
     // Every group once, in storage order.
-    QList<GrupoTabelaInterpretacaoApi> select() const;
+    RecordList<GrupoTabelaInterpretacaoApi> select() const;
     std::optional<GrupoTabelaInterpretacaoApi> selectById(qint64 id) const;
     // The groups with these ids, in one statement.
-    QList<GrupoTabelaInterpretacaoApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<GrupoTabelaInterpretacaoApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(GrupoTabelaInterpretacaoApi& grupo) const;
     // The group's row only: its crop tables stay.
     bool deleteApi(const GrupoTabelaInterpretacaoApi& grupo) const;

@@ -10,14 +10,14 @@ using namespace Qt::StringLiterals;
 std::optional<NutrienteApi> NutrienteRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler nutriente"_s, std::optional<NutrienteApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<NutrienteApi>() : NutrienteApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &NutrienteApi::fromMap); });
     });
 }
 
-QList<NutrienteApi> NutrienteRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<NutrienteApi> NutrienteRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler nutrientes"_s, QList<NutrienteApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler nutrientes"_s, RecordList<NutrienteApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &NutrienteApi::fromMap);
     });
 }

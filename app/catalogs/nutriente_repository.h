@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/nutriente_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@ public:
 
     std::optional<NutrienteApi> selectById(qint64 id) const;
     // The nutrients with these ids, in one statement.
-    QList<NutrienteApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<NutrienteApi> selectByIds(const QList<qint64>& ids) const;
 
 private:
     QString m_table;

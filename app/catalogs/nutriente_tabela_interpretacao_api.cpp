@@ -18,8 +18,7 @@ NutrienteTabelaInterpretacaoApi NutrienteTabelaInterpretacaoApi::fromColumns(con
 NutrienteTabelaInterpretacaoApi NutrienteTabelaInterpretacaoApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return NutrienteTabelaInterpretacaoRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return NutrienteTabelaInterpretacaoRepository().fromRows({row}); });
 }
 
 QVariantMap NutrienteTabelaInterpretacaoApi::toMap() const

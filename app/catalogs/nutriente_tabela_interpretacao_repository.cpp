@@ -22,24 +22,20 @@ const QString kValores = u"tb_nutriente_solo"_s;
 
 const QString kColunaTabela = u"id_nutriente_tabela_interpretacao"_s;
 
-// The rows of a list (classes, ranges or cells) of these tables, keyed by
-// table, each list in storage order.
+// The rows of a list (classes, ranges or cells) of these tables, in storage order.
 template<typename T>
-QHash<qint64, QList<T>> listsOf(const QString& table, const QList<qint64>& idsTabela)
+RecordList<T> rowsOf(const QString& table, const QList<qint64>& idsTabela)
 {
-    QHash<qint64, QList<T>> lists;
-    for (const QVariantMap& row : RecordRows::whereIn(table, kColunaTabela, idsTabela)) {
-        T item = T::fromMap(row);
-        if (item.idNutrienteTabelaInterpretacao)
-            lists[*item.idNutrienteTabelaInterpretacao].append(std::move(item));
-    }
-    return lists;
+    return RecordRows::readAll(RecordRows::whereIn(table, kColunaTabela, idsTabela), &T::fromMap);
 }
 
+// The same lists for a list of tables: each table's own, and none of a table
+// one of whose rows could not be read (the table cannot be shown without it).
 template<typename T>
-QList<T> rowsOf(const QString& table, qint64 idTabela)
+ChildRecords<T> listsOf(const QString& table, const QList<qint64>& idsTabela)
 {
-    return listsOf<T>(table, {idTabela}).value(idTabela);
+    return ChildRecords<T>(idsTabela, kColunaTabela, [&table](const QList<qint64>& ids) { return rowsOf<T>(table, ids); },
+                           [](const T& item) { return item.idNutrienteTabelaInterpretacao; });
 }
 
 template<typename T>
@@ -58,85 +54,8 @@ bool deleteFrom(const QString& table, qint64 id, const QString& message)
 
 } // namespace
 
-std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepository::selectById(qint64 id) const
-{
-    return RepositoryGuard::run(u"Erro ao ler tabela de nutriente"_s, std::optional<NutrienteTabelaInterpretacaoApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
-}
-
-std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepository::selectOne(
-    std::optional<qint64> idCultura, std::optional<qint64> idCulturaTabela, qint64 idNutriente) const
-{
-    return RepositoryGuard::run(
-        u"Erro ao ler tabela de nutriente"_s, std::optional<NutrienteTabelaInterpretacaoApi>(), [&] {
-            QString sql = u"SELECT n.* FROM "_s + quoteIdentifier(m_table) +
-                          u" n INNER JOIN tb_cultura_tabela_interpretacao c ON c.id = n.id_cultura_tabela_interpretacao "
-                          "WHERE 1=1 "_s;
-            QVariantList args;
-            if (idCultura) {
-                sql += u"AND c.id_cultura = ? "_s;
-                args << *idCultura;
-            }
-            if (idCulturaTabela) {
-                sql += u"AND n.id_cultura_tabela_interpretacao = ? "_s;
-                args << *idCulturaTabela;
-            }
-            sql += u"AND n.id_nutriente = ? ORDER BY n.id"_s;
-            args << idNutriente;
-            // Every matching table is read; the first in storage order wins.
-            return RecordRows::first(fromRows(SqlService::select(sql, args)));
-        });
-}
-
-QHash<std::pair<qint64, qint64>, NutrienteTabelaInterpretacaoApi>
-NutrienteTabelaInterpretacaoRepository::selectFirstOf(const QList<Owner>& owners,
-                                                     const QList<qint64>& idsNutriente) const
-{
-    using Tables = QHash<std::pair<qint64, qint64>, NutrienteTabelaInterpretacaoApi>;
-    return RepositoryGuard::run(u"Erro ao ler tabelas de nutriente"_s, Tables(), [&] {
-        QHash<qint64, std::optional<qint64>> culturaOf;
-        QList<qint64> idsCulturaTabela;
-        for (const Owner& o : owners)
-            if (!culturaOf.contains(o.idCulturaTabela)) {
-                culturaOf.insert(o.idCulturaTabela, o.idCultura);
-                idsCulturaTabela.append(o.idCulturaTabela);
-            }
-        if (idsCulturaTabela.isEmpty() || idsNutriente.isEmpty())
-            return Tables();
-        const QString sql =
-            u"SELECT n.*, c.id_cultura AS owner_id_cultura FROM "_s + quoteIdentifier(m_table) +
-            u" n INNER JOIN tb_cultura_tabela_interpretacao c ON c.id = n.id_cultura_tabela_interpretacao "
-            "WHERE n.id_cultura_tabela_interpretacao "_s +
-            RecordRows::inIdSet() + u" AND n.id_nutriente "_s + RecordRows::inIdSet() + u" ORDER BY n.id"_s;
-        // Only the tables of the owner's crop match; every match is read, the
-        // first in storage order wins.
-        QList<QVariantMap> matches;
-        for (const QVariantMap& row :
-             SqlService::select(sql, {RecordRows::idSet(idsCulturaTabela), RecordRows::idSet(idsNutriente)})) {
-            const auto idCultura = culturaOf.value(*RecordValues::readInt(row, u"id_cultura_tabela_interpretacao"_s));
-            if (!idCultura || RecordValues::readInt(row, u"owner_id_cultura"_s) == idCultura)
-                matches.append(row);
-        }
-        const QList<NutrienteTabelaInterpretacaoApi> tables = fromRows(matches);
-        // A row that could not be read is not among the tables: each table
-        // finds its own row by id.
-        const QHash<qint64, const QVariantMap*> rowOf = RecordRows::rowsById(matches);
-        Tables first;
-        for (const NutrienteTabelaInterpretacaoApi& table : tables) {
-            const QVariantMap* row = table.id ? rowOf.value(*table.id) : nullptr;
-            if (!row)
-                continue;
-            const std::pair<qint64, qint64> key(*RecordValues::readInt(*row, u"id_cultura_tabela_interpretacao"_s),
-                                                *RecordValues::readInt(*row, u"id_nutriente"_s));
-            if (!first.contains(key))
-                first.insert(key, table);
-        }
-        return first;
-    });
-}
-
-QList<NutrienteTabelaInterpretacaoApi>
-NutrienteTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+template<typename Finish>
+auto NutrienteTabelaInterpretacaoRepository::read(const QList<QVariantMap>& rows, Finish finish) const
 {
     const RelatedRecords<CulturaTabelaInterpretacaoApi> owners(
         rows, u"id_cultura_tabela_interpretacao"_s, [](const QList<qint64>& ids) {
@@ -160,31 +79,78 @@ NutrienteTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows)
         t.nutriente = nutrientes.of(row);
         t.unidade = unidades.of(row);
         t.extrator = extratores.of(row);
-        if (t.id) {
-            t.niveis = niveis.value(*t.id);
-            t.teores = teores.value(*t.id);
-            t.valores = valores.value(*t.id);
-        }
-        return t;
+        t.niveis = niveis.of(t.id);
+        t.teores = teores.of(t.id);
+        t.valores = valores.of(t.id);
+        return finish(row, std::move(t));
     });
 }
 
-QList<NivelSolo> NutrienteTabelaInterpretacaoRepository::selectNiveisSolo(qint64 idTabela) const
+std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepository::selectById(qint64 id) const
 {
-    return RepositoryGuard::run(u"Erro ao ler níveis de solo"_s, QList<NivelSolo>(),
-                                [&] { return rowsOf<NivelSolo>(kNiveis, idTabela); });
+    return RepositoryGuard::run(u"Erro ao ler tabela de nutriente"_s, std::optional<NutrienteTabelaInterpretacaoApi>(),
+                                [&] { return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<TeorSolo> NutrienteTabelaInterpretacaoRepository::selectTeoresSolo(qint64 idTabela) const
+std::optional<NutrienteTabelaInterpretacaoApi> NutrienteTabelaInterpretacaoRepository::selectOne(
+    std::optional<qint64> idCultura, std::optional<qint64> idCulturaTabela, qint64 idNutriente) const
 {
-    return RepositoryGuard::run(u"Erro ao ler teores de solo"_s, QList<TeorSolo>(),
-                                [&] { return rowsOf<TeorSolo>(kTeores, idTabela); });
+    QString sql = u"SELECT n.* FROM "_s + quoteIdentifier(m_table) +
+                  u" n INNER JOIN tb_cultura_tabela_interpretacao c ON c.id = n.id_cultura_tabela_interpretacao "
+                  "WHERE 1=1 "_s;
+    QVariantList args;
+    if (idCultura) {
+        sql += u"AND c.id_cultura = ? "_s;
+        args << *idCultura;
+    }
+    if (idCulturaTabela) {
+        sql += u"AND n.id_cultura_tabela_interpretacao = ? "_s;
+        args << *idCulturaTabela;
+    }
+    sql += u"AND n.id_nutriente = ? ORDER BY n.id LIMIT 1"_s;
+    args << idNutriente;
+    // The first in storage order wins, and must be read: one that cannot be
+    // read fails the read, never giving way to the next nor reading as none.
+    return RecordRows::one([&] { return fromRows(SqlService::select(sql, args)); });
 }
 
-QList<NutrienteSolo> NutrienteTabelaInterpretacaoRepository::selectNutrientesSolo(qint64 idTabela) const
+RecordList<NutrienteTabelaInterpretacaoRepository::DaCultura>
+NutrienteTabelaInterpretacaoRepository::selectByCulturaTabelas(const QList<qint64>& idsCulturaTabela,
+                                                              const QList<qint64>& idsNutriente) const
 {
-    return RepositoryGuard::run(u"Erro ao ler valores de nutriente"_s, QList<NutrienteSolo>(),
-                                [&] { return rowsOf<NutrienteSolo>(kValores, idTabela); });
+    if (idsCulturaTabela.isEmpty() || idsNutriente.isEmpty())
+        return {};
+    const QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id_cultura_tabela_interpretacao "_s +
+                        RecordRows::inIdSet() + u" AND id_nutriente "_s + RecordRows::inIdSet() + u" ORDER BY id"_s;
+    return read(SqlService::select(sql, {RecordRows::idSet(idsCulturaTabela), RecordRows::idSet(idsNutriente)}),
+                [](const QVariantMap& row, NutrienteTabelaInterpretacaoApi tabela) {
+                    return DaCultura{*RecordValues::readInt(row, u"id_cultura_tabela_interpretacao"_s),
+                                     *RecordValues::readInt(row, u"id_nutriente"_s), std::move(tabela)};
+                });
+}
+
+RecordList<NutrienteTabelaInterpretacaoApi>
+NutrienteTabelaInterpretacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+{
+    return read(rows, [](const QVariantMap&, NutrienteTabelaInterpretacaoApi tabela) { return tabela; });
+}
+
+RecordList<NivelSolo> NutrienteTabelaInterpretacaoRepository::selectNiveisSolo(qint64 idTabela) const
+{
+    return RepositoryGuard::run(u"Erro ao ler níveis de solo"_s, RecordList<NivelSolo>(),
+                                [&] { return rowsOf<NivelSolo>(kNiveis, {idTabela}); });
+}
+
+RecordList<TeorSolo> NutrienteTabelaInterpretacaoRepository::selectTeoresSolo(qint64 idTabela) const
+{
+    return RepositoryGuard::run(u"Erro ao ler teores de solo"_s, RecordList<TeorSolo>(),
+                                [&] { return rowsOf<TeorSolo>(kTeores, {idTabela}); });
+}
+
+RecordList<NutrienteSolo> NutrienteTabelaInterpretacaoRepository::selectNutrientesSolo(qint64 idTabela) const
+{
+    return RepositoryGuard::run(u"Erro ao ler valores de nutriente"_s, RecordList<NutrienteSolo>(),
+                                [&] { return rowsOf<NutrienteSolo>(kValores, {idTabela}); });
 }
 
 bool NutrienteTabelaInterpretacaoRepository::insertApi(NutrienteTabelaInterpretacaoApi& tabela) const

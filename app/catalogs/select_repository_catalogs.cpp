@@ -59,8 +59,9 @@ ItemModal<CulturaApi> culturaRow(const CulturaApi& c)
 PickerList<ExtratorApi> SelectRepository::selectExtrator()
 {
     // The repository orders them by name.
-    const QList<ExtratorApi> extratores = ExtratorRepository(u"tb_extrator"_s).select();
+    const RecordList<ExtratorApi> extratores = ExtratorRepository(u"tb_extrator"_s).select();
     auto out = list<ExtratorApi>(t().selectTituloExtrator(), std::nullopt, false);
+    out.leftOut = extratores.leftOut();
     for (const ExtratorApi& e : extratores)
         out.items.append(row<ExtratorApi>(idText(e.id), e.nome, e.descricao, e));
     return out;
@@ -71,9 +72,10 @@ PickerList<AduboSimplesApi> SelectRepository::selectAduboSimples(const AduboSimp
     const std::optional<qint64> idTipo =
         args.idTipoAdubo && *args.idTipoAdubo != -1 ? args.idTipoAdubo : std::nullopt;
     // The repository orders them by name.
-    const QList<AduboSimplesApi> adubos = AduboSimplesRepository(u"tb_adubo_simples"_s).select(args.fontes, idTipo);
+    const RecordList<AduboSimplesApi> adubos = AduboSimplesRepository(u"tb_adubo_simples"_s).select(args.fontes, idTipo);
     auto out = list<AduboSimplesApi>(t().selectTituloAduboSimples(), selectedId(args.selected), args.isList,
                                      PickerForm::aduboSimples);
+    out.leftOut = adubos.leftOut();
     for (const AduboSimplesApi& a : adubos)
         out.items.append(row<AduboSimplesApi>(idText(a.id), a.nome, nutrientesAdubo(a), a));
     return out;
@@ -83,7 +85,9 @@ PickerList<TipoAduboApi> SelectRepository::selectTipoAdubo(std::optional<qint64>
 {
     const AppLocalizations& texts = t();
     auto out = list<TipoAduboApi>(texts.selectTituloTipoAdubo(), selectedId(idSelected), true);
-    for (const TipoAduboApi& tipo : TipoAduboRepository(u"tb_tipo_adubo"_s).select())
+    const RecordList<TipoAduboApi> tipos = TipoAduboRepository(u"tb_tipo_adubo"_s).select();
+    out.leftOut = tipos.leftOut();
+    for (const TipoAduboApi& tipo : tipos)
         if (tipo.isSimplesMineral())
             out.items.append(
                 row<TipoAduboApi>(idText(tipo.id), CatalogLabelHelper::tipoAduboLabel(texts, tipo), std::nullopt, tipo));
@@ -93,7 +97,8 @@ PickerList<TipoAduboApi> SelectRepository::selectTipoAdubo(std::optional<qint64>
 PickerList<CalcarioApi> SelectRepository::selectCalcario(const CalcarioArgs& args)
 {
     QList<CalcarioApi> calcarios;
-    for (const CalcarioApi& c : CalcarioRepository(u"tb_calcario"_s).selectApi()) {
+    const RecordList<CalcarioApi> lidos = CalcarioRepository(u"tb_calcario"_s).selectApi();
+    for (const CalcarioApi& c : lidos) {
         if (!args.baseCodes.isEmpty()) {
             const QString code = c.baseCode.isEmpty() ? CalcarioApi::baseCodeFromTipo(c.tipo) : c.baseCode;
             if (code.isEmpty() || !args.baseCodes.contains(code))
@@ -105,6 +110,7 @@ PickerList<CalcarioApi> SelectRepository::selectCalcario(const CalcarioArgs& arg
     const AppLocalizations& texts = t();
     auto out = list<CalcarioApi>(texts.selectTituloCalcarios(), selectedId(args.selected), args.isList,
                                  PickerForm::calcario);
+    out.leftOut = lidos.leftOut();
     for (const CalcarioApi& c : calcarios)
         out.items.append(
             row<CalcarioApi>(idText(c.id), CatalogLabelHelper::calcarioTipoLabel(texts, c), composicaoCalcario(c), c));
@@ -127,9 +133,10 @@ PickerList<SelectCalcarioTipoOption> SelectRepository::selectTipoCalcario(const 
 PickerList<CulturaApi> SelectRepository::selectCultura(const RecordArgs& args)
 {
     // The repository orders them by name.
-    const QList<CulturaApi> culturas = CulturaRepository(u"tb_cultura"_s).select();
+    const RecordList<CulturaApi> culturas = CulturaRepository(u"tb_cultura"_s).select();
     auto out = list<CulturaApi>(t().selectTituloCulturas(), selectedId(args.idSelected), args.isList,
                                 PickerForm::cultura);
+    out.leftOut = culturas.leftOut();
     for (const CulturaApi& c : culturas)
         out.items.append(culturaRow(c));
     return out;
@@ -141,6 +148,7 @@ MultiPickerList<CulturaApi> SelectRepository::selectMultiCultura(const QList<Cul
     MultiPickerList<CulturaApi> out;
     out.title = all.title;
     out.items = all.items;
+    out.leftOut = all.leftOut;
     for (const CulturaApi& c : selected)
         out.selection.append(culturaRow(c));
     return out;
@@ -148,12 +156,13 @@ MultiPickerList<CulturaApi> SelectRepository::selectMultiCultura(const QList<Cul
 
 PickerList<GrupoTabelaInterpretacaoApi> SelectRepository::selectGrupoInterpretacao(const RecordArgs& args)
 {
-    QList<GrupoTabelaInterpretacaoApi> grupos =
+    RecordList<GrupoTabelaInterpretacaoApi> grupos =
         GrupoTabelaInterpretacaoRepository(u"tb_grupo_tabela_interpretacao"_s).select();
     sortOldestCreatedFirst(grupos);
     auto out = list<GrupoTabelaInterpretacaoApi>(t().selectTituloGruposTabelasInterpretacoes(),
                                                  selectedId(args.idSelected), args.isList,
                                                  PickerForm::grupoInterpretacao);
+    out.leftOut = grupos.leftOut();
     for (const GrupoTabelaInterpretacaoApi& g : grupos)
         out.items.append(row<GrupoTabelaInterpretacaoApi>(idText(g.id), g.nome, g.descricao, g));
     return out;
@@ -162,12 +171,14 @@ PickerList<GrupoTabelaInterpretacaoApi> SelectRepository::selectGrupoInterpretac
 PickerList<CulturaExportacaoApi> SelectRepository::selectCulturaExportacao(const RecordArgs& args)
 {
     QList<CulturaExportacaoApi> exportacoes;
-    for (const CulturaExportacaoApi& e : CulturaExportacaoRepository(u"tb_cultura_exportacao"_s).select())
+    const RecordList<CulturaExportacaoApi> lidas = CulturaExportacaoRepository(u"tb_cultura_exportacao"_s).select();
+    for (const CulturaExportacaoApi& e : lidas)
         if (e.cultura)
             exportacoes.append(e);
     sortByText(exportacoes, [](const CulturaExportacaoApi& e) { return e.cultura->nome; });
     auto out = list<CulturaExportacaoApi>(t().selectTituloReposicaoNutrientesCulturas(),
                                           selectedId(args.idSelected), args.isList, PickerForm::culturaExportacao);
+    out.leftOut = lidas.leftOut();
     for (const CulturaExportacaoApi& e : exportacoes)
         out.items.append(row<CulturaExportacaoApi>(idText(e.id), nameOrDash(e.cultura->nome), exportacaoCultura(e), e));
     return out;
@@ -175,11 +186,12 @@ PickerList<CulturaExportacaoApi> SelectRepository::selectCulturaExportacao(const
 
 PickerList<FormulacaoAduboApi> SelectRepository::selectFormulacaoAdubo()
 {
-    QList<FormulacaoAduboApi> formulacoes = FormulacaoAduboRepository(u"tb_formulacao_adubo"_s).select();
+    RecordList<FormulacaoAduboApi> formulacoes = FormulacaoAduboRepository(u"tb_formulacao_adubo"_s).select();
     sortOldestCreatedFirst(formulacoes);
     const AppLocalizations& texts = t();
     auto out = list<FormulacaoAduboApi>(texts.selectTituloFormulacao(), std::nullopt, false,
                                         PickerForm::formulacaoAdubo);
+    out.leftOut = formulacoes.leftOut();
     const auto whole = [](const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); };
     for (const FormulacaoAduboApi& f : formulacoes) {
         const QString title = texts.selectPrefixoNpk() + u":   "_s + whole(f.vN) + u" - "_s + whole(f.vP) + u" - "_s +
@@ -193,12 +205,14 @@ PickerList<CulturaTabelaInterpretacaoApi> SelectRepository::selectTabelaInterpre
                                                                                       std::optional<qint64> selected)
 {
     QList<CulturaTabelaInterpretacaoApi> tabelas;
-    for (const CulturaTabelaInterpretacaoApi& tabela :
-         CulturaTabelaInterpretacaoRepository(u"tb_cultura_tabela_interpretacao"_s).select(idGrupo))
+    const RecordList<CulturaTabelaInterpretacaoApi> lidas =
+        CulturaTabelaInterpretacaoRepository(u"tb_cultura_tabela_interpretacao"_s).select(idGrupo);
+    for (const CulturaTabelaInterpretacaoApi& tabela : lidas)
         if (tabela.possuiTabFosforo() && tabela.possuiTabPotassio())
             tabelas.append(tabela);
     sortOldestCreatedFirst(tabelas);
     auto out = list<CulturaTabelaInterpretacaoApi>(t().selectTituloTabelasInterpretacoes(), selectedId(selected), true);
+    out.leftOut = lidas.leftOut();
     for (const CulturaTabelaInterpretacaoApi& tabela : tabelas)
         out.items.append(row<CulturaTabelaInterpretacaoApi>(
             idText(tabela.id), tabela.cultura ? tabela.cultura->nome : QString(), tabela.descricao, tabela));
@@ -210,7 +224,9 @@ PickerList<TipoAdubacaoApi> SelectRepository::selectTipoAdubacao(const std::opti
     const AppLocalizations& texts = t();
     auto out = list<TipoAdubacaoApi>(texts.selectTituloTipoAdubacao(),
                                      selected ? std::optional<QString>(selected->uuid) : std::nullopt, true);
-    for (const TipoAdubacaoApi& tipo : TipoAdubacaoRepository(u"tb_tipo_adubacao"_s).select())
+    const RecordList<TipoAdubacaoApi> tipos = TipoAdubacaoRepository(u"tb_tipo_adubacao"_s).select();
+    out.leftOut = tipos.leftOut();
+    for (const TipoAdubacaoApi& tipo : tipos)
         if (!tipo.isCorrecaoManutencao())
             out.items.append(row<TipoAdubacaoApi>(tipo.uuid, CatalogLabelHelper::tipoAdubacaoLabel(texts, tipo),
                                                   tipo.descricao, tipo));

@@ -7,27 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
-QList<TipoAdubacaoApi> TipoAdubacaoRepository::select() const
+RecordList<TipoAdubacaoApi> TipoAdubacaoRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar tipos de adubação"_s, QList<TipoAdubacaoApi>(), [&] {
-        QList<TipoAdubacaoApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(TipoAdubacaoApi::fromMap(row));
-        return list;
+    return RepositoryGuard::run(u"Erro ao listar tipos de adubação"_s, RecordList<TipoAdubacaoApi>(), [&] {
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)), &TipoAdubacaoApi::fromMap);
     });
 }
 
 std::optional<TipoAdubacaoApi> TipoAdubacaoRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler tipo de adubação"_s, std::optional<TipoAdubacaoApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<TipoAdubacaoApi>() : TipoAdubacaoApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &TipoAdubacaoApi::fromMap); });
     });
 }
 
-QList<TipoAdubacaoApi> TipoAdubacaoRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<TipoAdubacaoApi> TipoAdubacaoRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler tipos de adubação"_s, QList<TipoAdubacaoApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler tipos de adubação"_s, RecordList<TipoAdubacaoApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &TipoAdubacaoApi::fromMap);
     });
 }

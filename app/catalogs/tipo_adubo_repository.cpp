@@ -7,27 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
-QList<TipoAduboApi> TipoAduboRepository::select() const
+RecordList<TipoAduboApi> TipoAduboRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar tipos de adubo"_s, QList<TipoAduboApi>(), [&] {
-        QList<TipoAduboApi> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(TipoAduboApi::fromMap(row));
-        return list;
+    return RepositoryGuard::run(u"Erro ao listar tipos de adubo"_s, RecordList<TipoAduboApi>(), [&] {
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)), &TipoAduboApi::fromMap);
     });
 }
 
 std::optional<TipoAduboApi> TipoAduboRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler tipo de adubo"_s, std::optional<TipoAduboApi>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<TipoAduboApi>() : TipoAduboApi::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &TipoAduboApi::fromMap); });
     });
 }
 
-QList<TipoAduboApi> TipoAduboRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<TipoAduboApi> TipoAduboRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler tipos de adubo"_s, QList<TipoAduboApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler tipos de adubo"_s, RecordList<TipoAduboApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &TipoAduboApi::fromMap);
     });
 }

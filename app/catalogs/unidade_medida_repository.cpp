@@ -7,27 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
-QList<UnidadeMedida> UnidadeMedidaRepository::select() const
+RecordList<UnidadeMedida> UnidadeMedidaRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar unidades de medida"_s, QList<UnidadeMedida>(), [&] {
-        QList<UnidadeMedida> list;
-        for (const QVariantMap& row : SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)))
-            list.append(UnidadeMedida::fromMap(row));
-        return list;
+    return RepositoryGuard::run(u"Erro ao listar unidades de medida"_s, RecordList<UnidadeMedida>(), [&] {
+        return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)), &UnidadeMedida::fromMap);
     });
 }
 
 std::optional<UnidadeMedida> UnidadeMedidaRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler unidade de medida"_s, std::optional<UnidadeMedida>(), [&] {
-        const auto rows = SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table) + u" WHERE id = ?"_s, {id});
-        return rows.isEmpty() ? std::optional<UnidadeMedida>() : UnidadeMedida::fromMap(rows.first());
+        return RecordRows::one(
+            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &UnidadeMedida::fromMap); });
     });
 }
 
-QList<UnidadeMedida> UnidadeMedidaRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<UnidadeMedida> UnidadeMedidaRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler unidades de medida"_s, QList<UnidadeMedida>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler unidades de medida"_s, RecordList<UnidadeMedida>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &UnidadeMedida::fromMap);
     });
 }

@@ -21,6 +21,17 @@ int& depth();
 // person why (a full disk), right after the call.
 std::exception_ptr& lastFailure();
 
+// While it lives, repository operations on this thread run on behalf of
+// another read (the records a list or a record is read with): they catch
+// nothing, so a failure fails that read, whether it logs or not.
+class OnBehalf {
+public:
+    OnBehalf() { ++depth(); }
+    ~OnBehalf() { --depth(); }
+    OnBehalf(const OnBehalf&) = delete;
+    OnBehalf& operator=(const OnBehalf&) = delete;
+};
+
 template<typename T, typename F>
 T run(const QString& message, T fallback, F&& operation)
 {

@@ -17,7 +17,9 @@ using PickerForm = Destination;
 // Everything a one-item picker shows, as SelectRepository builds it: the
 // dialog's title, the rows in the order shown, the id of the row marked as
 // the current choice, whether rows carry radio marks, and the form of its add
-// action (pickers that have one). Open it with pickOne (db/ui/select_picker.h).
+// action (pickers that have one), and how many records the read behind it
+// left out because they could not be read (the picker says so above its
+// rows). Open it with pickOne (db/ui/select_picker.h).
 template<typename T>
 struct PickerList {
     QString title;
@@ -25,6 +27,7 @@ struct PickerList {
     std::optional<QString> idSelected;
     bool isList = true;
     std::optional<PickerForm> insertForm;
+    int leftOut = 0;
 };
 
 // The several-items picker: the rows and the selection it starts with. Open it
@@ -34,4 +37,5 @@ struct MultiPickerList {
     QString title;
     QList<ItemModal<T>> items;
     QList<ItemModal<T>> selection;
+    int leftOut = 0;
 };

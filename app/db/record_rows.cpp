@@ -22,6 +22,7 @@ int& wholeDepth()
     return value;
 }
 
+
 bool inWriteTransaction()
 {
     DatabaseManager& manager = DatabaseManager::instance();

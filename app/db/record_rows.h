@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/db_error.h"
+#include "db/record_list.h"
 
 #include <QHash>
 #include <QList>
@@ -51,14 +52,13 @@ std::optional<T> first(const QList<T>& list)
 }
 
 // Inside a write transaction, or while a Whole lives, a row that cannot be
-// read fails the read (false); otherwise it is counted as left out
-// (UnreadableRows) and the read goes on (true). Call it while handling what
-// the row's reader threw.
+// read fails the read (false); otherwise it is left out of its list and
+// logged (true). Call it while handling what the row's reader threw.
 bool leaveOut(const QVariantMap& row);
 
 // While it lives, a row that cannot be read fails the read on this thread:
-// for a record read from its one row (a record's fromMap), which has no list
-// to be left out of.
+// for a record read from its one row (a record's fromMap, a read by id),
+// which has no list to be left out of.
 class Whole {
 public:
     Whole();
@@ -70,13 +70,13 @@ public:
 // Every row read by `read` (a record's fromMap, or a repository's reader
 // that adds the related records to fromColumns), in row order. A row whose
 // values cannot be read (the reader throws AppError, not DbError) is left
-// out and logged, so one bad row never hides the others; inside a write
-// transaction it fails the read as a whole instead, since the write must not
-// go on without a row it read (see leaveOut).
+// out, logged and handed back with the list, so one bad row never hides the
+// others and the page can say how many it left out; inside a write
+// transaction or a Whole it fails the read as a whole instead (see leaveOut).
 template<typename Read>
 auto readAll(const QList<QVariantMap>& rows, Read read)
 {
-    QList<std::decay_t<std::invoke_result_t<Read, const QVariantMap&>>> list;
+    RecordList<std::decay_t<std::invoke_result_t<Read, const QVariantMap&>>> list;
     list.reserve(rows.size());
     for (const QVariantMap& row : rows) {
         try {
@@ -88,9 +88,21 @@ auto readAll(const QList<QVariantMap>& rows, Read read)
         } catch (const AppError&) {
             if (!leaveOut(row))
                 throw;
+            list.addUnreadable(row);
         }
     }
     return list;
+}
+
+// The one record of a read that opens, edits or prints it (`read` answers the
+// list of the rows with its id): strict, so a row that cannot be read, or one
+// of the rows the record cannot be shown without, fails the read instead of
+// reading as gone. Nothing when no row has the id.
+template<typename Read>
+auto one(Read read)
+{
+    const Whole whole;
+    return first(read().records());
 }
 
 } // namespace RecordRows

@@ -99,8 +99,7 @@ AnaliseApi AnaliseApi::fromColumns(const QVariantMap& map)
 AnaliseApi AnaliseApi::fromMap(const QVariantMap& map)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return AnaliseRepository().fromRows({map}).first();
+    return *RecordRows::one([&] { return AnaliseRepository().fromRows({map}); });
 }
 
 QVariantMap AnaliseApi::toMap() const

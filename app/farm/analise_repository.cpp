@@ -32,9 +32,9 @@ qint64 extratorId(const QVariantMap& row, const QString& column)
 
 } // namespace
 
-QList<AnaliseApi> AnaliseRepository::select(std::optional<qint64> idCampo) const
+RecordList<AnaliseApi> AnaliseRepository::select(std::optional<qint64> idCampo) const
 {
-    return RepositoryGuard::run(u"Erro ao listar análises"_s, QList<AnaliseApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar análises"_s, RecordList<AnaliseApi>(), [&] {
         QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table);
         QVariantList args;
         if (idCampo) {
@@ -45,15 +45,15 @@ QList<AnaliseApi> AnaliseRepository::select(std::optional<qint64> idCampo) const
     });
 }
 
-QList<AnaliseApi> AnaliseRepository::selectLista() const
+RecordList<AnaliseApi> AnaliseRepository::selectLista() const
 {
-    return RepositoryGuard::run(u"Erro ao listar análises"_s, QList<AnaliseApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar análises"_s, RecordList<AnaliseApi>(), [&] {
         return fromRows(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
                         CampoRepository::Contorno::deixar);
     });
 }
 
-QList<AnaliseApi> AnaliseRepository::selectParaAdubacao() const { return select(); }
+RecordList<AnaliseApi> AnaliseRepository::selectParaAdubacao() const { return select(); }
 
 std::optional<AnaliseApi> AnaliseRepository::selectApiById(qint64 id) const
 {
@@ -62,16 +62,16 @@ std::optional<AnaliseApi> AnaliseRepository::selectApiById(qint64 id) const
 
 std::optional<AnaliseApi> AnaliseRepository::selectById(qint64 id) const
 {
-    return RecordRows::first(fromRows(RecordRows::byId(m_table, id)));
+    return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); });
 }
 
-QList<AnaliseApi> AnaliseRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<AnaliseApi> AnaliseRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler análises"_s, QList<AnaliseApi>(),
+    return RepositoryGuard::run(u"Erro ao ler análises"_s, RecordList<AnaliseApi>(),
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows, CampoRepository::Contorno contorno) const
+RecordList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows, CampoRepository::Contorno contorno) const
 {
     const RelatedRecords<SolicitanteApi> solicitantes(
         rows, u"id_solicitante"_s, [](const QList<qint64>& ids) { return SolicitanteRepository().selectByIds(ids); });
@@ -79,11 +79,10 @@ QList<AnaliseApi> AnaliseRepository::fromRows(const QList<QVariantMap>& rows, Ca
         rows, u"id_propriedade"_s, [](const QList<qint64>& ids) { return PropriedadeRepository().selectByIds(ids); });
     const RelatedRecords<CampoApi> campos(
         rows, u"id_campo"_s, [contorno](const QList<qint64>& ids) { return CampoRepository().selectByIds(ids, contorno); });
-    QList<qint64> idsExtrator;
-    for (const QVariantMap& row : rows)
-        for (const qint64 id : {extratorId(row, u"eK"_s), extratorId(row, u"eP"_s)})
-            if (!idsExtrator.contains(id))
-                idsExtrator.append(id);
+    // A row without eK or eP reads the default extractor.
+    QList<qint64> idsExtrator = RecordRows::idsIn(rows, QStringList{u"eK"_s, u"eP"_s});
+    if (!rows.isEmpty() && !idsExtrator.contains(kExtratorPadrao))
+        idsExtrator.append(kExtratorPadrao);
     const RelatedRecords<ExtratorApi> extratores(
         idsExtrator, [](const QList<qint64>& ids) { return ExtratorRepository().selectByIds(ids); });
 

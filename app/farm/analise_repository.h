@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 
 #include "common/en_file_type.h"
@@ -26,18 +27,18 @@ public:
     explicit AnaliseRepository(QString table = QStringLiteral("tb_analise")) : m_table(std::move(table)) {}
 
     // Every analysis, or only the field's; in row order.
-    QList<AnaliseApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+    RecordList<AnaliseApi> select(std::optional<qint64> idCampo = std::nullopt) const;
     // The same as the analyses list shows them: their fields without the
     // outlines (most of the cost of a long list), so an analysis the list
     // opens is read again whole (selectById).
-    QList<AnaliseApi> selectLista() const;
-    QList<AnaliseApi> selectParaAdubacao() const;
+    RecordList<AnaliseApi> selectLista() const;
+    RecordList<AnaliseApi> selectParaAdubacao() const;
     std::optional<AnaliseApi> selectApiById(qint64 id) const;
     // The same, but a failed read throws (so a caller tells it from an
     // analysis that is gone).
     std::optional<AnaliseApi> selectById(qint64 id) const;
     // The analyses with these ids, with their links, in a fixed number of statements.
-    QList<AnaliseApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<AnaliseApi> selectByIds(const QList<qint64>& ids) const;
     bool insertApi(AnaliseApi& analise) const;
     // The analysis row only; true when it went.
     bool deleteApi(const AnaliseApi& analise) const;
@@ -50,7 +51,7 @@ public:
     QCoro::Task<AnaliseLeitura> selectByMidia(QString path, EnFileType kind) const;
     // Reads the rows (or import objects) and loads their requesters,
     // properties, fields and extractors in one batch each.
-    QList<AnaliseApi> fromRows(const QList<QVariantMap>& rows,
+    RecordList<AnaliseApi> fromRows(const QList<QVariantMap>& rows,
                                CampoRepository::Contorno contorno = CampoRepository::Contorno::ler) const;
 
 private:

@@ -20,8 +20,7 @@ CampoApi CampoApi::fromColumns(const QVariantMap& row)
 CampoApi CampoApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return CampoRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return CampoRepository().fromRows({row}); });
 }
 
 QVariantMap CampoApi::toMap() const

@@ -16,26 +16,26 @@ using namespace Qt::StringLiterals;
 std::optional<CampoApi> CampoRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler campo"_s, std::optional<CampoApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+                                [&] { return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<CampoApi> CampoRepository::selectByIds(const QList<qint64>& ids, Contorno contorno) const
+RecordList<CampoApi> CampoRepository::selectByIds(const QList<qint64>& ids, Contorno contorno) const
 {
-    return RepositoryGuard::run(u"Erro ao ler campos"_s, QList<CampoApi>(),
+    return RepositoryGuard::run(u"Erro ao ler campos"_s, RecordList<CampoApi>(),
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids), contorno); });
 }
 
-QList<CampoApi> CampoRepository::select() const
+RecordList<CampoApi> CampoRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar campos"_s, QList<CampoApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar campos"_s, RecordList<CampoApi>(), [&] {
         return fromRows(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)));
     });
 }
 
-QList<CampoApi> CampoRepository::selectApi(std::optional<qint64> idPropriedade,
+RecordList<CampoApi> CampoRepository::selectApi(std::optional<qint64> idPropriedade,
                                            std::optional<qint64> idProprietario) const
 {
-    return RepositoryGuard::run(u"Erro ao listar campos"_s, QList<CampoApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar campos"_s, RecordList<CampoApi>(), [&] {
         QString sql = u"SELECT c.* FROM "_s + quoteIdentifier(m_table) +
                       u" c INNER JOIN tb_propriedade p ON p.id = c.id_propriedade "
                       "INNER JOIN tb_proprietario o ON o.id = p.id_proprietario WHERE 1=1"_s;
@@ -52,7 +52,7 @@ QList<CampoApi> CampoRepository::selectApi(std::optional<qint64> idPropriedade,
     });
 }
 
-QList<CampoApi> CampoRepository::fromRows(const QList<QVariantMap>& rows, Contorno contorno) const
+RecordList<CampoApi> CampoRepository::fromRows(const QList<QVariantMap>& rows, Contorno contorno) const
 {
     const RelatedRecords<PropriedadeApi> propriedades(
         rows, u"id_propriedade"_s, [](const QList<qint64>& ids) { return PropriedadeRepository().selectByIds(ids); });

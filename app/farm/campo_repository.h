@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/campo_api.h"
 
 #include <QList>
@@ -14,12 +15,12 @@ public:
     // points); a field read without it is for showing only, never for a save.
     enum class Contorno { ler, deixar };
     // The fields with these ids, fully loaded, in a fixed number of statements.
-    QList<CampoApi> selectByIds(const QList<qint64>& ids, Contorno contorno = Contorno::ler) const;
+    RecordList<CampoApi> selectByIds(const QList<qint64>& ids, Contorno contorno = Contorno::ler) const;
     // Every field, fully loaded.
-    QList<CampoApi> select() const;
+    RecordList<CampoApi> select() const;
     // The fields whose property exists and has an existing owner, narrowed
     // to the owner and to the property when given.
-    QList<CampoApi> selectApi(std::optional<qint64> idPropriedade = std::nullopt,
+    RecordList<CampoApi> selectApi(std::optional<qint64> idPropriedade = std::nullopt,
                               std::optional<qint64> idProprietario = std::nullopt) const;
     // Saves the perimeter (when it has points) and the field, all or nothing,
     // then replaces `campo` with the field as read back.
@@ -29,7 +30,7 @@ public:
 
     // Reads the rows and loads their properties (with owners) and perimeters
     // (with points) in one batch each.
-    QList<CampoApi> fromRows(const QList<QVariantMap>& rows, Contorno contorno = Contorno::ler) const;
+    RecordList<CampoApi> fromRows(const QList<QVariantMap>& rows, Contorno contorno = Contorno::ler) const;
 
 private:
     QString m_table;

@@ -3,6 +3,7 @@
 #include "common/repository_guard.h"
 #include "db/write_transaction.h"
 #include "db/record_rows.h"
+#include "db/related_records.h"
 #include "db/sql_service.h"
 #include "farm/ponto_perimetro_repository.h"
 
@@ -11,27 +12,28 @@ using namespace Qt::StringLiterals;
 std::optional<PerimetroApi> PerimetroRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler perímetro"_s, std::optional<PerimetroApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+                                [&] { return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<PerimetroApi> PerimetroRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<PerimetroApi> PerimetroRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler perímetros"_s, QList<PerimetroApi>(),
+    return RepositoryGuard::run(u"Erro ao ler perímetros"_s, RecordList<PerimetroApi>(),
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<PerimetroApi> PerimetroRepository::fromRows(const QList<QVariantMap>& rows) const
+RecordList<PerimetroApi> PerimetroRepository::fromRows(const QList<QVariantMap>& rows) const
 {
-    QList<PerimetroApi> list = RecordRows::readAll(rows, &PerimetroApi::fromMap);
-    QList<qint64> ids;
-    for (const PerimetroApi& p : list)
-        if (p.id)
-            ids.append(*p.id);
-    const QHash<qint64, QList<GeoPos>> pontos = PontoPerimetroRepository().selectByPerimetros(ids);
-    for (PerimetroApi& p : list)
-        if (p.id)
-            p.pontos = pontos.value(*p.id);
-    return list;
+    using Ponto = PontoPerimetroRepository::Ponto;
+    const ChildRecords<Ponto> pontos(
+        RecordRows::idsIn(rows, u"id"_s), u"id_perimetro"_s,
+        [](const QList<qint64>& ids) { return PontoPerimetroRepository().selectByPerimetros(ids); },
+        [](const Ponto& p) { return std::optional<qint64>(p.idPerimetro); });
+    return RecordRows::readAll(rows, [&](const QVariantMap& row) {
+        PerimetroApi p = PerimetroApi::fromMap(row);
+        for (const Ponto& ponto : pontos.of(p.id))
+            p.pontos.append(ponto.pos);
+        return p;
+    });
 }
 
 bool PerimetroRepository::insert(PerimetroApi& perimetro) const

@@ -9,21 +9,25 @@
 
 using namespace Qt::StringLiterals;
 
-QList<GeoPos> PontoPerimetroRepository::select(qint64 idPerimetro) const
+RecordList<GeoPos> PontoPerimetroRepository::select(qint64 idPerimetro) const
 {
-    return RepositoryGuard::run(u"Erro ao ler pontos do perímetro"_s, QList<GeoPos>(),
-                                [&] { return selectByPerimetros({idPerimetro}).value(idPerimetro); });
+    const RecordList<Ponto> pontos = selectByPerimetros({idPerimetro});
+    RecordList<GeoPos> lista(QList<GeoPos>(), pontos.unreadableRows());
+    for (const Ponto& p : pontos)
+        lista.append(p.pos);
+    return lista;
 }
 
-QHash<qint64, QList<GeoPos>> PontoPerimetroRepository::selectByPerimetros(const QList<qint64>& idsPerimetro) const
+RecordList<PontoPerimetroRepository::Ponto>
+PontoPerimetroRepository::selectByPerimetros(const QList<qint64>& idsPerimetro) const
 {
-    return RepositoryGuard::run(u"Erro ao ler pontos do perímetro"_s, QHash<qint64, QList<GeoPos>>(), [&] {
-        QHash<qint64, QList<GeoPos>> pontos;
-        for (const QVariantMap& row : RecordRows::whereIn(m_table, u"id_perimetro"_s, idsPerimetro)) {
-            const GeoPos p = GeoPos::fromMap(row);
-            if (p.ativo)
-                pontos[*RecordValues::readInt(row, u"id_perimetro"_s)].append(p);
-        }
+    return RepositoryGuard::run(u"Erro ao ler pontos do perímetro"_s, RecordList<Ponto>(), [&] {
+        RecordList<Ponto> pontos = RecordRows::readAll(
+            RecordRows::whereIn(m_table, u"id_perimetro"_s, idsPerimetro), [](const QVariantMap& row) {
+                return Ponto{RecordValues::readInt(row, u"id_perimetro"_s).value_or(0), GeoPos::fromMap(row)};
+            });
+        // Points taken off the outline stay in the table, inactive.
+        pontos.removeIf([](const Ponto& p) { return !p.pos.ativo; });
         return pontos;
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/geo_pos.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,9 +15,15 @@ public:
     }
 
     // The active points of the perimeter, in insertion (id) order.
-    QList<GeoPos> select(qint64 idPerimetro) const;
-    // The same for several perimeters, in one statement, keyed by perimeter.
-    QHash<qint64, QList<GeoPos>> selectByPerimetros(const QList<qint64>& idsPerimetro) const;
+    RecordList<GeoPos> select(qint64 idPerimetro) const;
+    // An active point with the perimeter it belongs to (a point read keeps no
+    // perimeter of its own).
+    struct Ponto {
+        qint64 idPerimetro = 0;
+        GeoPos pos;
+    };
+    // The active points of several perimeters, in one statement, grouped by perimeter.
+    RecordList<Ponto> selectByPerimetros(const QList<qint64>& idsPerimetro) const;
     // Writes the points one by one in list order and sets their ids.
     bool insertList(QList<GeoPos>& pontos) const;
     // Retires the points of the perimeter (and any point without one).

@@ -2,6 +2,7 @@
 
 #include "common/record_values.h"
 #include "db/default_data_i18n_helper.h"
+#include "db/record_rows.h"
 #include "farm/propriedade_repository.h"
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,11 @@ PropriedadeApi PropriedadeApi::fromColumns(const QVariantMap& row)
     return p;
 }
 
-PropriedadeApi PropriedadeApi::fromMap(const QVariantMap& row) { return PropriedadeRepository().fromRows({row}).first(); }
+PropriedadeApi PropriedadeApi::fromMap(const QVariantMap& row)
+{
+    // One row and no list to leave it out of: a value that cannot be read fails the record.
+    return *RecordRows::one([&] { return PropriedadeRepository().fromRows({row}); });
+}
 
 QVariantMap PropriedadeApi::toMap() const
 {

@@ -13,18 +13,18 @@ using namespace Qt::StringLiterals;
 std::optional<PropriedadeApi> PropriedadeRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler propriedade"_s, std::optional<PropriedadeApi>(),
-                                [&] { return RecordRows::first(fromRows(RecordRows::byId(m_table, id))); });
+                                [&] { return RecordRows::one([&] { return fromRows(RecordRows::byId(m_table, id)); }); });
 }
 
-QList<PropriedadeApi> PropriedadeRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<PropriedadeApi> PropriedadeRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler propriedades"_s, QList<PropriedadeApi>(),
+    return RepositoryGuard::run(u"Erro ao ler propriedades"_s, RecordList<PropriedadeApi>(),
                                 [&] { return fromRows(RecordRows::whereIn(m_table, u"id"_s, ids)); });
 }
 
-QList<PropriedadeApi> PropriedadeRepository::selectApi(std::optional<qint64> idProprietario) const
+RecordList<PropriedadeApi> PropriedadeRepository::selectApi(std::optional<qint64> idProprietario) const
 {
-    return RepositoryGuard::run(u"Erro ao listar propriedades"_s, QList<PropriedadeApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar propriedades"_s, RecordList<PropriedadeApi>(), [&] {
         QString sql = u"SELECT * FROM "_s + quoteIdentifier(m_table);
         QVariantList args;
         if (idProprietario) {
@@ -35,7 +35,7 @@ QList<PropriedadeApi> PropriedadeRepository::selectApi(std::optional<qint64> idP
     });
 }
 
-QList<PropriedadeApi> PropriedadeRepository::fromRows(const QList<QVariantMap>& rows) const
+RecordList<PropriedadeApi> PropriedadeRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<ProprietarioApi> proprietarios(
         rows, u"id_proprietario"_s, [](const QList<qint64>& ids) { return ProprietarioRepository().selectByIds(ids); });

@@ -11,28 +11,28 @@ using namespace Qt::StringLiterals;
 std::optional<ProprietarioApi> ProprietarioRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler proprietário"_s, std::optional<ProprietarioApi>(), [&] {
-        return RecordRows::first(RecordRows::readAll(RecordRows::byId(m_table, id), &ProprietarioApi::fromMap));
+        return RecordRows::one([&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &ProprietarioApi::fromMap); });
     });
 }
 
-QList<ProprietarioApi> ProprietarioRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<ProprietarioApi> ProprietarioRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler proprietários"_s, QList<ProprietarioApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler proprietários"_s, RecordList<ProprietarioApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &ProprietarioApi::fromMap);
     });
 }
 
-QList<ProprietarioApi> ProprietarioRepository::selectApi() const
+RecordList<ProprietarioApi> ProprietarioRepository::selectApi() const
 {
-    return RepositoryGuard::run(u"Erro ao listar proprietários"_s, QList<ProprietarioApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar proprietários"_s, RecordList<ProprietarioApi>(), [&] {
         return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
                                    &ProprietarioApi::fromMap);
     });
 }
 
-QList<Proprietario> ProprietarioRepository::select() const
+RecordList<Proprietario> ProprietarioRepository::select() const
 {
-    return RepositoryGuard::run(u"Erro ao listar proprietários"_s, QList<Proprietario>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar proprietários"_s, RecordList<Proprietario>(), [&] {
         return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
                                    &Proprietario::fromMap);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/proprietario.h"
 #include "farm/proprietario_api.h"
 
@@ -12,9 +13,9 @@ public:
 
     std::optional<ProprietarioApi> selectApiById(qint64 id) const;
     // The owners with these ids, in one statement.
-    QList<ProprietarioApi> selectByIds(const QList<qint64>& ids) const;
-    QList<ProprietarioApi> selectApi() const;
-    QList<Proprietario> select() const;
+    RecordList<ProprietarioApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<ProprietarioApi> selectApi() const;
+    RecordList<Proprietario> select() const;
     bool insert(ProprietarioApi& proprietario) const;
     bool insert(Proprietario& proprietario) const;
     // The owner with its properties (one level deep), all or nothing.

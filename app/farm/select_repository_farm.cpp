@@ -54,10 +54,11 @@ void sortNewestFirst(QList<AnaliseApi>& analises)
 
 PickerList<PropriedadeApi> SelectRepository::selectPropriedade(const PropriedadeArgs& args)
 {
-    QList<PropriedadeApi> propriedades = PropriedadeRepository(u"tb_propriedade"_s).selectApi(args.idProprietario);
+    RecordList<PropriedadeApi> propriedades = PropriedadeRepository(u"tb_propriedade"_s).selectApi(args.idProprietario);
     sortByText(propriedades, [](const PropriedadeApi& p) { return p.nome; });
     auto out = list<PropriedadeApi>(t().selectTituloPropriedade(), selectedId(args.idSelected), args.isList,
                                     PickerForm::propriedade);
+    out.leftOut = propriedades.leftOut();
     for (const PropriedadeApi& p : propriedades)
         out.items.append(row<PropriedadeApi>(idText(p.id), nameOrDash(p.nome), p.cidade, p));
     return out;
@@ -65,9 +66,10 @@ PickerList<PropriedadeApi> SelectRepository::selectPropriedade(const Propriedade
 
 PickerList<CampoApi> SelectRepository::selectCampo(const CampoArgs& args)
 {
-    QList<CampoApi> campos = CampoRepository(u"tb_campo"_s).selectApi(args.idPropriedade, args.idProprietario);
+    RecordList<CampoApi> campos = CampoRepository(u"tb_campo"_s).selectApi(args.idPropriedade, args.idProprietario);
     sortByText(campos, [](const CampoApi& c) { return c.nome; });
     auto out = list<CampoApi>(t().campoTitulo(), selectedId(args.idSelected), args.isList, PickerForm::campo);
+    out.leftOut = campos.leftOut();
     for (const CampoApi& c : campos) {
         std::optional<QString> subtitle;
         if (c.area)
@@ -80,10 +82,11 @@ PickerList<CampoApi> SelectRepository::selectCampo(const CampoArgs& args)
 
 PickerList<ProprietarioApi> SelectRepository::selectProprietario(const RecordArgs& args)
 {
-    QList<ProprietarioApi> proprietarios = ProprietarioRepository(u"tb_proprietario"_s).selectApi();
+    RecordList<ProprietarioApi> proprietarios = ProprietarioRepository(u"tb_proprietario"_s).selectApi();
     sortByText(proprietarios, [](const ProprietarioApi& p) { return p.nome; });
     auto out = list<ProprietarioApi>(t().selectTituloProprietario(), selectedId(args.idSelected), args.isList,
                                      PickerForm::proprietario);
+    out.leftOut = proprietarios.leftOut();
     for (const ProprietarioApi& p : proprietarios)
         out.items.append(row<ProprietarioApi>(idText(p.id), p.nome, p.cidade, p));
     return out;
@@ -91,10 +94,11 @@ PickerList<ProprietarioApi> SelectRepository::selectProprietario(const RecordArg
 
 PickerList<SolicitanteApi> SelectRepository::selectSolicitante(const RecordArgs& args)
 {
-    QList<SolicitanteApi> solicitantes = SolicitanteRepository(u"tb_solicitante"_s).selectApi();
+    RecordList<SolicitanteApi> solicitantes = SolicitanteRepository(u"tb_solicitante"_s).selectApi();
     sortByText(solicitantes, [](const SolicitanteApi& s) { return s.nome; });
     auto out = list<SolicitanteApi>(t().solicitanteTitulo(), selectedId(args.idSelected), args.isList,
                                     PickerForm::solicitante);
+    out.leftOut = solicitantes.leftOut();
     for (const SolicitanteApi& s : solicitantes) {
         std::optional<QString> subtitle;
         // The record reads an absent function as the empty text.
@@ -119,9 +123,10 @@ PickerList<QString> SelectRepository::selectTipoSolo(const std::optional<QString
 
 PickerList<AnaliseApi> SelectRepository::selectAnaliseSolo(std::optional<qint64> selected)
 {
-    QList<AnaliseApi> analises = AnaliseRepository(u"tb_analise"_s).select();
+    RecordList<AnaliseApi> analises = AnaliseRepository(u"tb_analise"_s).select();
     sortNewestFirst(analises);
     auto out = list<AnaliseApi>(t().selectTituloAnalises(), selectedId(selected), true);
+    out.leftOut = analises.leftOut();
     for (const AnaliseApi& a : analises)
         out.items.append(analiseRow(a));
     return out;
@@ -129,9 +134,10 @@ PickerList<AnaliseApi> SelectRepository::selectAnaliseSolo(std::optional<qint64>
 
 PickerList<AnaliseApi> SelectRepository::selectAnaliseSoloAdubacao(std::optional<qint64> selected)
 {
-    QList<AnaliseApi> analises = AnaliseRepository(u"tb_analise"_s).selectParaAdubacao();
+    RecordList<AnaliseApi> analises = AnaliseRepository(u"tb_analise"_s).selectParaAdubacao();
     sortNewestFirst(analises);
     auto out = list<AnaliseApi>(t().selectTituloAnalises(), selectedId(selected), true);
+    out.leftOut = analises.leftOut();
     for (const AnaliseApi& a : analises) {
         ItemModal<AnaliseApi> item = analiseRow(a);
         item.warning = analiseWarning(a);

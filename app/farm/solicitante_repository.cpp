@@ -11,20 +11,20 @@ using namespace Qt::StringLiterals;
 std::optional<SolicitanteApi> SolicitanteRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler solicitante"_s, std::optional<SolicitanteApi>(), [&] {
-        return RecordRows::first(RecordRows::readAll(RecordRows::byId(m_table, id), &SolicitanteApi::fromMap));
+        return RecordRows::one([&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &SolicitanteApi::fromMap); });
     });
 }
 
-QList<SolicitanteApi> SolicitanteRepository::selectByIds(const QList<qint64>& ids) const
+RecordList<SolicitanteApi> SolicitanteRepository::selectByIds(const QList<qint64>& ids) const
 {
-    return RepositoryGuard::run(u"Erro ao ler solicitantes"_s, QList<SolicitanteApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao ler solicitantes"_s, RecordList<SolicitanteApi>(), [&] {
         return RecordRows::readAll(RecordRows::whereIn(m_table, u"id"_s, ids), &SolicitanteApi::fromMap);
     });
 }
 
-QList<SolicitanteApi> SolicitanteRepository::selectApi() const
+RecordList<SolicitanteApi> SolicitanteRepository::selectApi() const
 {
-    return RepositoryGuard::run(u"Erro ao listar solicitantes"_s, QList<SolicitanteApi>(), [&] {
+    return RepositoryGuard::run(u"Erro ao listar solicitantes"_s, RecordList<SolicitanteApi>(), [&] {
         return RecordRows::readAll(SqlService::select(u"SELECT * FROM "_s + quoteIdentifier(m_table)),
                                    &SolicitanteApi::fromMap);
     });

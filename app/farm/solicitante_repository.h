@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/solicitante_api.h"
 
 #include <QList>
@@ -11,8 +12,8 @@ public:
 
     std::optional<SolicitanteApi> selectApiById(qint64 id) const;
     // The requesters with these ids, in one statement.
-    QList<SolicitanteApi> selectByIds(const QList<qint64>& ids) const;
-    QList<SolicitanteApi> selectApi() const;
+    RecordList<SolicitanteApi> selectByIds(const QList<qint64>& ids) const;
+    RecordList<SolicitanteApi> selectApi() const;
     bool insert(SolicitanteApi& solicitante) const;
     // The requester with the analyses that name it, all or nothing.
     bool deleteFromAllRegister(const SolicitanteApi& solicitante) const;

@@ -53,8 +53,7 @@ QVariantMap AdubacaoApi::toMap() const
 AdubacaoApi AdubacaoApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return AdubacaoRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return AdubacaoRepository().fromRows({row}); });
 }
 
 AdubacaoApi AdubacaoApi::fromColumns(const QVariantMap& row)

@@ -210,8 +210,7 @@ AdubacaoCompletaApi AdubacaoCompletaApi::fromColumns(const QVariantMap& row)
 AdubacaoCompletaApi AdubacaoCompletaApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return AdubacaoCompletaRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return AdubacaoCompletaRepository().fromRows({row}); });
 }
 
 double AdubacaoCompletaApi::getProducaoEstimada() const

@@ -25,19 +25,19 @@ AdubacaoCompletaApi& AdubacaoCompletaRepository::insertApi(AdubacaoCompletaApi& 
     return adubacao;
 }
 
-QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::select(std::optional<qint64> idCampo) const
+RecordList<AdubacaoCompletaApi> AdubacaoCompletaRepository::select(std::optional<qint64> idCampo) const
 {
     return fromRows(linhas(idCampo));
 }
 
-QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::selectHistorico(std::optional<qint64> idCampo) const
+RecordList<AdubacaoCompletaApi> AdubacaoCompletaRepository::selectHistorico(std::optional<qint64> idCampo) const
 {
     return fromRows(linhas(idCampo), false);
 }
 
 std::optional<AdubacaoCompletaApi> AdubacaoCompletaRepository::selectById(qint64 id) const
 {
-    return RecordRows::first(fromRows(RecordRows::byId(AdubacaoCompletaApi::tabela(), id)));
+    return RecordRows::one([&] { return fromRows(RecordRows::byId(AdubacaoCompletaApi::tabela(), id)); });
 }
 
 QList<QVariantMap> AdubacaoCompletaRepository::linhas(std::optional<qint64> idCampo) const
@@ -56,7 +56,7 @@ QList<QVariantMap> AdubacaoCompletaRepository::linhas(std::optional<qint64> idCa
     return rows;
 }
 
-QList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
+RecordList<AdubacaoCompletaApi> AdubacaoCompletaRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
 {
     // The crops, analyses and sources of the whole list, one batch each.
     const RelatedRecords<CulturaApi> culturas(

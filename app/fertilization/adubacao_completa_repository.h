@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "fertilization/adubacao_completa_api.h"
 
 #include <QList>
@@ -18,16 +19,16 @@ public:
     // Newest change first; with a field, only the records whose analysis is
     // of that field (a record without analysis never). The crops, analyses
     // and sources are read for the whole list at once.
-    QList<AdubacaoCompletaApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+    RecordList<AdubacaoCompletaApi> select(std::optional<qint64> idCampo = std::nullopt) const;
     // The same list as the history shows it: without the analyses (with
     // their fields, owners and outlines, most of the cost of a long list),
     // which `selectById` reads when a record is opened.
-    QList<AdubacaoCompletaApi> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
+    RecordList<AdubacaoCompletaApi> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
     // The record with this id, whole; nothing when it is gone.
     std::optional<AdubacaoCompletaApi> selectById(qint64 id) const;
     // Reads the rows with their crops, analyses (only `comAnalises`) and
     // sources, one batch each.
-    QList<AdubacaoCompletaApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
+    RecordList<AdubacaoCompletaApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
 
 private:
     QList<QVariantMap> linhas(std::optional<qint64> idCampo) const;

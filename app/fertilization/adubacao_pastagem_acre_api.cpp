@@ -60,8 +60,7 @@ QVariantMap AdubacaoPastagemAcreApi::toMap() const
 AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return AdubacaoPastagemAcreRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return AdubacaoPastagemAcreRepository().fromRows({row}); });
 }
 
 AdubacaoPastagemAcreApi AdubacaoPastagemAcreApi::fromColumns(const QVariantMap& row)

@@ -36,18 +36,18 @@ void guardarCriacao(AdubacaoPastagemAcreApi& adubacao, const QVariantMap& row)
 
 } // namespace
 
-QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::select() const
+RecordList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::select() const
 {
     return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s));
 }
 
-QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectHistorico() const
+RecordList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectHistorico() const
 {
     return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre ORDER BY data_alteracao DESC"_s),
                     false);
 }
 
-QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QList<QVariantMap>& rows,
+RecordList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QList<QVariantMap>& rows,
                                                                         bool comAnalises) const
 {
     const RelatedRecords<AnaliseApi> analises(
@@ -67,8 +67,9 @@ QList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(const QL
 
 std::optional<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectApiById(qint64 id) const
 {
-    const QList<QVariantMap> rows = SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {id});
-    return RecordRows::first(fromRows(rows));
+    return RecordRows::one([&] {
+        return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {id}));
+    });
 }
 
 AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::insertApi(AdubacaoPastagemAcreApi& adubacao) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "fertilization/adubacao_pastagem_acre_api.h"
 
 #include <QList>
@@ -11,13 +12,13 @@
 class AdubacaoPastagemAcreRepository {
 public:
     // Newest change first.
-    QList<AdubacaoPastagemAcreApi> select() const;
+    RecordList<AdubacaoPastagemAcreApi> select() const;
     // The same list as the history shows it: without the analyses (kept by
     // their ids), which `selectApiById` reads when a record is opened.
-    QList<AdubacaoPastagemAcreApi> selectHistorico() const;
+    RecordList<AdubacaoPastagemAcreApi> selectHistorico() const;
     std::optional<AdubacaoPastagemAcreApi> selectApiById(qint64 id) const;
     // Reads the rows with their analyses and sources, one batch each.
-    QList<AdubacaoPastagemAcreApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
+    RecordList<AdubacaoPastagemAcreApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises = true) const;
     // Inserts (replacing a row of the same id) and keeps the row id and the
     // creation time written in the record.
     AdubacaoPastagemAcreApi& insertApi(AdubacaoPastagemAcreApi& adubacao) const;

@@ -33,12 +33,12 @@ AdubacaoApi& AdubacaoRepository::insertApi(AdubacaoApi& adubacao) const
     return adubacao;
 }
 
-QList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) const
+RecordList<AdubacaoApi> AdubacaoRepository::select(std::optional<qint64> idCampo) const
 {
     return fromRows(linhas(idCampo));
 }
 
-QList<AdubacaoListada> AdubacaoRepository::selectHistorico(std::optional<qint64> idCampo) const
+RecordList<AdubacaoListada> AdubacaoRepository::selectHistorico(std::optional<qint64> idCampo) const
 {
     // A row is some thirty columns; the card shows the number, the crop (of
     // the export row, else of the table) and the change time.
@@ -77,7 +77,7 @@ QList<AdubacaoListada> AdubacaoRepository::selectHistorico(std::optional<qint64>
 
 std::optional<AdubacaoApi> AdubacaoRepository::selectById(qint64 id) const
 {
-    return RecordRows::first(fromRows(RecordRows::byId(AdubacaoApi::tabela(), id)));
+    return RecordRows::one([&] { return fromRows(RecordRows::byId(AdubacaoApi::tabela(), id)); });
 }
 
 QList<QVariantMap> AdubacaoRepository::linhas(std::optional<qint64> idCampo, const QString& colunas) const
@@ -95,7 +95,7 @@ QList<QVariantMap> AdubacaoRepository::linhas(std::optional<qint64> idCampo, con
     return rows;
 }
 
-QList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) const
+RecordList<AdubacaoApi> AdubacaoRepository::fromRows(const QList<QVariantMap>& rows) const
 {
     const RelatedRecords<GrupoTabelaInterpretacaoApi> grupos(rows, u"id_interpretacao"_s, [](const QList<qint64>& ids) {
         return GrupoTabelaInterpretacaoRepository().selectByIds(ids);

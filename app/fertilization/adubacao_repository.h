@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "fertilization/adubacao_api.h"
 #include "fertilization/adubacao_listada.h"
 
@@ -18,14 +19,14 @@ public:
     AdubacaoApi& insertApi(AdubacaoApi& adubacao) const;
     // Newest change first; with a field, only the records whose analysis is
     // of that field (a maintenance, without analysis, never).
-    QList<AdubacaoApi> select(std::optional<qint64> idCampo = std::nullopt) const;
+    RecordList<AdubacaoApi> select(std::optional<qint64> idCampo = std::nullopt) const;
     // The same list as the history shows it, read from the columns its cards
     // show; `selectById` reads the one opened whole.
-    QList<AdubacaoListada> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
+    RecordList<AdubacaoListada> selectHistorico(std::optional<qint64> idCampo = std::nullopt) const;
     // The record with this id, whole; nothing when it is gone.
     std::optional<AdubacaoApi> selectById(qint64 id) const;
     // Reads the rows and loads the records they refer to, one batch per kind.
-    QList<AdubacaoApi> fromRows(const QList<QVariantMap>& rows) const;
+    RecordList<AdubacaoApi> fromRows(const QList<QVariantMap>& rows) const;
 
 private:
     // The columns (of `adubacao`) of every row, or of a field's rows, newest change first.

@@ -1,3 +1,4 @@
+#include "db/record_rows.h"
 #include "fertilization/nova_adubacao_completa_controller.h"
 
 #include "catalogs/cultura_exportacao_repository.h"
@@ -153,6 +154,9 @@ void NovaAdubacaoCompletaController::getCulturaExportacaoTabelas()
         return;
     QList<CulturaExportacaoApi> linhas;
     try {
+        // The crop's first row fills the form: one that cannot be read fills
+        // nothing rather than giving way to the next.
+        const RecordRows::Whole inteira;
         linhas = CulturaExportacaoRepository().select(*m_adubacao.cultura->id);
     } catch (...) {
         AppExceptionLogger::logError(std::current_exception(), u"Erro ao carregar exportação da cultura"_s);

@@ -2,6 +2,7 @@
 
 #include "catalogs/cultura_api.h"
 #include "common/text_editing_controller.h"
+#include "db/record_list.h"
 #include "fertilization/adubacao_completa_api.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
     void initController(std::optional<AdubacaoCompletaApi> adubacao);
 
     const AdubacaoCompletaApi& adubacao() const { return m_adubacao; }
-    const QList<CulturaApi>& culturas() const { return m_culturas; }
+    const RecordList<CulturaApi>& culturas() const { return m_culturas; }
     int aba() const { return m_aba; }
 
     // The crops, by name; a failed read leaves the list empty (logged).
@@ -159,6 +160,6 @@ private:
     std::optional<AduboSimplesApi>& fonteDe(Modo modo, char nutriente);
 
     AdubacaoCompletaApi m_adubacao;
-    QList<CulturaApi> m_culturas;
+    RecordList<CulturaApi> m_culturas;
     int m_aba = abaCultura;
 };

@@ -24,18 +24,21 @@ using PickerInsert = std::function<QCoro::Task<>()>;
 
 // The picker without its item type: the position of the chosen row, or
 // nothing when it closed without a choice (dismissed, or through the add
-// button, whose action has then run to its end).
+// button, whose action has then run to its end). `leftOut` records could not
+// be read for the list: the picker says how many above its rows.
 QCoro::Task<std::optional<int>> selectOneRow(QWidget* context, std::optional<QString> idSelected,
                                              QList<PickerRow> rows, QString title, PickerInsert funInsert,
-                                             bool isList);
+                                             bool isList, int leftOut = 0);
 
 // The system's list picker: the items in the order given, searchable by title
 // and subtitle (lower case, plain substring), an add button when funInsert is
-// given, radio marks when isList. Answers the chosen item, or nothing.
+// given, radio marks when isList, and the count of records its read left out
+// (`leftOut`) above the rows. Answers the chosen item, or nothing.
 template<typename T>
 QCoro::Task<std::optional<ItemModal<T>>> modalSelectOneItem(QWidget* context, std::optional<QString> idSelected,
                                                             QList<ItemModal<T>> items, QString title,
-                                                            PickerInsert funInsert = {}, bool isList = true)
+                                                            PickerInsert funInsert = {}, bool isList = true,
+                                                            int leftOut = 0)
 {
     QList<PickerRow> rows;
     rows.reserve(items.size());
@@ -48,7 +51,7 @@ QCoro::Task<std::optional<ItemModal<T>>> modalSelectOneItem(QWidget* context, st
         rows.append(std::move(row));
     }
     const std::optional<int> index = co_await selectOneRow(context, std::move(idSelected), std::move(rows),
-                                                           std::move(title), std::move(funInsert), isList);
+                                                           std::move(title), std::move(funInsert), isList, leftOut);
     if (!index || *index < 0 || *index >= items.size())
         co_return std::nullopt;
     co_return items.at(*index);

@@ -2,10 +2,10 @@
 
 #include "kit/style.h"
 #include "common/app_string.h"
-#include "common/unreadable_rows.h"
 #include "common/text_scale.h"
 #include "kit/app_bar_app.h"
 #include "kit/formula_text.h"
+#include "kit/unreadable_notice.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "l10n/localizations.h"
@@ -225,7 +225,7 @@ void SelectOneController::setTextSearch(const QString& text)
 }
 
 PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
-                         std::function<bool(int row)> marked, QWidget* sizeContext, QWidget* parent)
+                         std::function<bool(int row)> marked, QWidget* sizeContext, QWidget* parent, int leftOut)
     : QWidget(parent), m_controller(new SelectOneController(this)), m_rows(std::move(rows))
 {
     setObjectName(u"pickerPanel"_s);
@@ -250,15 +250,8 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_searchField->hide();
 
     // Rows the list's read had to leave out, said above the rows that were read.
-    if (const std::optional<QString> notice = UnreadableRows::takeNotice(t())) {
-        m_unreadable = new QLabel(*notice, this);
-        m_unreadable->setObjectName(u"pickerUnreadable"_s);
-        m_unreadable->setWordWrap(true);
-        m_unreadable->setTextFormat(Qt::PlainText);
-        m_unreadable->setContentsMargins(kPadH, kPadV / 2, kPadH, kPadV / 2);
-        Style::apply(m_unreadable, Style::Text::notice);
-        column->addWidget(m_unreadable);
-    }
+    m_unreadable = new UnreadableNotice(this, leftOut);
+    column->addWidget(m_unreadable);
 
     m_body = new QStackedWidget(this);
     column->addWidget(m_body, 1);

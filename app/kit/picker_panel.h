@@ -14,6 +14,7 @@ class QListView;
 class QModelIndex;
 class QStackedWidget;
 class PickerFilterModel;
+class UnreadableNotice;
 
 // A picker's state while it is open: search mode and the query, kept in
 // lower case.
@@ -44,17 +45,18 @@ class PickerPanel : public QWidget {
 public:
     enum class Mark { none, radio, check };
 
-    // `marked` tells whether a row's mark is filled.
+    // `marked` tells whether a row's mark is filled; `leftOut` records could
+    // not be read for the list, which a line above the rows says.
     PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark, std::function<bool(int row)> marked,
-                QWidget* sizeContext, QWidget* parent = nullptr);
+                QWidget* sizeContext, QWidget* parent = nullptr, int leftOut = 0);
 
     SelectOneController* controller() const { return m_controller; }
     AppBarApp* appBar() const { return m_appBar; }
     QListView* list() const { return m_list; }
     QLineEdit* searchField() const { return m_searchField; }
     QWidget* emptyMessage() const { return m_empty; }
-    // The line saying how many records the list's read left out; null when none.
-    QLabel* unreadableNote() const { return m_unreadable; }
+    // The line saying how many records the list's read left out; hidden when none.
+    UnreadableNotice* unreadableNote() const { return m_unreadable; }
     const QList<PickerRow>& rows() const { return m_rows; }
     // Rows shown now, as positions in the caller's list.
     QList<int> visibleRows() const;
@@ -81,6 +83,6 @@ private:
     QStackedWidget* m_body;
     QListView* m_list;
     QWidget* m_empty;
-    QLabel* m_unreadable = nullptr;
+    UnreadableNotice* m_unreadable = nullptr;
     PickerFilterModel* m_filter;
 };

@@ -1,10 +1,9 @@
 #include "kit/record_list_view.h"
 
-#include "common/unreadable_rows.h"
 #include "kit/mensagem_lista_vazia.h"
 #include "kit/inside_window.h"
 #include "kit/popup_menu_button_app.h"
-#include "kit/snack_bar_app.h"
+#include "kit/unreadable_notice.h"
 #include "l10n/localizations.h"
 
 #include <QAbstractListModel>
@@ -323,7 +322,14 @@ RecordListView::RecordListView(QWidget* parent) : QWidget(parent)
     m_view = new View(m_model, m_filter, this);
     m_view->setItemDelegate(new Delegate(m_view));
     m_blank = new QWidget(this);
-    m_stack = new QStackedLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_unreadable = new UnreadableNotice(this);
+    column->addWidget(m_unreadable);
+    auto* body = new QWidget(this);
+    column->addWidget(body, 1);
+    m_stack = new QStackedLayout(body);
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_view);
     m_stack->addWidget(m_blank);
@@ -332,12 +338,10 @@ RecordListView::RecordListView(QWidget* parent) : QWidget(parent)
 
 RecordListView::~RecordListView() = default;
 
-void RecordListView::setRecords(int count, CardOf cardOf)
+void RecordListView::setRecords(int count, CardOf cardOf, int leftOut)
 {
-    // Rows the list's read had to leave out are said once, when the page
-    // shows what was read (by then the page is in its window).
-    if (const std::optional<QString> notice = UnreadableRows::takeNotice(t()))
-        QTimer::singleShot(0, this, [this, text = *notice] { SnackBarApp::show(this, text, Status::warning); });
+    // The records this read could not show are said above those it shows.
+    m_unreadable->setLeftOut(leftOut);
     const int scrolled = m_view->verticalScrollBar()->value();
     m_model->set(count, std::move(cardOf));
     if (scrolled > 0) {

@@ -11,6 +11,7 @@
 
 class MensagemListaVazia;
 class QListView;
+class UnreadableNotice;
 class QMenu;
 class QStackedLayout;
 
@@ -41,9 +42,10 @@ public:
 
     // Shows `count` records; `cardOf` is asked only for the cards on screen,
     // and what it answered is kept until the next call. The scroll position
-    // stays where it was. When the reads since the last call left out rows
-    // they could not read (UnreadableRows), a message says how many.
-    void setRecords(int count, CardOf cardOf);
+    // stays where it was. `leftOut` is how many records the read of this list
+    // left out because they could not be read (RecordList::leftOut): a line
+    // above the cards says so while there are any, even over an empty list.
+    void setRecords(int count, CardOf cardOf, int leftOut);
     // The message shown when no card is shown (none: nothing is shown).
     void setEmptyMessage(std::optional<QString> message, std::function<void()> onAdd = {});
     // Only the records `keep` accepts are shown (none: every record).
@@ -70,6 +72,8 @@ public:
 
     QListView* view() const;
     MensagemListaVazia* emptyMessage() const { return m_empty; }
+    // The line saying how many records the read left out; hidden when none.
+    UnreadableNotice* unreadableNote() const { return m_unreadable; }
 
 private:
     void refresh();
@@ -78,6 +82,7 @@ private:
     RecordListDetail::Filter* m_filter;
     RecordListDetail::View* m_view;
     QStackedLayout* m_stack;
+    UnreadableNotice* m_unreadable;
     MensagemListaVazia* m_empty = nullptr;
     QWidget* m_blank;
     std::optional<QString> m_emptyText;

@@ -11,14 +11,14 @@
 #include <QPushButton>
 
 SelectMultiItemDialog::SelectMultiItemDialog(QWidget* context, QList<PickerRow> selection, QList<PickerRow> rows,
-                                             const QString& title)
+                                             const QString& title, int leftOut)
     : OverlayDialog(context), m_initial(std::move(selection))
 {
     setObjectName(QStringLiteral("selectMultiItemDialog"));
     for (int i = 0; i < m_initial.size(); ++i)
         m_selection.append(i);
     m_panel = new PickerPanel(std::move(rows), title, PickerPanel::Mark::check,
-                              [this](int row) { return isSelected(row); }, context, this);
+                              [this](int row) { return isSelected(row); }, context, this, leftOut);
     connect(m_panel, &PickerPanel::rowActivated, this, &SelectMultiItemDialog::addItem);
 
     auto* footer = new QWidget;
@@ -84,10 +84,10 @@ void SelectMultiItemDialog::updateConfirm()
 }
 
 QCoro::Task<std::optional<QList<int>>> selectMultiRows(QWidget* context, QList<PickerRow> selection,
-                                                       QList<PickerRow> rows, QString title)
+                                                       QList<PickerRow> rows, QString title, int leftOut)
 {
     QPointer<SelectMultiItemDialog> dialog =
-        new SelectMultiItemDialog(context, std::move(selection), std::move(rows), title);
+        new SelectMultiItemDialog(context, std::move(selection), std::move(rows), title, leftOut);
     co_await OverlayDialog::run(dialog);
     // Confirmed or dismissed, the ticks made stay.
     std::optional<QList<int>> chosen;

@@ -11,7 +11,8 @@ class QPushButton;
 class SelectMultiItemDialog : public OverlayDialog {
     Q_OBJECT
 public:
-    SelectMultiItemDialog(QWidget* context, QList<PickerRow> selection, QList<PickerRow> rows, const QString& title);
+    SelectMultiItemDialog(QWidget* context, QList<PickerRow> selection, QList<PickerRow> rows, const QString& title,
+                          int leftOut = 0);
 
     // Positions in the joined list (the starting selection first, then the rows).
     const QList<int>& selection() const { return m_selection; }

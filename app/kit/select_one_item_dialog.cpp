@@ -9,7 +9,7 @@
 #include <QPointer>
 
 SelectOneItemDialog::SelectOneItemDialog(QWidget* context, std::optional<QString> idSelected, QList<PickerRow> rows,
-                                         const QString& title, bool withInsert, bool isList)
+                                         const QString& title, bool withInsert, bool isList, int leftOut)
     : OverlayDialog(context)
 {
     setObjectName(QStringLiteral("selectOneItemDialog"));
@@ -18,7 +18,7 @@ SelectOneItemDialog::SelectOneItemDialog(QWidget* context, std::optional<QString
         return idSelected && row >= 0 && row < rows.size() && rows.at(row).id && *rows.at(row).id == *idSelected;
     };
     m_panel = new PickerPanel(std::move(rows), title, isList ? PickerPanel::Mark::radio : PickerPanel::Mark::none,
-                              std::move(marked), context, this);
+                              std::move(marked), context, this, leftOut);
     connect(m_panel, &PickerPanel::rowActivated, this, &SelectOneItemDialog::choose);
 
     if (withInsert) {
@@ -53,10 +53,10 @@ void SelectOneItemDialog::choose(int row)
 
 QCoro::Task<std::optional<int>> selectOneRow(QWidget* context, std::optional<QString> idSelected,
                                              QList<PickerRow> rows, QString title, PickerInsert funInsert,
-                                             bool isList)
+                                             bool isList, int leftOut)
 {
-    QPointer<SelectOneItemDialog> dialog =
-        new SelectOneItemDialog(context, std::move(idSelected), std::move(rows), title, bool(funInsert), isList);
+    QPointer<SelectOneItemDialog> dialog = new SelectOneItemDialog(context, std::move(idSelected), std::move(rows),
+                                                                   title, bool(funInsert), isList, leftOut);
     const int code = co_await OverlayDialog::run(dialog);
     std::optional<int> chosen;
     if (dialog) {

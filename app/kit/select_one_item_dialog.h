@@ -17,7 +17,7 @@ public:
     static constexpr int kInsert = 2;
 
     SelectOneItemDialog(QWidget* context, std::optional<QString> idSelected, QList<PickerRow> rows,
-                        const QString& title, bool withInsert, bool isList);
+                        const QString& title, bool withInsert, bool isList, int leftOut = 0);
 
     SelectOneController* controller() const { return m_panel->controller(); }
     std::optional<int> chosen() const { return m_chosen; }

@@ -55,8 +55,7 @@ QVariantMap Calagem::toMap() const
 Calagem Calagem::fromMap(const QVariantMap& row)
 {
     // One row and no list to leave it out of: a value that cannot be read fails the record.
-    const RecordRows::Whole whole;
-    return CalagemRepository().fromRows({row}).first();
+    return *RecordRows::one([&] { return CalagemRepository().fromRows({row}); });
 }
 
 Calagem Calagem::fromColumns(const QVariantMap& row)

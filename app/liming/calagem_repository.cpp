@@ -29,22 +29,22 @@ Calagem& CalagemRepository::insert(Calagem& calagem) const
     return calagem;
 }
 
-QList<Calagem> CalagemRepository::select() const
+RecordList<Calagem> CalagemRepository::select() const
 {
     return fromRows(SqlService::select(u"SELECT * FROM calagem ORDER BY id DESC"_s));
 }
 
-QList<Calagem> CalagemRepository::selectHistorico() const
+RecordList<Calagem> CalagemRepository::selectHistorico() const
 {
     return fromRows(SqlService::select(u"SELECT * FROM calagem ORDER BY id DESC"_s), Analises::deixar);
 }
 
 std::optional<Calagem> CalagemRepository::selectById(qint64 id) const
 {
-    return RecordRows::first(fromRows(RecordRows::byId(Calagem::tabela(), id)));
+    return RecordRows::one([&] { return fromRows(RecordRows::byId(Calagem::tabela(), id)); });
 }
 
-QList<Calagem> CalagemRepository::fromRows(const QList<QVariantMap>& rows, Analises comAnalises) const
+RecordList<Calagem> CalagemRepository::fromRows(const QList<QVariantMap>& rows, Analises comAnalises) const
 {
     const RelatedRecords<AnaliseApi> analises(
         comAnalises == Analises::carregar ? RecordRows::idsIn(rows, u"idAnalise"_s) : QList<qint64>(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "liming/calagem.h"
 
 #include <QList>
@@ -17,16 +18,16 @@ public:
     Calagem& insert(Calagem& calagem) const;
     // Every row, newest id first, with the analyses, limes and sources of
     // the whole list read in one batch each.
-    QList<Calagem> select() const;
+    RecordList<Calagem> select() const;
     // Every row as the history lists it: the limes and sources, but not the
     // analyses (with their fields, owners and outlines, most of the cost of
     // a long list), which `selectById` reads when a record is opened.
-    QList<Calagem> selectHistorico() const;
+    RecordList<Calagem> selectHistorico() const;
     // The row with this id, whole; nothing when it is gone.
     std::optional<Calagem> selectById(qint64 id) const;
     // Reads the rows and loads what they name, one batch per kind.
     enum class Analises { carregar, deixar };
-    QList<Calagem> fromRows(const QList<QVariantMap>& rows, Analises analises = Analises::carregar) const;
+    RecordList<Calagem> fromRows(const QList<QVariantMap>& rows, Analises analises = Analises::carregar) const;
     // True when a row went; a record never saved removes nothing.
     bool deleteApi(const Calagem& calagem) const;
 };

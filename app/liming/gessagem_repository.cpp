@@ -12,28 +12,28 @@
 
 using namespace Qt::StringLiterals;
 
-QList<GessagemApi> GessagemRepository::select() const
+RecordList<GessagemApi> GessagemRepository::select() const
 {
     return fromRows(SqlService::select(u"SELECT * FROM tb_gessagem ORDER BY id"_s), true);
 }
 
-QList<GessagemApi> GessagemRepository::selectHistorico() const
+RecordList<GessagemApi> GessagemRepository::selectHistorico() const
 {
     return fromRows(SqlService::select(u"SELECT * FROM tb_gessagem ORDER BY id"_s), false);
 }
 
 std::optional<GessagemApi> GessagemRepository::selectById(qint64 id) const
 {
-    return RecordRows::first(fromRows(RecordRows::byId(u"tb_gessagem"_s, id), true));
+    return RecordRows::one([&] { return fromRows(RecordRows::byId(u"tb_gessagem"_s, id), true); });
 }
 
-QList<GessagemApi> GessagemRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
+RecordList<GessagemApi> GessagemRepository::fromRows(const QList<QVariantMap>& rows, bool comAnalises) const
 {
     const RelatedRecords<AnaliseApi> analises(
         comAnalises ? RecordRows::idsIn(rows, u"idAnalise"_s) : QList<qint64>(), [](const QList<qint64>& ids) {
             return AnaliseRepository().fromRows(RecordRows::whereIn(u"tb_analise"_s, u"id"_s, ids));
         });
-    QList<GessagemApi> lista = RecordRows::readAll(rows, [&](const QVariantMap& row) {
+    RecordList<GessagemApi> lista = RecordRows::readAll(rows, [&](const QVariantMap& row) {
         GessagemApi g = GessagemApi::fromColumns(row);
         g.analise = analises.of(RecordValues::readInt(row, u"idAnalise"_s));
         return g;

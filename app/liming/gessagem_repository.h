@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "liming/gessagem_api.h"
 
 #include <QList>
@@ -14,11 +15,11 @@ public:
     // Every record, newest creation first (a record without a creation time
     // counts as created now; equal times keep the table's order). Each
     // analysis is loaded with the list; one that is gone leaves none.
-    QList<GessagemApi> select() const;
+    RecordList<GessagemApi> select() const;
     // The same list as the history shows it: without the analyses (with
     // their fields, owners and outlines, most of the cost of a long list),
     // which `selectById` reads when a record is opened.
-    QList<GessagemApi> selectHistorico() const;
+    RecordList<GessagemApi> selectHistorico() const;
     // The record with this id, with its analysis; nothing when it is gone.
     std::optional<GessagemApi> selectById(qint64 id) const;
     // Inserts, or replaces the row with the record's id. A record without a
@@ -30,5 +31,5 @@ public:
     bool deleteApi(const GessagemApi& gessagem) const;
 
 private:
-    QList<GessagemApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises) const;
+    RecordList<GessagemApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises) const;
 };

@@ -4,7 +4,6 @@
 #include "db/sql_service.h"
 
 #include "support/temp_database.h"
-#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +47,9 @@ TEST_F(LimeSpreaderStorageTest, TrayMassesReadFromTheirJsonText)
     // Masses that cannot be read leave the tray out of the list, counted.
     for (const QString& ruim : {u"{\"a\":1}"_s, u"[1,\"x\"]"_s, u"[1,"_s}) {
         SqlService::execute(u"UPDATE tb_calibracao_calcario_bandeja SET pesos = ?"_s, {ruim});
-        UnreadableRows::take();
-        EXPECT_TRUE(bandejas.selectApi().isEmpty()) << ruim.toStdString();
-        EXPECT_EQ(UnreadableRows::take(), 1) << ruim.toStdString();
+        const auto lidas = bandejas.selectApi();
+        EXPECT_TRUE(lidas.isEmpty()) << ruim.toStdString();
+        EXPECT_EQ(lidas.leftOut(), 1) << ruim.toStdString();
     }
 }
 

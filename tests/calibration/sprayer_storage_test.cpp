@@ -8,7 +8,6 @@
 #include "support/fake_platform.h"
 #include "support/log_capture.h"
 #include "support/temp_database.h"
-#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -166,11 +165,11 @@ TEST_F(SprayerStorageTest, RowsWrittenByOthersReadWithTheirDefaults)
     // counted; the others are listed.
     const qsizetype listed = repo.getCalibracoes().size();
     SqlService::execute(u"INSERT INTO calibracao (id, uuid, dataCriacao) VALUES (99, 'u-99', 'ontem')"_s);
-    UnreadableRows::take();
     LogCapture log;
-    EXPECT_EQ(repo.getCalibracoes().size(), listed);
+    const RecordList<CalibracaoPtr> lidas = repo.getCalibracoes();
+    EXPECT_EQ(lidas.size(), listed);
+    EXPECT_EQ(lidas.leftOut(), 1);
     EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 1);
-    EXPECT_EQ(UnreadableRows::take(), 1);
 }
 
 TEST_F(SprayerStorageTest, TheListIsNewestFirstWithEachCalibrationsOwnCollections)

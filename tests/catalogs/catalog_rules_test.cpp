@@ -245,7 +245,11 @@ TEST_F(CatalogRepositoryRulesTest, AUnitOfUnknownKindCannotBeRead)
     LogCapture log;
     SqlService::execute(u"UPDATE tb_unidade SET tipo = 'Analise' WHERE id = 2"_s);
     EXPECT_FALSE(UnidadeMedidaRepository().selectById(2));
-    EXPECT_TRUE(UnidadeMedidaRepository().select().isEmpty());
+    const RecordList<UnidadeMedida> unidades = UnidadeMedidaRepository().select();
+    EXPECT_EQ(unidades.leftOut(), 1) << "the other units are listed";
+    EXPECT_FALSE(unidades.isEmpty());
+    for (const UnidadeMedida& u : unidades)
+        EXPECT_NE(u.id, 2);
     EXPECT_TRUE(log.contains(u"Tipo de Unidade de Medida desconhecido: Analise"_s));
     EXPECT_TRUE(UnidadeMedidaRepository().selectById(1));
     try {
@@ -261,8 +265,10 @@ TEST_F(CatalogRepositoryRulesTest, AFractionalFormulationGradeCannotBeRead)
     LogCapture log;
     SqlService::execute(
         u"INSERT INTO tb_formulacao_adubo (uuid, fabricante, vN, vP, vK) VALUES ('f-1', 'x', 4.5, 14, 8)"_s);
-    EXPECT_TRUE(FormulacaoAduboRepository().select().isEmpty());
-    EXPECT_EQ(log.count(u"app.exceptions"_s), 1);
+    const RecordList<FormulacaoAduboApi> formulacoes = FormulacaoAduboRepository().select();
+    EXPECT_TRUE(formulacoes.isEmpty());
+    EXPECT_EQ(formulacoes.leftOut(), 1);
+    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 1);
 }
 
 TEST_F(CatalogRepositoryRulesTest, DeletingACropRemovesTheRowsThatNameItOneLevelDeep)

@@ -1,11 +1,12 @@
+#include "common/app_error.h"
 #include "common/iso_date.h"
+#include "common/repository_guard.h"
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
 
 #include "support/log_capture.h"
 #include "support/temp_database.h"
 #include "support/test_locale.h"
-#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -282,13 +283,18 @@ TEST_F(AnaliseRepositoryTest, ReadingDefaultsAndAbsentReferences)
     EXPECT_TRUE(m.value(u"uCa"_s).isNull());
 }
 
-TEST_F(AnaliseRepositoryTest, ABadRowIsLoggedAndLeftOut)
+// A bad row is left out of a list, logged and counted there; read by its
+// id, to be opened, it fails the read (logged), never reading as gone.
+TEST_F(AnaliseRepositoryTest, ABadRowIsLeftOutOfAListAndFailsItsOwnRead)
 {
     SqlService::execute(u"INSERT INTO tb_analise (id, uuid, vCa) VALUES (8, 'an-8', 'muito')"_s);
     LogCapture log;
-    UnreadableRows::take();
+    const RecordList<AnaliseApi> lista = repository.select();
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_EQ(lista.leftOut(), 1);
+    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 1);
     EXPECT_FALSE(repository.selectApiById(8));
-    EXPECT_TRUE(repository.select().isEmpty());
-    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 2);
-    EXPECT_EQ(UnreadableRows::take(), 1) << "one row, read twice";
+    EXPECT_TRUE(RepositoryGuard::lastFailure()) << "a failure, not an analysis that is gone";
+    EXPECT_THROW(repository.selectById(8), AppError);
+    EXPECT_GE(log.count(u"app.exceptions"_s), 1);
 }

@@ -31,7 +31,7 @@
 #include "kit/save_button.h"
 #include "kit/select_one_item_dialog.h"
 #include "kit/snack_bar_app.h"
-#include "common/unreadable_rows.h"
+#include "kit/unreadable_notice.h"
 
 #include "kit/kit_fixture.h"
 #include "support/shots.h"
@@ -540,7 +540,6 @@ TEST_F(RegistryPagesTest, AListShowsWhatItCanReadAndSaysHowManyRecordsItCouldNot
     SqlService::execute(u"INSERT INTO tb_campo (uuid, id_propriedade, nome, area) VALUES ('c-1', 1, 'Bom', 2), "
                         "('c-2', 1, 'Ruim', 'grande'), ('c-3', 1, 'Sem data', 3)"_s);
     SqlService::execute(u"UPDATE tb_campo SET data_criacao = 'ontem' WHERE uuid = 'c-3'"_s);
-    UnreadableRows::take();
 
     DrawerCalagemController menu;
     auto loop = menu.editProprietarios(root);
@@ -551,7 +550,7 @@ TEST_F(RegistryPagesTest, AListShowsWhatItCanReadAndSaysHowManyRecordsItCouldNot
         owners << r.title;
     EXPECT_EQ(owners.size(), 2) << owners.join(u", "_s).toStdString();
     EXPECT_TRUE(owners.contains(u"Olga"_s));
-    ASSERT_NE(picker->pickerPanel()->unreadableNote(), nullptr);
+    EXPECT_TRUE(picker->pickerPanel()->unreadableNote()->isVisibleTo(picker));
     EXPECT_EQ(picker->pickerPanel()->unreadableNote()->text(), texts.registrosNaoLidos(u"1"_s));
     if (!shotsDir().isEmpty()) {
         pumpEvents(50);
@@ -569,9 +568,8 @@ TEST_F(RegistryPagesTest, AListShowsWhatItCanReadAndSaysHowManyRecordsItCouldNot
     EXPECT_FALSE(fields.contains(u"Ruim"_s));
     EXPECT_FALSE(fields.contains(u"Sem data"_s));
     EXPECT_EQ(page->list()->cardCount(), fields.size());
-    ASSERT_TRUE(waitUntil([&] { return !snack().isEmpty(); }));
-    EXPECT_EQ(snack(), texts.registrosNaoLidos(u"2"_s));
-    EXPECT_EQ(SnackBarApp::current(window)->status(), Status::warning);
+    EXPECT_TRUE(page->list()->unreadableNote()->isVisibleTo(page));
+    EXPECT_EQ(page->list()->unreadableNote()->text(), texts.registrosNaoLidos(u"2"_s));
     shot(u"campos_registros_nao_lidos.png"_s);
     Nav::pop(page);
     (void)await(std::move(task));

@@ -1,4 +1,5 @@
 #include "common/iso_date.h"
+#include "common/repository_guard.h"
 #include "db/sql_service.h"
 #include "farm/campo_repository.h"
 #include "farm/geo_pos_list.h"
@@ -370,19 +371,23 @@ TEST_F(RegistryTest, AFailedDeleteUndoesTheRowsItRemoved)
 
 TEST_F(RegistryTest, ReadFailuresAreLoggedAndAnswerNothing)
 {
-    // A row that cannot be read is left out (logged), of the list and of a read by its id.
+    // A row that cannot be read is left out of the list (logged and counted);
+    // read by its id it fails the read (logged), never reading as gone.
     SqlService::execute(u"UPDATE tb_solicitante SET data_criacao = 'ontem' WHERE id = 1"_s);
     LogCapture log;
+    const RecordList<SolicitanteApi> lista = SolicitanteRepository().selectApi();
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_EQ(lista.leftOut(), 1);
+    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 1);
     EXPECT_FALSE(SolicitanteRepository().selectApiById(1));
-    EXPECT_TRUE(SolicitanteRepository().selectApi().isEmpty());
-    EXPECT_EQ(log.count(u"app.db"_s, u"left out"_s), 2);
-    EXPECT_EQ(log.count(u"app.exceptions"_s), 0);
+    EXPECT_TRUE(RepositoryGuard::lastFailure());
+    EXPECT_EQ(log.count(u"app.exceptions"_s), 1);
     // A failure of the database fails the read, logged.
     SqlService::execute(u"DROP TABLE tb_proprietario"_s);
     EXPECT_TRUE(ProprietarioRepository().selectApi().isEmpty());
     // The property's read fails as a whole, not as a property without owner.
     EXPECT_FALSE(PropriedadeRepository().selectApiById(1));
-    EXPECT_EQ(log.count(u"app.exceptions"_s), 2);
+    EXPECT_EQ(log.count(u"app.exceptions"_s), 3);
 }
 
 TEST(GeoPos, EqualityHashAndBox)

@@ -1,5 +1,4 @@
 #include "common/app_error.h"
-#include "common/unreadable_rows.h"
 #include "db/record_rows.h"
 #include "db/sql_service.h"
 #include "farm/analise_repository.h"
@@ -247,10 +246,9 @@ TEST_F(RelatedRecordsTest, HistoriesCostTheSameStatementsWhateverTheirLengthAndE
 }
 
 // One row a record cannot read (a backup of another program, a damaged row)
-// is left out of its list and counted; every other row is listed, and a row
-// that refers to it only goes without that reference. The lists cost what
-// they cost without it.
-TEST_F(RelatedRecordsTest, ARowThatCannotBeReadIsLeftOutAndHidesNothingElse)
+// leaves out of each list the records read with it, and only those, and the
+// list says how many it left out; the lists cost what they cost without it.
+TEST_F(RelatedRecordsTest, ARowThatCannotBeReadLeavesOutTheRecordsReadWithItAndHidesNothingElse)
 {
     struct Case {
         const char* name;
@@ -258,20 +256,27 @@ TEST_F(RelatedRecordsTest, ARowThatCannotBeReadIsLeftOutAndHidesNothingElse)
         // The fields (100 + n) listed, and the fields of the analyses listed.
         QList<qint64> campos;
         QList<qint64> analises;
-        // The fields listed whose property (or its owner) is still there.
-        QList<qint64> withOwner;
+        // How many each list says it left out: the fields (only those the
+        // list's own query found) and the analyses.
+        int camposDeFora;
+        int analisesDeFora;
     };
+    // Owner 100 has the properties 100 and 102, owner 101 the property 101;
+    // field and analysis n belong to property n.
     const Case cases[] = {
-        {"binary data in an owner's name", u"UPDATE tb_proprietario SET nome = X'00ff' WHERE id = 100"_s,
-         {100, 101, 102}, {100, 101, 102}, {101}},
+        {"binary data in an owner's name", u"UPDATE tb_proprietario SET nome = X'00ff' WHERE id = 100"_s, {101},
+         {101}, 2, 2},
         {"a property's date that is no date", u"UPDATE tb_propriedade SET data_criacao = 'ontem' WHERE id = 101"_s,
-         {100, 101, 102}, {100, 101, 102}, {100, 102}},
-        {"text in a field's area", u"UPDATE tb_campo SET area = 'grande' WHERE id = 102"_s,
-         {100, 101}, {100, 101, 102}, {100, 101}},
+         {100, 102}, {100, 102}, 1, 1},
+        {"text in a field's area", u"UPDATE tb_campo SET area = 'grande' WHERE id = 102"_s, {100, 101}, {100, 101},
+         1, 1},
+        // The fields' list joins them to their properties: this one it never finds.
         {"a field's property id that is no id", u"UPDATE tb_campo SET id_propriedade = 'x' WHERE id = 100"_s,
-         {101, 102}, {100, 101, 102}, {101, 102}},
+         {101, 102}, {101, 102}, 0, 1},
+        {"text in a point of a field's outline", u"UPDATE tb_ponto_perimetro SET lat = 'x' WHERE uuid = 'point-1-2'"_s,
+         {100, 102}, {100, 102}, 1, 1},
         {"text in an analysis' calcium", u"UPDATE tb_analise SET vCa = 'muito' WHERE id_campo = 101"_s,
-         {100, 101, 102}, {100, 102}, {100, 101, 102}},
+         {100, 101, 102}, {100, 102}, 0, 1},
     };
     const auto reset = [] {
         SqlService::execute(u"DELETE FROM tb_analise"_s);
@@ -289,29 +294,23 @@ TEST_F(RelatedRecordsTest, ARowThatCannotBeReadIsLeftOutAndHidesNothingElse)
         SCOPED_TRACE(c.name);
         reset();
         SqlService::execute(c.spoil);
-        UnreadableRows::take();
         LogCapture log;
-        QList<CampoApi> campos;
-        QList<AnaliseApi> analises;
+        RecordList<CampoApi> campos;
+        RecordList<AnaliseApi> analises;
         EXPECT_EQ(statementsOf([&] { campos = CampoRepository().selectApi(); }), fieldStatements);
         EXPECT_EQ(statementsOf([&] { analises = AnaliseRepository().select(); }), analysisStatements);
-        QList<qint64> listed, withOwner, analysed;
-        for (const CampoApi& campo : campos) {
-            if (campo.id < 100)
-                continue;
-            listed << *campo.id;
-            if (campo.propriedade && campo.propriedade->proprietario)
-                withOwner << *campo.id;
-        }
+        QList<qint64> listed, analysed;
+        for (const CampoApi& campo : campos)
+            if (campo.id >= 100)
+                listed << *campo.id;
         for (const AnaliseApi& a : analises)
             analysed << 100 + a.uuid.section(u'-', 1).toLongLong();
         std::sort(listed.begin(), listed.end());
-        std::sort(withOwner.begin(), withOwner.end());
         std::sort(analysed.begin(), analysed.end());
         EXPECT_EQ(listed, c.campos);
-        EXPECT_EQ(withOwner, c.withOwner);
         EXPECT_EQ(analysed, c.analises);
-        EXPECT_EQ(UnreadableRows::take(), 1) << "one row, however often it was met";
+        EXPECT_EQ(campos.leftOut(), c.camposDeFora) << "each field left out counted once";
+        EXPECT_EQ(analises.leftOut(), c.analisesDeFora);
         EXPECT_GE(log.count(u"app.db"_s, u"left out"_s), 1);
         EXPECT_EQ(log.count(u"app.exceptions"_s), 0);
     }

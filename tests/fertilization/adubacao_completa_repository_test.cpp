@@ -8,7 +8,6 @@
 
 #include "support/column_maps.h"
 #include "support/temp_database.h"
-#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -162,9 +161,9 @@ TEST_F(AdubacaoCompletaRepositoryTest, FlagsAreOnOnlyForOneAndGoneReferencesLoad
     // A row without a unit is not one the system wrote: it cannot be read,
     // and the list leaves it out.
     SqlService::execute(u"UPDATE tb_adubacao_completa SET unidadeExportacaoFosforo = NULL"_s);
-    UnreadableRows::take();
-    EXPECT_TRUE(repository.select().isEmpty());
-    EXPECT_EQ(UnreadableRows::take(), 1);
+    const RecordList<AdubacaoCompletaApi> lidas = repository.select();
+    EXPECT_TRUE(lidas.isEmpty());
+    EXPECT_EQ(lidas.leftOut(), 1);
 }
 
 TEST_F(AdubacaoCompletaRepositoryTest, FieldListHoldsOnlyTheFieldsRecordsWithTheirOwnIdentity)

@@ -5,7 +5,6 @@
 #include "fertilization/adubacao_pastagem_acre_repository.h"
 
 #include "support/temp_database.h"
-#include "common/unreadable_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +125,9 @@ TEST_F(AdubacaoPastagemAcreRepositoryTest, NullsReadAsTheColumnDefaultsAndGoneRo
 
     // A flag that is not a whole number makes the row unreadable: the list leaves it out.
     SqlService::execute(u"UPDATE tb_adubacao_pastagem_acre SET renovacao = 'sim' WHERE id = 5"_s);
-    UnreadableRows::take();
-    EXPECT_TRUE(repository.select().isEmpty());
-    EXPECT_EQ(UnreadableRows::take(), 1);
+    const RecordList<AdubacaoPastagemAcreApi> lidas = repository.select();
+    EXPECT_TRUE(lidas.isEmpty());
+    EXPECT_EQ(lidas.leftOut(), 1);
 }
 
 TEST_F(AdubacaoPastagemAcreRepositoryTest, SaveUpdatesOrInsertsUnderItsIdKeepingTheCreationTime)

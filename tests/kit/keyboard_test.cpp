@@ -449,7 +449,7 @@ public:
             c.lines << RecordCard::spans({RecordCard::text(u"Registro %1"_s.arg(i), Style::Text::body, 1)});
             c.onTap = [this] { Async::start(open()); };
             return c;
-        });
+        }, 0);
         setBody(list);
     }
     QCoro::Task<> open()

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(RecordListViewTest, TenThousandRecordsDescribeOnlyTheCardsOnScreen)
 {
-    list->setRecords(10000, cards());
+    list->setRecords(10000, cards(), 0);
     (void)window->grab();
     EXPECT_EQ(list->cardCount(), 10000);
     EXPECT_GT(described, 0);
@@ -87,7 +87,7 @@ TEST_F(RecordListViewTest, TenThousandRecordsDescribeOnlyTheCardsOnScreen)
 
     // A reload keeps the place; filtering describes nothing again.
     const int scrolled = bar->value();
-    list->setRecords(10000, cards());
+    list->setRecords(10000, cards(), 0);
     EXPECT_EQ(bar->value(), scrolled);
     const int beforeFilter = described;
     list->setFilter([](int record) { return record % 2 == 1; });
@@ -101,7 +101,7 @@ TEST_F(RecordListViewTest, TenThousandRecordsDescribeOnlyTheCardsOnScreen)
 
 TEST_F(RecordListViewTest, AClickTapsTheCardOrItsButtonAndTheKeyboardReachesBoth)
 {
-    list->setRecords(3, cards(true));
+    list->setRecords(3, cards(true), 0);
     (void)window->grab();
     QWidget* viewport = list->view()->viewport();
 
@@ -155,7 +155,7 @@ TEST_F(RecordListViewTest, ButtonsThatRunAnActionAreAMenuForTheKeyboard)
             c.buttons << b;
         }
         return c;
-    });
+    }, 0);
     (void)window->grab();
     QListView* view = list->view();
     const QRect item = view->visualRect(view->model()->index(0, 0));
@@ -180,7 +180,7 @@ TEST_F(RecordListViewTest, TheEmptyMessageShowsWhenNoCardIs)
 {
     int adds = 0;
     list->setEmptyMessage(u"Nenhum registro"_s, [&] { ++adds; });
-    list->setRecords(0, cards());
+    list->setRecords(0, cards(), 0);
     pumpEvents(5);
     ASSERT_NE(list->emptyMessage(), nullptr);
     EXPECT_TRUE(list->emptyMessage()->isVisibleTo(list));
@@ -188,7 +188,7 @@ TEST_F(RecordListViewTest, TheEmptyMessageShowsWhenNoCardIs)
     QTest::mouseClick(list->emptyMessage()->invitation(), Qt::LeftButton);
     EXPECT_EQ(adds, 1);
 
-    list->setRecords(3, cards());
+    list->setRecords(3, cards(), 0);
     EXPECT_FALSE(list->emptyMessage()->isVisibleTo(list));
     EXPECT_TRUE(list->view()->isVisibleTo(list));
     list->setFilter([](int) { return false; });
@@ -258,7 +258,7 @@ TEST_F(RecordListViewTest, MenusAtTheRightEdgeOpenInsideTheWindowAtAnyTextScale)
             b.menu = entries;
             c.buttons << b;
             return c;
-        });
+        }, 0);
         button->move(root->width() - button->sizeHint().width() - 4, root->height() - 200);
         button->show();
         (void)window->grab();

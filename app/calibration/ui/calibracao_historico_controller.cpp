@@ -23,7 +23,7 @@ void CalibracaoHistoricoController::getCalibracoes(QWidget* page)
 {
     loading = true;
     emit changed();
-    std::optional<QList<CalibracaoPtr>> loaded = CalibracaoRepository().loadHistorico();
+    std::optional<RecordList<CalibracaoPtr>> loaded = CalibracaoRepository().loadHistorico();
     loading = false;
     if (loaded)
         calibracoes = *loaded;

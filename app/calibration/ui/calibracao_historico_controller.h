@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/calibracao.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +16,7 @@ public:
     explicit CalibracaoHistoricoController(QObject* parent = nullptr);
 
     bool loading = false;
-    QList<CalibracaoPtr> calibracoes;
+    RecordList<CalibracaoPtr> calibracoes;
 
     // Reloads the list. A read that fails clears the spinner, keeps the list
     // as it was and shows an error on the page.

@@ -59,12 +59,15 @@ void CalibracaoHistoricoPage::render()
         m_stack->setCurrentIndex(0);
         return;
     }
-    const QList<CalibracaoPtr> calibracoes = m_controller->calibracoes;
+    const RecordList<CalibracaoPtr> calibracoes = m_controller->calibracoes;
+    // Over calibrations that could not be read, the list says how many above
+    // its empty message.
+    m_list->setEmptyMessage(texts->calibracaoHistoricoListaVazia());
     m_list->setRecords(int(calibracoes.size()), [this, calibracoes](int i) {
         const CalibracaoPtr c = calibracoes.at(i);
         return CalibracaoCard::card(
             *c, [this, c] { Async::start(m_controller->openCalibracao(this, c)); },
             [this, id = c->id] { Async::start(m_controller->onTapDelete(this, id)); });
-    });
-    m_stack->setCurrentIndex(calibracoes.isEmpty() ? 1 : 2);
+    }, calibracoes.leftOut());
+    m_stack->setCurrentIndex(calibracoes.isEmpty() && calibracoes.leftOut() == 0 ? 1 : 2);
 }

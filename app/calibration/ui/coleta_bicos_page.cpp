@@ -74,6 +74,7 @@ void ColetaBicosPage::render()
         if (c.coletas[i])
             coletas.append({i, c.coletas[i]});
     const CalibracaoPtr calibracao = m_controller->calibracao;
+    // The collections of the calibration in memory: no read left any out here.
     m_list->setRecords(int(coletas.size()), [this, coletas, calibracao](int k) {
         const auto& [i, coleta] = coletas.at(k);
         RecordCard card;
@@ -120,7 +121,7 @@ void ColetaBicosPage::render()
         menu.menu = {{t().excluir(), [this, posicao] { Async::start(m_controller->deleteColeta(this, posicao)); }, MaterialIcon::deleteIcon}};
         card.buttons << menu;
         return card;
-    });
+    }, 0);
     // A collection without readings has no bars.
     m_list->setUniformHeights(false);
 }

@@ -2,6 +2,7 @@
 
 #include "calibration/calibracao_calcario_bandeja_api.h"
 #include "calibration/calibracao_calcario_total_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +17,7 @@ class HistoricoCalcarioBandejaController : public QObject {
 public:
     explicit HistoricoCalcarioBandejaController(QObject* parent = nullptr) : QObject(parent) {}
 
-    QList<CalibracaoCalcarioBandejaApi> itens;
+    RecordList<CalibracaoCalcarioBandejaApi> itens;
 
     void initController(QWidget* page) { getItens(page); }
     void getItens(QWidget* page);
@@ -35,7 +36,7 @@ class HistoricoCalcarioTotalController : public QObject {
 public:
     explicit HistoricoCalcarioTotalController(QObject* parent = nullptr) : QObject(parent) {}
 
-    QList<CalibracaoCalcarioTotalApi> itens;
+    RecordList<CalibracaoCalcarioTotalApi> itens;
 
     void initController(QWidget* page) { getItens(page); }
     void getItens(QWidget* page);

@@ -88,7 +88,7 @@ void HistoricoCalcarioBandejaPage::render()
             chips.append(numero(peso, "#,##0.00", QString()));
         LimeSpreaderHistoryCard::addChips(card, t().historicoBandejaPesosColetados(), chips);
         return card;
-    });
+    }, m_controller->itens.leftOut());
 }
 
 HistoricoCalcarioTotalPage::HistoricoCalcarioTotalPage(QWidget* parent)
@@ -133,5 +133,5 @@ void HistoricoCalcarioTotalPage::render()
         return LimeSpreaderHistoryCard::card(
             c.equipamento, rows, [this, c] { Async::start(m_controller->navToCalibracao(this, c)); },
             MaterialIcon::calculate);
-    });
+    }, m_controller->itens.leftOut());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/plantadeira_api.h"
+#include "db/record_list.h"
 
 #include <QObject>
 #include <qcoro/qcorotask.h>
@@ -13,7 +14,7 @@ class PlantadeirasController : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    QList<PlantadeiraApi> plantadeiras;
+    RecordList<PlantadeiraApi> plantadeiras;
 
     // False (list kept) when the seeders could not be read.
     bool getPlantadeiras();

@@ -43,5 +43,5 @@ void PlantadeirasPage::render()
             p, [this, p] { Async::start(m_controller->onSelectPlantadeira(this, p)); },
             [this, p] { Async::start(m_controller->onEditClick(this, p)); },
             [this, p] { Async::start(m_controller->onDeleteClick(this, p)); });
-    });
+    }, m_controller->plantadeiras.leftOut());
 }

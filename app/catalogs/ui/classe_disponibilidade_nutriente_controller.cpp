@@ -7,6 +7,7 @@
 #include "catalogs/ui/add_nivel_solo_page.h"
 #include "catalogs/ui/add_teor_solo_page.h"
 #include "catalogs/ui/add_valor_classe_nutriente_page.h"
+#include "common/repository_guard.h"
 #include "common/ui/nav.h"
 #include "db/select_repository.h"
 #include "db/ui/select_picker.h"
@@ -34,6 +35,9 @@ void ClasseDisponibilidadeNutrienteController::getNutriente()
         if (std::optional<NutrienteTabelaInterpretacaoApi> stored =
                 NutrienteTabelaInterpretacaoRepository().selectById(*nutrienteTabela.id))
             nutrienteTabela = std::move(*stored);
+        else if (RepositoryGuard::lastFailure()) // logged by the repository
+            if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+                emit falha(texts->registroErroCarregar());
     }
     loading = false;
     emit changed();

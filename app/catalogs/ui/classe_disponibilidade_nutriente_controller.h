@@ -17,7 +17,8 @@ public:
     bool loading = true;
 
     void initController(const NutrienteTabelaInterpretacaoApi& tabela);
-    // Reads the table again; a table no longer stored stays as shown.
+    // Reads the table again; a table no longer stored stays as shown, and one
+    // that cannot be read stays as shown with `falha`.
     void getNutriente();
     bool temValores() const;
 
@@ -36,6 +37,8 @@ public:
 
 signals:
     void changed();
+    // The table could not be read again: the message to show.
+    void falha(const QString& mensagem);
 
 private:
     // Picks an extractor and stores it; false when the picker was dismissed.

@@ -10,6 +10,7 @@
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
 #include "kit/progress_spinner.h"
+#include "kit/snack_bar_app.h"
 #include "kit/tap_target.h"
 #include "kit/style.h"
 #include "l10n/localizations.h"
@@ -88,6 +89,8 @@ ClasseDisponibilidadeNutrientePage::ClasseDisponibilidadeNutrientePage(const Nut
             &ClasseDisponibilidadeNutrientePage::render);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this,
             &ClasseDisponibilidadeNutrientePage::render);
+    connect(m_controller, &ClasseDisponibilidadeNutrienteController::falha, this,
+            [this](const QString& message) { SnackBarApp::show(this, message, Status::error); });
     render();
     m_controller->initController(tabela);
 }

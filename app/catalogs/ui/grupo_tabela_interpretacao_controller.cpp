@@ -27,7 +27,7 @@ void GrupoTabelaInterpretacaoController::initController(const GrupoTabelaInterpr
 
 void GrupoTabelaInterpretacaoController::getTabelasInterpretacao()
 {
-    tabelas = grupo.id ? CulturaTabelaInterpretacaoRepository().select(grupo.id) : QList<CulturaTabelaInterpretacaoApi>();
+    tabelas = grupo.id ? CulturaTabelaInterpretacaoRepository().select(grupo.id) : RecordList<CulturaTabelaInterpretacaoApi>();
     qCDebug(lcApp) << "Tabelas de interpretação do grupo" << grupo.id.value_or(0) << ":" << tabelas.size();
     emit changed();
 }
@@ -49,7 +49,8 @@ GrupoTabelaInterpretacaoController::novaTabela(const CulturaTabelaInterpretacaoA
     tabela.culturaTabela->tabFosforo.reset();
     tabela.culturaTabela->tabPotassio.reset();
     tabela.nutriente = NutrienteRepository().selectById(nutriente);
-    if (!NutrienteTabelaInterpretacaoRepository().insertApi(tabela))
+    // Without its nutrient the table would be stored belonging to none.
+    if (!tabela.nutriente || !NutrienteTabelaInterpretacaoRepository().insertApi(tabela))
         return std::nullopt;
     return tabela;
 }

@@ -2,6 +2,7 @@
 
 #include "catalogs/cultura_tabela_interpretacao_api.h"
 #include "catalogs/grupo_tabela_interpretacao_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +17,7 @@ public:
     explicit GrupoTabelaInterpretacaoController(QObject* parent = nullptr);
 
     GrupoTabelaInterpretacaoApi grupo;
-    QList<CulturaTabelaInterpretacaoApi> tabelas;
+    RecordList<CulturaTabelaInterpretacaoApi> tabelas;
 
     void initController(const GrupoTabelaInterpretacaoApi& record);
     void getTabelasInterpretacao();

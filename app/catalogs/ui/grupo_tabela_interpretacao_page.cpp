@@ -3,6 +3,7 @@
 #include "catalogs/ui/grupo_tabela_interpretacao_controller.h"
 #include "catalogs/ui/interpretacao_widgets.h"
 #include "common/async.h"
+#include "kit/unreadable_notice.h"
 #include "kit/floating_action_button_app.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
@@ -88,6 +89,7 @@ void GrupoTabelaInterpretacaoPage::render()
     column->addLayout(header);
 
     column->addWidget(text(texts->grupoTabelaCulturasTitulo(), 17, QFont::Bold, Style::emphasis));
+    column->addWidget(new UnreadableNotice(content, c->tabelas.leftOut()));
 
     for (const CulturaTabelaInterpretacaoApi& tabela : c->tabelas) {
         QWidget* card = InterpretacaoWidgets::card();

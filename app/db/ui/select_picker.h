@@ -19,7 +19,7 @@ QCoro::Task<std::optional<T>> pickOne(QWidget* context, PickerList<T> list, Pick
     InputStyle::releaseFocus();
     const std::optional<ItemModal<T>> chosen =
         co_await modalSelectOneItem<T>(context, std::move(list.idSelected), std::move(list.items),
-                                       std::move(list.title), std::move(funInsert), list.isList);
+                                       std::move(list.title), std::move(funInsert), list.isList, list.leftOut);
     if (!chosen)
         co_return std::nullopt;
     co_return chosen->value;
@@ -33,7 +33,7 @@ QCoro::Task<std::optional<QList<T>>> pickMany(QWidget* context, MultiPickerList<
 {
     InputStyle::releaseFocus();
     const std::optional<QList<ItemModal<T>>> selection = co_await modalSelectMultiItem<T>(
-        context, std::move(list.selection), std::move(list.items), std::move(list.title));
+        context, std::move(list.selection), std::move(list.items), std::move(list.title), list.leftOut);
     if (!selection)
         co_return std::nullopt;
     QList<T> values;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class AnalisesController : public QObject {
 public:
     explicit AnalisesController(QObject* parent = nullptr);
 
-    QList<AnaliseApi> analises;
+    RecordList<AnaliseApi> analises;
     bool carregando = false;
 
     // How long a reading runs before the overlay shows (tests shorten it).

@@ -152,7 +152,7 @@ void AnalisesPage::renderAppBar()
 
 void AnalisesPage::renderRecords()
 {
-    const QList<AnaliseApi> analises = m_controller->analises;
+    const RecordList<AnaliseApi> analises = m_controller->analises;
     m_analises = analises;
     m_pesquisaIndice = std::make_shared<const AnalisesFiltro::Pesquisa>(analises);
     QPointer<AnalisesController> controller(m_controller);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 #include "farm/campo_api.h"
 #include "kit/scaffold_app.h"
@@ -16,7 +17,7 @@ class CampoAnalisesPage : public ScaffoldApp {
 public:
     explicit CampoAnalisesPage(CampoApi campo, QWidget* parent = nullptr);
 
-    const QList<AnaliseApi>& analises() const { return m_analises; }
+    const RecordList<AnaliseApi>& analises() const { return m_analises; }
     RecordListView* list() const { return m_list; }
     void getAnalises();
     QCoro::Task<> onTapAddAnalise();
@@ -24,6 +25,6 @@ public:
 private:
     void render();
     CampoApi m_campo;
-    QList<AnaliseApi> m_analises;
+    RecordList<AnaliseApi> m_analises;
     RecordListView* m_list;
 };

@@ -11,7 +11,10 @@
 #include "farm/ui/campo_analises_page.h"
 #include "farm/ui/campo_page.h"
 #include "farm/ui/evolucao_page.h"
+#include "common/repository_guard.h"
 #include "kit/form_flow.h"
+#include "kit/snack_bar_app.h"
+#include "l10n/localizations.h"
 #include "common/app_locale.h"
 
 #include <QPointer>
@@ -21,11 +24,11 @@ using namespace Qt::StringLiterals;
 
 CampoDetalheController::CampoDetalheController(QObject* parent) : QObject(parent) {}
 
-QList<AnaliseApi> CampoDetalheController::analisesDoCampo(const CampoApi& campo)
+RecordList<AnaliseApi> CampoDetalheController::analisesDoCampo(const CampoApi& campo)
 {
     if (!campo.id)
         return {};
-    QList<AnaliseApi> list = AnaliseRepository().select(*campo.id);
+    RecordList<AnaliseApi> list = AnaliseRepository().select(*campo.id);
     AnalisesFiltro::ordena(list);
     return list;
 }
@@ -125,6 +128,8 @@ QCoro::Task<> CampoDetalheController::onTapEditCampo(QWidget* page)
     const std::optional<CampoApi> fresh = CampoRepository().selectApiById(*campo->id);
     if (fresh)
         initController(*fresh);
+    else if (RepositoryGuard::lastFailure()) // logged by the repository; the page shows the field as it was
+        SnackBarApp::show(page, t().registroErroCarregar(), Status::error);
     else
         FormFlow::close(QPointer<QWidget>(page)); // the field was deleted
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 #include "farm/campo_api.h"
 
@@ -18,7 +19,7 @@ public:
     explicit CampoDetalheController(QObject* parent = nullptr);
 
     std::optional<CampoApi> campo;
-    QList<AnaliseApi> analises;
+    RecordList<AnaliseApi> analises;
 
     void initController(const CampoApi& campo);
 
@@ -26,7 +27,7 @@ public:
     // Na 0 cmolc/dm³, P in mg/dm³; with `comArea` the field's area too.
     static AnaliseApi novaAnalise(const CampoApi& campo, bool comArea);
     // The field's analyses, newest first.
-    static QList<AnaliseApi> analisesDoCampo(const CampoApi& campo);
+    static RecordList<AnaliseApi> analisesDoCampo(const CampoApi& campo);
 
     QCoro::Task<> onTapNavAnalises(QWidget* page);
     QCoro::Task<> onTapNavAdubacoes(QWidget* page);

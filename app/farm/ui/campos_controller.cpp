@@ -14,7 +14,7 @@ CamposController::CamposController(QObject* parent) : QObject(parent) {}
 
 void CamposController::initController()
 {
-    QList<CampoApi> list = CampoRepository().select();
+    RecordList<CampoApi> list = CampoRepository().select();
     std::stable_sort(list.begin(), list.end(),
                      [](const CampoApi& a, const CampoApi& b) { return utf16Less(a.nome, b.nome); });
     campos = std::move(list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/campo_api.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class CamposController : public QObject {
 public:
     explicit CamposController(QObject* parent = nullptr);
 
-    QList<CampoApi> campos;
+    RecordList<CampoApi> campos;
 
     void initController();
     // Both reload the list once the page they open has closed.

@@ -32,5 +32,5 @@ void CamposPage::render()
     m_list->setRecords(int(campos.size()), [this, campos](int i) {
         const CampoApi& campo = campos.at(i);
         return CardCampo::card(campo, [this, campo] { Async::start(m_controller->onTapNavCampo(this, campo)); });
-    });
+    }, m_controller->campos.leftOut());
 }

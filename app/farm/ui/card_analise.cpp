@@ -132,16 +132,17 @@ RecordListView* coluna(QWidget* parent)
     return list;
 }
 
-void mostra(RecordListView* coluna, const QList<AnaliseApi>& analises, QWidget* context, bool dataCompleta,
+void mostra(RecordListView* coluna, const RecordList<AnaliseApi>& analises, QWidget* context, bool dataCompleta,
             std::function<void()> onAtualizar)
 {
-    coluna->setRecords(int(analises.size()), [analises, context, dataCompleta, onAtualizar](int i) {
+    const QList<AnaliseApi> lista = analises;
+    coluna->setRecords(int(lista.size()), [lista, context, dataCompleta, onAtualizar](int i) {
         Args args;
-        args.analise = analises.at(i);
+        args.analise = lista.at(i);
         args.dataCompleta = dataCompleta;
         args.onAtualizar = onAtualizar;
         return card(args, context);
-    });
+    }, analises.leftOut());
 }
 
 QCoro::Task<> editar(QWidget* context, AnaliseApi analise, std::function<void()> onAtualizar)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 #include "kit/record_card.h"
 
@@ -36,7 +37,7 @@ RecordCard card(const Args& args, QWidget* context, std::function<void()> onTap 
 RecordListView* coluna(QWidget* parent = nullptr);
 // Shows the analyses in the column, each card with its menu, which acts from
 // `context` and runs `onAtualizar` after an edit or a delete.
-void mostra(RecordListView* coluna, const QList<AnaliseApi>& analises, QWidget* context, bool dataCompleta,
+void mostra(RecordListView* coluna, const RecordList<AnaliseApi>& analises, QWidget* context, bool dataCompleta,
             std::function<void()> onAtualizar);
 
 // The menu's actions.

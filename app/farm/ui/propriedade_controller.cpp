@@ -37,7 +37,9 @@ QCoro::Task<> PropriedadeController::setProprietario(QWidget* page)
     PickerList<Proprietario> list;
     list.title = texts ? texts->proprietarioTitulo() : QString();
     list.isList = true;
-    for (const Proprietario& p : ProprietarioRepository().select()) {
+    const RecordList<Proprietario> proprietarios = ProprietarioRepository().select();
+    list.leftOut = proprietarios.leftOut();
+    for (const Proprietario& p : proprietarios) {
         ItemModal<Proprietario> item;
         item.id = p.id ? std::optional<QString>(QString::number(*p.id)) : std::nullopt;
         item.title = p.nome.isEmpty() ? u"-"_s : p.nome;

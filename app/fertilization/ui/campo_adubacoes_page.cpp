@@ -75,5 +75,5 @@ void CampoAdubacoesPage::render()
         return;
     m_list->setEmptyMessage(texts->campoAdubacoesListaVazia());
     const QList<ItemAdubcao> itens = m_controller->itens;
-    m_list->setRecords(int(itens.size()), [itens](int i) { return cartao(itens.at(i), t()); });
+    m_list->setRecords(int(itens.size()), [itens](int i) { return cartao(itens.at(i), t()); }, m_controller->naoLidas());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "fertilization/adubacao_api.h"
-#include "fertilization/adubacao_listada.h"
 #include "fertilization/adubacao_completa_api.h"
+#include "fertilization/adubacao_listada.h"
 #include "fertilization/adubacao_pastagem_acre_api.h"
 #include "fertilization/item_adubcao.h"
 
@@ -41,10 +42,12 @@ public:
     bool carregando = false;
     // One of the tables could not be read in the last load.
     bool falhou = false;
-    QList<AdubacaoCompletaApi> completas;
-    QList<AdubacaoListada> tabeladas;
-    QList<AdubacaoPastagemAcreApi> pastagens;
+    RecordList<AdubacaoCompletaApi> completas;
+    RecordList<AdubacaoListada> tabeladas;
+    RecordList<AdubacaoPastagemAcreApi> pastagens;
     QList<ItemAdubcao> itens;
+    // Records of the three kinds the last load left out because they could not be read.
+    int naoLidas() const { return completas.leftOut() + tabeladas.leftOut() + pastagens.leftOut(); }
 
 signals:
     void changed();

@@ -49,6 +49,7 @@ void HistoricoAdubacaoPage::render()
     }
     m_list->setEmptyMessage(texts->adubacaoHistoricoListaVazia(), [this] { Async::start(m_controller->addAdubacao(this)); });
     const QList<ItemAdubcao> itens = m_controller->itens;
-    m_list->setRecords(int(itens.size()), [itens](int i) { return ItemAdubacaoRow::card(itens.at(i)); });
+    m_list->setRecords(int(itens.size()), [itens](int i) { return ItemAdubacaoRow::card(itens.at(i)); },
+                       m_controller->naoLidas());
     m_stack->setCurrentIndex(1);
 }

@@ -1,6 +1,7 @@
 #include "fertilization/ui/list_culturas_tab_pages.h"
 
 #include "fertilization/ui/card_cultura_tab.h"
+#include "kit/unreadable_notice.h"
 #include "kit/style.h"
 #include "kit/tap_target.h"
 
@@ -35,9 +36,10 @@ bool ListCulturasTabPages::isEscolhida(const CulturaApi& cultura, const std::opt
     return cultura.nome == escolhida->nome;
 }
 
-void ListCulturasTabPages::setCulturas(const QList<CulturaApi>& culturas, const std::optional<CulturaApi>& escolhida)
+void ListCulturasTabPages::setCulturas(const RecordList<CulturaApi>& culturas, const std::optional<CulturaApi>& escolhida)
 {
-    bool iguais = m_built && culturas.size() == m_culturas.size() && mesma(escolhida, m_escolhida);
+    bool iguais = m_built && culturas.size() == m_culturas.size() && culturas.leftOut() == m_culturas.leftOut() &&
+                  mesma(escolhida, m_escolhida);
     for (qsizetype i = 0; iguais && i < culturas.size(); ++i)
         iguais = mesma(culturas[i], m_culturas[i]);
     if (iguais)
@@ -56,6 +58,7 @@ void ListCulturasTabPages::setCulturas(const QList<CulturaApi>& culturas, const 
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(new UnreadableNotice(list, m_culturas.leftOut()));
     for (const CulturaApi& cultura : m_culturas) {
         auto* row = new TapTarget(list);
         row->setObjectName(QStringLiteral("culturaRow"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogs/cultura_api.h"
+#include "db/record_list.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -17,8 +18,9 @@ class ListCulturasTabPages : public QScrollArea {
 public:
     ListCulturasTabPages(std::function<void(const CulturaApi&)> onTap, QWidget* parent = nullptr);
 
-    // Shows the crops, marking the chosen one (rebuilt only when either changed).
-    void setCulturas(const QList<CulturaApi>& culturas, const std::optional<CulturaApi>& escolhida);
+    // Shows the crops, marking the chosen one (rebuilt only when either
+    // changed), under the line saying how many crops could not be read.
+    void setCulturas(const RecordList<CulturaApi>& culturas, const std::optional<CulturaApi>& escolhida);
 
     // The chosen crop is this one: both ids when both have one, else both
     // uuids, else the names.
@@ -28,7 +30,7 @@ public:
 
 private:
     std::function<void(const CulturaApi&)> m_onTap;
-    QList<CulturaApi> m_culturas;
+    RecordList<CulturaApi> m_culturas;
     std::optional<CulturaApi> m_escolhida;
     bool m_built = false;
     QList<TapTarget*> m_rows;

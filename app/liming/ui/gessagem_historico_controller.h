@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "liming/gessagem_api.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class GessagemHistoricoController : public QObject {
 public:
     explicit GessagemHistoricoController(QObject* parent = nullptr);
 
-    QList<GessagemApi> gessagens;
+    RecordList<GessagemApi> gessagens;
 
     // Reads the records; a failure keeps the list as it was and says so.
     void getGessagens();

@@ -69,5 +69,5 @@ void GessagemHistoricoPage::render()
     m_list->setRecords(int(gessagens.size()), [this, gessagens](int i) {
         const GessagemApi g = gessagens.at(i);
         return cardGessagem(g, [this, g] { Async::start(m_controller->verGessagem(this, g)); });
-    });
+    }, m_controller->gessagens.leftOut());
 }

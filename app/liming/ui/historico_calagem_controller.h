@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "liming/calagem.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class HistoricoCalagemController : public QObject {
 public:
     explicit HistoricoCalagemController(QObject* parent = nullptr);
 
-    const QList<Calagem>& calagens() const { return m_calagens; }
+    const RecordList<Calagem>& calagens() const { return m_calagens; }
     bool loading() const { return m_loading; }
 
     // Loading, the list, the pause; then the list shows. A list that cannot
@@ -33,6 +34,6 @@ signals:
     void changed();
 
 private:
-    QList<Calagem> m_calagens;
+    RecordList<Calagem> m_calagens;
     bool m_loading = false;
 };

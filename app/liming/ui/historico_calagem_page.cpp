@@ -68,6 +68,6 @@ void HistoricoCalagemPage::render()
         return CardHistoricoCalagem::card(
             c, i, n, [this, c] { Async::start(m_controller->onTapAbrirCalagem(this, c)); },
             [this, c] { Async::start(m_controller->onTapDelete(this, c)); });
-    });
+    }, m_controller->calagens().leftOut());
     m_stack->setCurrentWidget(m_list);
 }

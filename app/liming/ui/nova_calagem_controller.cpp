@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 NovaCalagemController::NovaCalagemController(QObject* parent) : QObject(parent) {}
 
-QList<AnaliseApi> NovaCalagemController::ordenadas(QList<AnaliseApi> analises)
+RecordList<AnaliseApi> NovaCalagemController::ordenadas(RecordList<AnaliseApi> analises)
 {
     std::stable_sort(analises.begin(), analises.end(),
                      [](const AnaliseApi& a, const AnaliseApi& b) { return a.id.value_or(0) > b.id.value_or(0); });
@@ -30,7 +30,7 @@ QCoro::Task<> NovaCalagemController::initController(QWidget* page)
 {
     QPointer<NovaCalagemController> self(this);
     QPointer<QWidget> alive(page);
-    QList<AnaliseApi> lidas;
+    RecordList<AnaliseApi> lidas;
     bool falhou = false;
     try {
         lidas = ordenadas(AnaliseRepository().select());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ class NovaCalagemController : public QObject {
 public:
     explicit NovaCalagemController(QObject* parent = nullptr);
 
-    const QList<AnaliseApi>& analises() const { return m_analises; }
+    const RecordList<AnaliseApi>& analises() const { return m_analises; }
     bool loading() const { return m_loading; }
 
     // Every analysis, newest id first (one without an id counts 0); the
@@ -24,12 +25,12 @@ public:
     // The empty analysis form; the list is read again once it closes.
     QCoro::Task<> addAnalise(QWidget* page);
 
-    static QList<AnaliseApi> ordenadas(QList<AnaliseApi> analises);
+    static RecordList<AnaliseApi> ordenadas(RecordList<AnaliseApi> analises);
 
 signals:
     void changed();
 
 private:
-    QList<AnaliseApi> m_analises;
+    RecordList<AnaliseApi> m_analises;
     bool m_loading = true;
 };

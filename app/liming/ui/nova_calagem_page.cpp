@@ -46,8 +46,10 @@ void NovaCalagemPage::render()
         setBody(centre);
         return;
     }
-    const QList<AnaliseApi> analises = m_controller->analises();
-    if (analises.isEmpty()) {
+    const RecordList<AnaliseApi> analises = m_controller->analises();
+    // Without analyses the message says how to add one; when some could not be
+    // read, the list below says how many over that same message.
+    if (analises.isEmpty() && analises.leftOut() == 0) {
         setBody(new MensagemListaVazia(texts->calagemNovaSemAnalises(),
                                        [this] { Async::start(m_controller->addAnalise(this)); }));
         return;
@@ -59,6 +61,7 @@ void NovaCalagemPage::render()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* heading = new QLabel(texts->calagemNovaSelecioneAnalise(), page);
+    heading->setVisible(!analises.isEmpty());
     heading->setObjectName(u"novaCalagemTitulo"_s);
     heading->setWordWrap(true);
     heading->setContentsMargins(16, 16, 16, 6);
@@ -67,11 +70,12 @@ void NovaCalagemPage::render()
     column->addWidget(heading);
     m_list = new RecordListView(page);
     m_list->setObjectName(u"novaCalagemLista"_s);
+    m_list->setEmptyMessage(texts->calagemNovaSemAnalises(), [this] { Async::start(m_controller->addAnalise(this)); });
     column->addWidget(m_list, 1);
     m_list->setRecords(int(analises.size()), [this, analises](int i) {
         const AnaliseApi analise = analises.at(i);
         return CardAnalise::card({analise, true, false, {}}, this,
                                  [this, analise] { Async::start(m_controller->openAnalise(this, analise)); });
-    });
+    }, analises.leftOut());
     setBody(page);
 }

@@ -4,7 +4,9 @@
 #include "db/database_manager.h"
 #include "db/factory_db.h"
 #include "db/migration.h"
+#include "db/record_rows.h"
 #include "db/sqlite_database.h"
+#include "db/table_readers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -118,6 +120,34 @@ void checkReadable(Database& db, const Table& table, const QString& columns)
                                                                                                          column));
 }
 
+// Every row goes through the reader of its records, a few hundred at a time:
+// a value none of them reads (text where a number or a date belongs, a
+// reference that is no id) refuses the backup, as binary data does. A value
+// the column's type converted on the copy reads as usual.
+void checkRecords(Database& db, const Table& table)
+{
+    const TableReaders::Read read = TableReaders::of(table.name);
+    if (!read)
+        return;
+    const RecordRows::RowsAlone alone;
+    constexpr qint64 kBatch = 500;
+    for (qint64 offset = 0;; offset += kBatch) {
+        const QList<QVariantMap> rows = db.query(
+            u"SELECT * FROM main.%1 ORDER BY rowid LIMIT ? OFFSET ?"_s.arg(quoteIdentifier(table.name)), {kBatch, offset});
+        try {
+            read(rows);
+        } catch (const DbError&) {
+            throw;
+        } catch (const StateError&) {
+            throw;
+        } catch (const AppError& e) {
+            refuse(u"the table %1 holds a value the application cannot read: %2"_s.arg(table.name, e.message()));
+        }
+        if (rows.size() < kBatch)
+            return;
+    }
+}
+
 void copyRows(Database& db, const QList<Table>& tables)
 {
     db.exec(u"BEGIN"_s);
@@ -136,6 +166,7 @@ void copyRows(Database& db, const QList<Table>& tables)
             refuse(u"the rows of %1 break the application's rules: %2"_s.arg(table.name, e.message()));
         }
         checkReadable(db, table, columns);
+        checkRecords(db, table);
     }
     db.exec(u"COMMIT"_s);
 }

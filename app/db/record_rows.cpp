@@ -22,6 +22,11 @@ int& wholeDepth()
     return value;
 }
 
+int& aloneDepth()
+{
+    static thread_local int value = 0;
+    return value;
+}
 
 bool inWriteTransaction()
 {
@@ -31,7 +36,7 @@ bool inWriteTransaction()
 
 // A row that cannot be read fails the read: while a Whole lives, or inside a
 // write transaction.
-bool strict() { return wholeDepth() > 0 || inWriteTransaction(); }
+bool strict() { return wholeDepth() > 0 || aloneDepth() > 0 || inWriteTransaction(); }
 
 // The id the row's column holds, or none; a value that is not a whole
 // number names no record (the row's reader meets it too and leaves the row
@@ -52,6 +57,12 @@ std::optional<qint64> idOf(const QVariantMap& row, const QString& column)
 Whole::Whole() { ++wholeDepth(); }
 
 Whole::~Whole() { --wholeDepth(); }
+
+RowsAlone::RowsAlone() { ++aloneDepth(); }
+
+RowsAlone::~RowsAlone() { --aloneDepth(); }
+
+bool rowsAlone() { return aloneDepth() > 0; }
 
 bool leaveOut(const QVariantMap& row)
 {

@@ -67,6 +67,20 @@ public:
     Whole& operator=(const Whole&) = delete;
 };
 
+// While it lives, the reads of this thread take only the rows they are handed
+// (the backup import trying every row it takes in with the records' own
+// readers): what the rows refer to, or are made of, is not loaded, a read
+// that would reach the database fails (StateError), and a row that cannot be
+// read fails the read, as in a Whole.
+class RowsAlone {
+public:
+    RowsAlone();
+    ~RowsAlone();
+    RowsAlone(const RowsAlone&) = delete;
+    RowsAlone& operator=(const RowsAlone&) = delete;
+};
+bool rowsAlone();
+
 // Every row read by `read` (a record's fromMap, or a repository's reader
 // that adds the related records to fromColumns), in row order. A row whose
 // values cannot be read (the reader throws AppError, not DbError) is left

@@ -46,7 +46,7 @@ public:
     // The records these ids name (loaded only when there is at least one).
     RelatedRecords(const QList<qint64>& ids, const Load& load)
     {
-        if (ids.isEmpty())
+        if (ids.isEmpty() || RecordRows::rowsAlone())
             return;
         const RepositoryGuard::OnBehalf onBehalf;
         RecordList<R> loaded = load(ids);
@@ -100,7 +100,7 @@ public:
     // `ownerOf` reads it from a child read.
     ChildRecords(const QList<qint64>& owners, const QString& ownerColumn, const Load& load, const OwnerOf& ownerOf)
     {
-        if (owners.isEmpty())
+        if (owners.isEmpty() || RecordRows::rowsAlone())
             return;
         const RepositoryGuard::OnBehalf onBehalf;
         const RecordList<R> loaded = load(owners);

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "db/database_manager.h"
+#include "db/record_rows.h"
 #include "db/historico_data_base_repository.h"
 #include "db/write_transaction.h"
 
@@ -37,6 +38,9 @@ std::atomic<qint64> g_statements{0};
 
 Database& db()
 {
+    // Rows tried alone (a backup's, on a worker) must not reach the database in use.
+    if (RecordRows::rowsAlone())
+        throw StateError(QStringLiteral("A read of rows alone reached the database"));
     ++g_statements;
     return DatabaseManager::instance().connection();
 }

@@ -30,6 +30,6 @@ public:
     // True when a row went; a record never saved removes nothing.
     bool deleteApi(const GessagemApi& gessagem) const;
 
-private:
+    // Reads the rows, with their analyses when asked, newest creation first.
     RecordList<GessagemApi> fromRows(const QList<QVariantMap>& rows, bool comAnalises) const;
 };

@@ -3,10 +3,12 @@
 #include "db/database_indexes.h"
 #include "db/database_manager.h"
 #include "db/sqlite_database.h"
+#include "db/table_readers.h"
 
 #include "support/backup_fixtures.h"
 #include "support/db_fixtures.h"
 #include "support/fake_platform.h"
+#include "support/records_of_each_kind.h"
 #include "support/temp_database.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,29 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
         {{"binary data in a gypsum record's clay content",
           [](Database& db) { db.exec(u"INSERT INTO tb_gessagem (uuid, teorArgila) VALUES ('g-1', zeroblob(4))"_s); }},
          BackupError::Reason::BancoInvalido, "tb_gessagem"},
+        // Nor is any other value the records' own readers refuse.
+        {{"text in a field's area",
+          [](Database& db) { db.exec(u"INSERT INTO tb_campo (uuid, nome, area) VALUES ('c-1', 'Talhão', 'grande')"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_campo"},
+        {{"a property's date that is no date",
+          [](Database& db) {
+              db.exec(u"INSERT INTO tb_propriedade (uuid, nome, data_criacao) VALUES ('p-1', 'Sítio', 'ontem')"_s);
+          }},
+         BackupError::Reason::BancoInvalido, "tb_propriedade"},
+        {{"text in an outline point's latitude",
+          [](Database& db) {
+              db.exec(u"INSERT INTO tb_ponto_perimetro (uuid, id_perimetro, ordem, lat, lng) VALUES ('pt', 1, 0, 'x', -53)"_s);
+          }},
+         BackupError::Reason::BancoInvalido, "tb_ponto_perimetro"},
+        {{"an analysis' field that is no id",
+          [](Database& db) { db.exec(u"INSERT INTO tb_analise (uuid, id_campo) VALUES ('a-2', 'x')"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_analise"},
+        {{"text in a fertilization's wanted phosphorus",
+          [](Database& db) { db.exec(u"INSERT INTO tb_adubacao (uuid, desejado_p) VALUES ('d-1', 'muito')"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_adubacao"},
+        {{"a unit of no known kind",
+          [](Database& db) { db.exec(u"INSERT INTO tb_unidade (uuid, abreviacao, tipo) VALUES ('u-1', 'x', 'outro')"_s); }},
+         BackupError::Reason::BancoInvalido, "tb_unidade"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crafted.name);
@@ -275,4 +300,43 @@ TEST_F(BackupAdoptionTest, ValuesTheColumnsTypeConvertsAreAccepted)
         EXPECT_EQ(userOwners(db), QStringList{u"Do backup"_s});
         DatabaseManager::instance().closeDatabase();
     }
+}
+
+// A backup of a database holding a record of every kind is taken in whole:
+// the readers the import tries its rows with refuse nothing the application
+// writes, and reach nothing but the rows they are handed.
+TEST_F(BackupAdoptionTest, ABackupWithEveryKindOfRecordIsTakenIn)
+{
+    QByteArray backup;
+    {
+        TempDatabase source;
+        source.open();
+        RecordsOfEachKind::plant();
+        const QString written = await(BackupService::criptografarBanco(source.path(), u"certa"_s));
+        backup = readFile(written);
+    }
+    ASSERT_NO_THROW(importOver(backup));
+    Database& db = DatabaseManager::instance().connection();
+    EXPECT_EQ(db.query(u"SELECT nome FROM tb_proprietario WHERE id = 9001"_s).value(0).value(u"nome"_s), u"Olga"_s);
+    EXPECT_EQ(db.query(u"SELECT COUNT(*) AS n FROM valor_coleta"_s).value(0).value(u"n"_s).toLongLong(), 2);
+    DatabaseManager::instance().closeDatabase();
+}
+
+// Every table the application reads has its reader for the import; the rest
+// are tables nothing reads (kept for their rows only, or moved elsewhere).
+TEST(TableReaders, EveryTableTheApplicationReadsHasItsReader)
+{
+    TempDatabase temp;
+    QStringList tables;
+    for (const QVariantMap& row : temp.open().query(
+             u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"_s))
+        tables << row.value(u"name"_s).toString();
+    const QStringList unread{u"acesso_app"_s, u"historico_banco_dados"_s, u"tb_amostragem"_s,
+                             u"tb_ponto_amostragem"_s, u"tb_fitossanitario"_s};
+    QStringList read = TableReaders::tables();
+    read.sort();
+    QStringList expected = tables;
+    for (const QString& table : unread)
+        expected.removeAll(table);
+    EXPECT_EQ(read, expected);
 }

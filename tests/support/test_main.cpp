@@ -2,6 +2,7 @@
 
 #include "common/api_token.h"
 #include "shell/auth/sessao_usuario.h"
+#include "shell/table_readers.h"
 #include "support/fake_credential_store.h"
 
 #include <engine/engine_application.h>
@@ -22,8 +23,10 @@ int main(int argc, char** argv)
     engine::EngineApplication app(argc, argv);
     // No test ever reaches the desktop's own credential store.
     FakeCredentialStore::install();
-    // As start-up does: requests carry the stored session's token.
+    // As start-up does: requests carry the stored session's token, and a
+    // backup import reads its rows with the records' readers.
     ApiToken::install(&SessaoUsuario::bearerToken);
+    registerTableReaders();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include "shell/auth/sessao_usuario.h"
 #include "shell/ui/app_controller.h"
 #include "shell/ui/app_page.h"
+#include "shell/table_readers.h"
 #include "shell/ui/feature_destinations.h"
 #include "shell/ui/first_paint_probe.h"
 #include "shell/ui/placeholder_page.h"
@@ -84,8 +85,10 @@ QCoro::Task<> body(QPointer<QWidget> host, QPointer<PlaceholderPage>& placeholde
     ErrorRoutes::installToolkitHook();
     ErrorRoutes::installDispatcherHook();
 
-    // The features' pages, for the home screen and the side menu.
+    // The features' pages, for the home screen and the side menu, and the
+    // readers of their tables, for a backup import.
     registerFeatureDestinations();
+    registerTableReaders();
 
     // 11. The application root in place of the placeholder.
     if (host)

@@ -2,13 +2,15 @@
 
 #include "common/app_error.h"
 #include "common/file_panels.h"
+#include "common/image_guard.h"
+#include "common/picture_file.h"
 #include "common/platform.h"
 #include "common/platform_channels.h"
+#include "common/worker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -35,19 +37,35 @@ QCoro::Task<QString> ImagePickerApp::logoPath()
     co_return QDir(folder).filePath(QString::fromLatin1(kLogoFileName));
 }
 
-QCoro::Task<> ImagePickerApp::saveFile(QString path)
+QCoro::Task<> ImagePickerApp::saveFile(QString path, QSize within)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        throw AppError(u"Cannot read %1: %2"_s.arg(path, source.errorString()));
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw AppError(u"Cannot read %1: %2"_s.arg(path, source.errorString()));
     const QString target = co_await logoPath();
-    // Written beside the logo and renamed over it, so a failed write keeps the old logo.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw AppError(u"Cannot write %1: %2"_s.arg(target, out.errorString()));
+    std::function<bool()> work = [path, target, within] {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            throw AppError(u"Cannot read %1: %2"_s.arg(path, source.errorString()));
+        if (within.isValid()) {
+            const ImageGuard::Picture header = ImageGuard::probe(&source);
+            if (header.problem != ImageGuard::Problem::none)
+                throw AppError(u"Not a picture that can be used: %1"_s.arg(path));
+            source.seek(0);
+            const bool fits = header.size.isValid() && header.size.width() <= within.width() &&
+                              header.size.height() <= within.height();
+            if (!fits) {
+                const ImageGuard::Picture picture = ImageGuard::readWithin(&source, within);
+                if (picture.image.isNull())
+                    throw AppError(u"Not a picture that can be used: %1"_s.arg(path));
+                PictureFile::write(target, PictureFile::png(picture.image));
+                return true;
+            }
+        }
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            throw AppError(u"Cannot read %1: %2"_s.arg(path, source.errorString()));
+        PictureFile::write(target, bytes);
+        return true;
+    };
+    co_await Worker::run<bool>(std::move(work));
 }
 
 QCoro::Task<std::optional<QString>> ImagePickerApp::readFile()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -12,8 +13,14 @@ public:
 
     // The platform's open panel for one image; nothing when it was cancelled.
     static QCoro::Task<std::optional<QString>> gallery();
-    // Copies all bytes of the file at `path` into the logo file, replacing it.
-    static QCoro::Task<> saveFile(QString path);
+    // Stores the picture at `path` as the logo file, no larger than `within`:
+    // a picture that fits is copied byte for byte, a larger one is decoded at
+    // that size (its proportions kept) and stored as PNG. With `within`
+    // invalid, any file is copied as it is. Runs on a worker; the previous
+    // logo stays until the new one is whole. Throws AppError when the file
+    // cannot be read or is no picture, FileWriteError when the logo cannot be
+    // written.
+    static QCoro::Task<> saveFile(QString path, QSize within);
     // The logo file when it exists (looked up on every call).
     static QCoro::Task<std::optional<QString>> readFile();
     static QCoro::Task<bool> exist();

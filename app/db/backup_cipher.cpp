@@ -4,12 +4,11 @@
 
 #include "common/app_settings.h"
 #include "common/db_error.h"
+#include "common/file_write_error.h"
 
 #include <QBuffer>
 #include <QFileDevice>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QStorageInfo>
 #include <QLibrary>
 
 #include <openssl/evp.h>
@@ -323,17 +322,8 @@ QByteArray decrypt(const QByteArray& backup, const QString& password)
 
 void throwWriteFailure(const QIODevice& out, qint64 needed)
 {
-    // Qt reports a write that found no room at all as a resource error; one
-    // that found some room writes less than asked and reports nothing, so
-    // the disk's room left tells.
     const auto* file = qobject_cast<const QFileDevice*>(&out);
-    bool full = false;
-    if (file) {
-        const QStorageInfo disk(QFileInfo(file->fileName()).absolutePath());
-        full = file->error() == QFileDevice::ResourceError
-               || (disk.isValid() && disk.isReady() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed);
-    }
-    if (full)
+    if (file && FileWriteError::noRoom(*file, needed))
         throw DbError::diskFull(u"the file cannot be written, the disk is full: "_s + out.errorString());
     throw BackupError(BackupError::Reason::AcessoArquivo, u"the file cannot be written: "_s + out.errorString());
 }

@@ -127,6 +127,9 @@ ReportBlockPtr RelatorioAnalise::escalaWidget(const QString& label, double hi, d
     return ReportScale::make(caption, hi, lo, value, localeName, ReportScale::Options());
 }
 
+// The stored logo is no larger than the largest box a report draws it in.
+static_assert(RelatorioAnalise::kLogoWidth <= ReportLogo::kLargestSide);
+
 ReportBlockPtr RelatorioAnalise::cabecalho(const QString& titulo, const AnaliseApi& a, const QImage& logo,
                                            const AppLocalizations& texts)
 {

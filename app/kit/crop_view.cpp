@@ -19,6 +19,14 @@ CropView::CropView(QImage image, QWidget* parent) : QWidget(parent), m_image(std
     m_frame = CropFrame::initial(m_image.size());
 }
 
+void CropView::setImage(QImage image)
+{
+    m_image = std::move(image);
+    m_frame = CropFrame::initial(m_image.size());
+    m_drag = Drag::None;
+    update();
+}
+
 void CropView::setFrame(const QRectF& frame)
 {
     m_frame = frame;

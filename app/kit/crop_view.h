@@ -17,6 +17,8 @@ public:
     explicit CropView(QImage image, QWidget* parent = nullptr);
 
     const QImage& image() const { return m_image; }
+    // Shows another image, with the frame where a crop starts.
+    void setImage(QImage image);
     // The frame in the image's own pixels.
     QRectF frame() const { return m_frame; }
     void setFrame(const QRectF& frame);

@@ -2,6 +2,7 @@
 
 #include "common/app_exception_logger.h"
 #include "common/db_error.h"
+#include "common/file_write_error.h"
 #include "common/repository_guard.h"
 #include "common/ui/navigator.h"
 #include "kit/modal_confirm_action.h"
@@ -44,6 +45,10 @@ std::optional<QString> fullDiskMessage(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const DbError& e) {
+        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+        if (e.isFull() && texts)
+            return texts->erroDiscoCheio();
+    } catch (const FileWriteError& e) {
         const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
         if (e.isFull() && texts)
             return texts->erroDiscoCheio();

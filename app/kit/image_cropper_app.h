@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -12,12 +12,16 @@ class QWidget;
 class ImageCropperApp {
 public:
     // Shows the dialog over the window of `context` for the image at `path`.
-    // The path of the cropped PNG, or nothing when the dialog was cancelled.
-    // An image that cannot be read, or a file that cannot be written, throws.
-    static QCoro::Task<std::optional<QString>> cropperFile(QWidget* context, QString path);
+    // The path of the cropped PNG, or nothing when the dialog was cancelled or
+    // its page went away. The part is kept at the image's own resolution, or
+    // scaled down to fit `within` when it is larger. Reading the image and
+    // writing the part run on a worker while the dialog shows its busy layer,
+    // which nothing closes half-way. An image that cannot be read throws
+    // AppError; a part that cannot be written, FileWriteError.
+    static QCoro::Task<std::optional<QString>> cropperFile(QWidget* context, QString path, QSize within = {});
 
-    // Writes cropped PNG bytes to "crop_<milliseconds since 1970>.png" in the
-    // private temporary folder and answers the path (two crops within one
-    // millisecond share the name: the second replaces the first).
-    static QCoro::Task<QString> saveCrop(QByteArray png);
+    // The file a part is written to: "crop_<milliseconds since 1970>.png" in
+    // `folder` (two crops within one millisecond share the name: the second
+    // replaces the first).
+    static QString cropPath(const QString& folder);
 };

@@ -13,6 +13,8 @@ QImage ReportLogo::appIcon()
     return AppAssets::image(u":/assets/icon/icon.png"_s);
 }
 
+QSize ReportLogo::storedPixels() { return ReportImage::pixelsFor(QSizeF(kLargestSide, kLargestSide)); }
+
 QImage ReportLogo::choose(bool personalizarRelatorio, const QString& logoFile, QSize pixels)
 {
     if (personalizarRelatorio && !logoFile.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/recommendation_blocks.h"
+
 #include <QImage>
 #include <QSize>
 #include <qcoro/qcorotask.h>
@@ -14,6 +16,13 @@ public:
     // nor on the caller's thread.
     static QCoro::Task<QImage> load(bool personalizarRelatorio, QSizeF points);
     static QImage appIcon();
+
+    // The largest box any report draws the logo in: the recommendation
+    // reports' square (the soil reports' box is smaller). A stored logo needs
+    // no more pixels than this box holds at the reports' resolution.
+    static constexpr double kLargestSide = RecommendationBlocks::kLogoSide;
+    // Those pixels (625 × 625): the logo is stored no larger.
+    static QSize storedPixels();
     // The rule itself, on a logo file already looked up (empty: none), the file
     // decoded to fit `pixels` (invalid: whole).
     static QImage choose(bool personalizarRelatorio, const QString& logoFile, QSize pixels = {});

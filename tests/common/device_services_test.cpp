@@ -193,10 +193,10 @@ TEST(ImagePickerApp, KeepsReplacesAndRemovesTheOneLogoFile)
     EXPECT_FALSE(await(ImagePickerApp::exist()));
     EXPECT_EQ(await(ImagePickerApp::readFile()), std::nullopt);
 
-    await(ImagePickerApp::saveFile(writeFile(chosen.filePath(u"a.png"_s), "first image")));
+    await(ImagePickerApp::saveFile(writeFile(chosen.filePath(u"a.png"_s), "first image"), QSize()));
     EXPECT_TRUE(await(ImagePickerApp::exist()));
     EXPECT_EQ(await(ImagePickerApp::readFile()), std::optional<QString>(logo));
-    await(ImagePickerApp::saveFile(writeFile(chosen.filePath(u"b.png"_s), "second")));
+    await(ImagePickerApp::saveFile(writeFile(chosen.filePath(u"b.png"_s), "second"), QSize()));
     QFile kept(logo);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("second")) << "the logo is replaced as a whole";
@@ -206,7 +206,7 @@ TEST(ImagePickerApp, KeepsReplacesAndRemovesTheOneLogoFile)
     EXPECT_EQ(await(ImagePickerApp::readFile()), std::nullopt);
     await(ImagePickerApp::deleteFile()); // nothing to remove: nothing happens
 
-    EXPECT_THROW(await(ImagePickerApp::saveFile(chosen.filePath(u"missing.png"_s))), AppError)
+    EXPECT_THROW(await(ImagePickerApp::saveFile(chosen.filePath(u"missing.png"_s), QSize())), AppError)
         << "file errors reach the caller";
     EXPECT_FALSE(await(ImagePickerApp::exist()));
 }

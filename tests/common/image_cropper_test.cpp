@@ -3,10 +3,13 @@
 #include "common/private_temp_dir.h"
 #include "kit/crop_view.h"
 #include "kit/image_cropper_app.h"
+#include "kit/loading_page.h"
 #include "l10n/localizations.h"
 
+#include "support/busy_pool.h"
 #include "support/fake_platform.h"
 #include "support/image_fixtures.h"
+#include "support/shots.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -109,6 +113,8 @@ struct CropFixture : ::testing::Test {
         if (texts)
             for (QPushButton* b : dialog->findChildren<QPushButton*>())
                 *texts += b->text() + u"|"_s;
+        // The picture is read on a worker: the buttons wait for it.
+        EXPECT_TRUE(waitUntil([&] { return dialog->findChild<QPushButton*>(button)->isEnabled(); }));
         // A click beside the dialog does not close it.
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_TRUE(dialog->isVisible());
@@ -163,4 +169,72 @@ TEST_F(CropFixture, APictureTooLargeToDecodeReachesTheCaller)
     f.close();
     EXPECT_THROW(await(ImageCropperApp::cropperFile(&page, huge)), AppError);
     EXPECT_TRUE(page.findChildren<QDialog*>().isEmpty());
+}
+
+namespace {
+QCoro::Task<> keep(QCoro::Task<std::optional<QString>> task, std::optional<std::optional<QString>>* out)
+{
+    *out = co_await std::move(task);
+}
+} // namespace
+
+// "Concluir" crops and encodes on a worker: while every worker is busy the
+// dialog stays, shows its busy layer and refuses to close (Escape, Cancel);
+// nothing is written until a worker takes the job.
+TEST_F(CropFixture, FinishWorksOnAWorkerBehindTheBusyLayer)
+{
+    QWidget page;
+    page.resize(800, 700);
+    page.show();
+    std::optional<std::optional<QString>> result;
+    QCoro::Task<> running = keep(ImageCropperApp::cropperFile(&page, imagePath), &result);
+    QDialog* dialog = shownDialog(&page);
+    ASSERT_NE(dialog, nullptr);
+    auto* finish = dialog->findChild<QPushButton*>(u"finish"_s);
+    ASSERT_TRUE(finish);
+    // The picture is read on a worker too, behind the same layer.
+    ASSERT_TRUE(waitUntil([&] { return finish->isEnabled(); }));
+    const QStringList before = crops();
+    {
+        BusyPool pool;
+        QTest::mouseClick(finish, Qt::LeftButton);
+        pumpEvents(50);
+        ASSERT_TRUE(dialog->isVisible()) << "cropped and encoded while every worker was busy: on the UI thread";
+        auto* busy = dialog->findChild<LoadingPage*>();
+        ASSERT_TRUE(busy);
+        EXPECT_TRUE(busy->isVisible());
+        saveShot(dialog, u"crop_dialog_concluindo.png"_s);
+        EXPECT_EQ(crops(), before);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->findChild<QPushButton*>(u"cancel"_s)->click();
+        pumpEvents(20);
+        EXPECT_TRUE(dialog->isVisible()) << "closed half-way";
+        EXPECT_FALSE(result.has_value());
+        pool.release();
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    }
+    ASSERT_TRUE(result->has_value());
+    EXPECT_EQ(QImage(**result, "PNG").size(), QSize(80, 80));
+}
+
+// A part larger than asked for is scaled down to fit, its pixels kept.
+TEST_F(CropFixture, APartLargerThanAskedForIsScaledDown)
+{
+    const QString big = dir.filePath(u"grande.png"_s);
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ImageFixtures::hugePng(3000, 2000));
+    f.close();
+    QWidget page;
+    page.resize(800, 700);
+    page.show();
+    auto task = ImageCropperApp::cropperFile(&page, big, QSize(625, 625));
+    QDialog* dialog = shownDialog(&page);
+    ASSERT_NE(dialog, nullptr);
+    auto* finish = dialog->findChild<QPushButton*>(u"finish"_s);
+    ASSERT_TRUE(waitUntil([&] { return finish->isEnabled(); }));
+    finish->click();
+    const std::optional<QString> path = await(std::move(task));
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(QImageReader(*path).size(), QSize(625, 625)) << "a 1600 × 1600 part for a 625 × 625 box";
 }

@@ -275,7 +275,7 @@ protected:
         logo.fill(Qt::blue);
         const QString source = QDir(platform.folder()).filePath(u"escolhida.png"_s);
         ASSERT_TRUE(logo.save(source));
-        await(ImagePickerApp::saveFile(source));
+        await(ImagePickerApp::saveFile(source, QSize()));
     }
 };
 
@@ -329,7 +329,7 @@ TEST_F(RelatorioAnaliseArquivo, ALargeLogoIsDecodedOnAWorkerAtTheSizeOfItsBox)
 {
     setPersonalizar(true);
     const QString source = Poppler::store(logos, u"grande.png"_s, ImageFixtures::hugePng(7000, 3500));
-    await(ImagePickerApp::saveFile(source));
+    await(ImagePickerApp::saveFile(source, QSize()));
     const QSizeF box(RelatorioAnalise::kLogoWidth, RelatorioAnalise::kLogoWidth);
     std::optional<QImage> logo;
     {
@@ -353,7 +353,7 @@ TEST_F(RelatorioAnaliseArquivo, ALogoFileThatIsNotAnImageGivesTheIcon)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not an image at all");
     bad.close();
-    await(ImagePickerApp::saveFile(source));
+    await(ImagePickerApp::saveFile(source, QSize()));
     const QString path = await(RelatorioAnalise::gerar(analiseCompleta()));
     EXPECT_EQ(imageSizes(path), QStringList{u"256x256"_s});
 }

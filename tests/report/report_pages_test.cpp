@@ -34,8 +34,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 #include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using engine::MethodCall;
@@ -386,7 +390,7 @@ TEST_F(ReportPagesTest, SettingsDecodeTheLogoOnAWorker)
     };
     const QString large = stored(u"grande.png"_s, ImageFixtures::hugePng(7000, 3500));
     const QString damaged = stored(u"estragada.png"_s, "não é imagem");
-    await(ImagePickerApp::saveFile(large));
+    await(ImagePickerApp::saveFile(large, QSize()));
     ProfissionalApi p = ProfissionalRepository().selectById();
     p.personalizarRelatorio = true;
     ProfissionalRepository().insert(p);
@@ -414,13 +418,140 @@ TEST_F(ReportPagesTest, SettingsDecodeTheLogoOnAWorker)
     EXPECT_EQ(c->profissional().nome, u"Ana"_s);
     saveShot(window, u"config_relatorio_logo_grande.png"_s);
 
-    galleryAnswer = damaged;
-    await(c->pickImage(page));
+    // A stored logo damaged since (a picked one that is no picture is refused).
+    await(ImagePickerApp::saveFile(damaged, QSize()));
+    await(c->initController());
     ASSERT_TRUE(waitUntil([&] { return SnackBarApp::current(window) != nullptr; }));
     EXPECT_EQ(SnackBarApp::current(window)->text(),
               u"Não foi possível ler a logomarca salva; os relatórios usam o ícone do aplicativo."_s);
     // The icon, square, in its place.
     EXPECT_EQ(frame()->pixmap().deviceIndependentSize().toSize(), QSize(inner, inner));
+}
+
+namespace {
+
+// Keeps every file this process writes under `bytes` while it lives: a write
+// past it fails as a full or refused disk would, without touching the disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A logo of 3000 × 1500 (the crop cancelled, so the whole picture is kept) is
+// stored on a worker behind the page's busy layer, which the page cannot be
+// left by, and no larger than the largest box a report draws it in: 150 pt
+// at 300 ppi, 625 pixels.
+TEST_F(ReportPagesTest, SettingsStoreTheLogoOnAWorkerNoLargerThanAReportDrawsIt)
+{
+    const QString chosen = QDir(platform.folder()).filePath(u"grande.png"_s);
+    {
+        QFile f(chosen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ImageFixtures::hugePng(3000, 1500));
+    }
+    ConfigRelatorioController::Services services;
+    services.gallery = [chosen] { return answer(chosen); };
+    services.crop = [](QWidget*, QString) { return answer(std::nullopt); };
+    auto* page = push(new ConfigRelatorioPage(nullptr, services));
+    QPointer<ConfigRelatorioPage> alive(page);
+    ConfigRelatorioController* c = page->controller();
+    ASSERT_TRUE(waitUntil([&] { return !c->loading(); }));
+    {
+        BusyPool pool;
+        QCoro::Task<> picking = c->pickImage(page);
+        pumpEvents(50);
+        EXPECT_TRUE(page->isLoading()) << "no busy layer while the logo is stored";
+        saveShot(window, u"config_relatorio_guardando_logo.png"_s);
+        EXPECT_FALSE(await(ImagePickerApp::exist())) << "stored while every worker was busy: on the UI thread";
+        QTest::keyClick(window, Qt::Key_Escape);
+        pumpEvents(20);
+        EXPECT_TRUE(alive) << "left half-way";
+        pool.release();
+        ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
+    }
+    ASSERT_TRUE(c->logomarca());
+    EXPECT_EQ(QImageReader(*c->logomarca()).size(), QSize(625, 312));
+}
+
+// A picture that cannot be used and a logo that cannot be written each say so
+// in the person's language, and the previous logo stays as it was.
+TEST_F(ReportPagesTest, SettingsLogoFailuresSaySoAndKeepThePreviousLogo)
+{
+    const QString previous = imageFile(platform.folder(), u"anterior.png"_s, 16, 12);
+    const QString notAPicture = QDir(platform.folder()).filePath(u"texto.png"_s);
+    {
+        QFile f(notAPicture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    // A photograph-like picture, far larger on disk than the limit below.
+    QImage noisy(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 241, (x + y * 31) % 239));
+    const QString photo = QDir(platform.folder()).filePath(u"foto.png"_s);
+    ASSERT_TRUE(noisy.save(photo));
+
+    struct Case {
+        const char* name;
+        QString chosen;
+        bool writeFails;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"not a picture", notAPicture, false, u"Não foi possível usar a imagem escolhida."_s},
+        {"the logo cannot be written", photo, true,
+         u"Não foi possível gravar a alteração. Nada foi alterado; tente novamente."_s},
+    };
+    for (const Case& k : cases) {
+        await(ImagePickerApp::saveFile(previous, QSize()));
+        const QString logo = *await(ImagePickerApp::readFile());
+        const QByteArray before = fileBytes(logo);
+        ConfigRelatorioController::Services services;
+        const QString chosen = k.chosen;
+        services.gallery = [chosen] { return answer(chosen); };
+        services.crop = [](QWidget*, QString) { return answer(std::nullopt); };
+        auto* page = push(new ConfigRelatorioPage(nullptr, services));
+        ConfigRelatorioController* c = page->controller();
+        ASSERT_TRUE(waitUntil([&] { return !c->loading(); })) << k.name;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (k.writeFails)
+                limit.emplace(16 * 1024);
+            await(c->pickImage(page));
+        }
+        ASSERT_TRUE(waitUntil([&] { return SnackBarApp::current(window) != nullptr; })) << k.name;
+        EXPECT_EQ(SnackBarApp::current(window)->text(), k.message) << k.name;
+        EXPECT_EQ(fileBytes(logo), before) << k.name << ": the previous logo changed";
+        EXPECT_FALSE(page->isLoading()) << k.name;
+        SnackBarApp::hideCurrent(window);
+        Nav::pop(page);
+        pumpEvents(20);
+    }
 }
 
 TEST_F(ReportPagesTest, SettingsSaveWritesTheProfileAndCloses)

@@ -2,13 +2,16 @@
 
 #include "common/app_exception_logger.h"
 #include "common/async.h"
+#include "common/file_write_error.h"
 #include "common/image_picker_app.h"
 #include "common/text_editing_controller.h"
 #include "kit/image_cropper_app.h"
 #include "farm/profissional_repository.h"
 #include "kit/form_flow.h"
+#include "kit/operation.h"
 #include "kit/snack_bar_app.h"
 #include "l10n/localizations.h"
+#include "report/report_logo.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +32,9 @@ ConfigRelatorioController::ConfigRelatorioController(QObject* parent, Services s
     if (!m_services.gallery)
         m_services.gallery = [] { return ImagePickerApp::gallery(); };
     if (!m_services.crop)
-        m_services.crop = [](QWidget* context, QString path) { return ImageCropperApp::cropperFile(context, path); };
+        m_services.crop = [](QWidget* context, QString path) {
+            return ImageCropperApp::cropperFile(context, path, ReportLogo::storedPixels());
+        };
     m_nome = new TextEditingController({}, this);
     m_formacao = new TextEditingController({}, this);
     m_registro = new TextEditingController({}, this);
@@ -90,34 +95,60 @@ QCoro::Task<> ConfigRelatorioController::getProfissional()
     co_return;
 }
 
+void ConfigRelatorioController::setBusy(bool busy)
+{
+    m_busy = busy;
+    emit changed();
+}
+
 QCoro::Task<> ConfigRelatorioController::pickImage(QWidget* context)
 {
+    if (m_busy)
+        co_return;
     QPointer<ConfigRelatorioController> self(this);
-    QPointer<QWidget> where(context);
-    bool failed = false;
+    // A picture that cannot be used, and a logo that cannot be written (a
+    // full disk said as such), each say so; the previous logo stays.
+    Operation op(this, context, [this](bool on) { setBusy(on); }, u"Erro ao salvar logomarca"_s,
+                 [where = QPointer<QWidget>(context)](std::exception_ptr error) {
+                     const AppLocalizations& texts = textsOf(where);
+                     try {
+                         std::rethrow_exception(error);
+                     } catch (const FileWriteError&) {
+                         return texts.erroGravarAlteracao();
+                     } catch (...) {
+                         return texts.configRelatorioErroLogomarca();
+                     }
+                 });
+    bool tried = false;
     try {
         const std::optional<QString> chosen = co_await m_services.gallery();
-        if (!self || !chosen)
+        if (!op.alive() || !chosen)
             co_return;
-        const std::optional<QString> cropped = co_await m_services.crop(where, *chosen);
-        if (!self)
+        const std::optional<QString> cropped = co_await m_services.crop(op.page(), *chosen);
+        if (!op.alive())
             co_return;
+        // The crop's part, or the whole picture when the crop was cancelled,
+        // stored on a worker no larger than a report draws it.
+        tried = true;
+        op.setBusy(true);
         const QString source = cropped ? *cropped : *chosen;
-        co_await ImagePickerApp::saveFile(source);
+        co_await ImagePickerApp::saveFile(source, ReportLogo::storedPixels());
+        if (!op.alive())
+            co_return;
+        const std::optional<QString> stored = co_await ImagePickerApp::readFile();
         if (!self)
             co_return;
-        m_logomarca = co_await ImagePickerApp::readFile();
+        m_logomarca = stored;
     } catch (...) {
-        AppExceptionLogger::logError(std::current_exception(), u"Erro ao salvar logomarca"_s);
-        failed = true;
+        op.failed(std::current_exception());
     }
-    if (!self)
+    if (!self || !tried)
         co_return;
-    // Even a failed pick may have replaced the file.
     ++m_logoRevision;
-    if (failed && where)
-        SnackBarApp::show(where, textsOf(where).configRelatorioErroLogomarca(), Status::error);
-    emit changed();
+    if (m_busy)
+        op.setBusy(false); // and the page shows the new logo
+    else
+        emit changed();
 }
 
 QCoro::Task<> ConfigRelatorioController::deleteImage(QWidget* context)

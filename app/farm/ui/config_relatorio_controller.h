@@ -29,6 +29,9 @@ public:
     ~ConfigRelatorioController() override;
 
     bool loading() const { return m_loading; }
+    // A chosen logo is being stored (on a worker): the page shows its busy
+    // layer and cannot be left.
+    bool busy() const { return m_busy; }
     // The profile could not be read: the page stays on its indicator.
     bool loadFailed() const { return m_loadFailed; }
     const ProfissionalApi& profissional() const { return m_profissional; }
@@ -48,9 +51,10 @@ public:
     QCoro::Task<> getLogomarca();
     QCoro::Task<> getProfissional();
     // Chooses an image, offers the crop and stores the result (the uncropped
-    // image when the crop is cancelled) as the logo. Closing the chooser
-    // without a choice changes nothing. Never throws: a failure shows a
-    // message over `context`.
+    // image when the crop is cancelled) as the logo, no larger than the
+    // largest box a report draws it in (ReportLogo::storedPixels). Closing the
+    // chooser without a choice changes nothing. Never throws: a failure shows
+    // a message over `context` and keeps the previous logo.
     QCoro::Task<> pickImage(QWidget* context);
     // Removes the logo, then loads everything again, which drops the changes
     // not saved.
@@ -68,6 +72,8 @@ signals:
     void changed();
 
 private:
+    void setBusy(bool busy);
+
     Services m_services;
     ProfissionalApi m_profissional;
     std::optional<QString> m_logomarca;
@@ -79,4 +85,5 @@ private:
     TextEditingController* m_cnpj;
     bool m_loading = true;
     bool m_loadFailed = false;
+    bool m_busy = false;
 };

@@ -90,6 +90,7 @@ ConfigRelatorioPage::ConfigRelatorioPage(QWidget* parent, ConfigRelatorioControl
 void ConfigRelatorioPage::rebuild()
 {
     appBar()->setTitle(textsOf(this).drawerConfigurarRelatorio());
+    setLoading(m_controller->busy());
     // The widget that reported the change may be on the stack still: the old
     // content goes when control is back in the event loop.
     if (m_content) {

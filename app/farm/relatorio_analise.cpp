@@ -149,8 +149,7 @@ ReportBlockPtr RelatorioAnalise::cabecalho(const QString& titulo, const AnaliseA
     linha(texts.relatorioLinhaDataColeta(
         ouTraco(a.data.isValid() ? DateTimeFormat::toFormatddMMyyyy(a.data, locale) : QString())));
     const double logoWidth = kLogoWidth;
-    const double logoHeight =
-        logo.isNull() || logo.width() <= 0 ? 0 : std::min(logoWidth, logoWidth * logo.height() / logo.width());
+    const double logoHeight = ReportImage::fittedIn(logo.size(), QSizeF(kLogoWidth, kLogoWidth)).height();
     QList<ReportRow::Item> top;
     top.append(ReportRow::Item{ReportWrap::make(header, 20, 8), 1, std::nullopt});
     top.append(ReportRow::Item{nullptr, 0, 20.0});

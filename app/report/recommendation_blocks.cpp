@@ -71,8 +71,11 @@ ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, con
 
 ReportBlockPtr withLogo(QList<ReportBlockPtr> heading, const QImage& logo)
 {
-    return ReportAside::make(std::move(heading), ReportImage::make(logo, kLogoSide, kLogoSide, ReportImage::Fit::fill),
-                             kLogoGap);
+    // Its proportions kept, never stretched: a wide logo is as wide as the
+    // square and only as tall as it needs, drawn at the pixels it was decoded
+    // at for the square (ReportLogo::load).
+    const QSizeF drawn = ReportImage::fittedIn(logo.size(), QSizeF(kLogoSide, kLogoSide));
+    return ReportAside::make(std::move(heading), ReportImage::make(logo, kLogoSide, drawn.height()), kLogoGap);
 }
 
 bool showsWarning(const ReportProfessional& p) { return p.exibirAviso || !p.personalizarRelatorio; }

@@ -41,8 +41,10 @@ ReportBlockPtr titleAndSerie(const QString& title, std::optional<qint64> id, con
 // The side of the logo's square, in points, and the gap left of it.
 inline constexpr double kLogoSide = 150;
 inline constexpr double kLogoGap = 10;
-// The heading's blocks one under the other with the logo as a kLogoSide
-// square in the top-right corner; those beside it wrap left of it.
+// The heading's blocks one under the other with the logo in the top-right
+// corner, fitted into a kLogoSide square with its proportions kept (a wide
+// logo takes the square's width and only the height it needs); those beside
+// it wrap left of it.
 ReportBlockPtr withLogo(QList<ReportBlockPtr> heading, const QImage& logo);
 
 // Whether a report carries the warning: when the profile asks for it, or the

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-ReportImage::ReportImage(QImage image, double width, double height, Fit fit)
-    : m_image(std::move(image)), m_width(std::max(0.0, width)), m_height(std::max(0.0, height)), m_fit(fit)
+ReportImage::ReportImage(QImage image, double width, double height)
+    : m_image(std::move(image)), m_width(std::max(0.0, width)), m_height(std::max(0.0, height))
 {
 }
 
@@ -15,6 +15,14 @@ QSize ReportImage::pixelsFor(const QSizeF& points)
     // Less a hair, so that a whole number of pixels is not taken for one more.
     const auto pixels = [](double pt) { return std::max(1, int(std::ceil(pt * kPixelsPerInch / 72.0 - 1e-6))); };
     return QSize(pixels(points.width()), pixels(points.height()));
+}
+
+QSizeF ReportImage::fittedIn(const QSize& pixels, const QSizeF& box)
+{
+    if (pixels.isEmpty() || box.isEmpty())
+        return {};
+    const double scale = std::min(box.width() / pixels.width(), box.height() / pixels.height());
+    return QSizeF(pixels.width() * scale, pixels.height() * scale);
 }
 
 QImage ReportImage::forTarget(const QImage& image, const QSizeF& points)
@@ -32,13 +40,9 @@ void ReportImage::paint(QPainter& painter, const QRectF& rect) const
         return;
     const double boxW = std::min(m_width, rect.width());
     const QRectF box(rect.left() + (rect.width() - boxW) / 2, rect.top(), boxW, m_height);
-    QRectF target = box;
-    if (m_fit == Fit::contain) {
-        const double scale = std::min(box.width() / m_image.width(), box.height() / m_image.height());
-        const QSizeF size(m_image.width() * scale, m_image.height() * scale);
-        target = QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+    const QSizeF size = fittedIn(m_image.size(), box.size());
+    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
                         size.height());
-    }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, forTarget(m_image, target.size()));

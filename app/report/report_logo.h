@@ -12,8 +12,9 @@
 class ReportLogo {
 public:
     // Decoded on a worker to fit a box of `points` at the reports' resolution
-    // (ReportImage::kPixelsPerInch): a large picture is never decoded whole,
-    // nor on the caller's thread.
+    // (ReportImage::kPixelsPerInch), its proportions kept: a large picture is
+    // never decoded whole, nor on the caller's thread. A report draws it
+    // fitted into the same box, so at the very pixels decoded.
     static QCoro::Task<QImage> load(bool personalizarRelatorio, QSizeF points);
     static QImage appIcon();
 

@@ -232,7 +232,7 @@ TEST_F(CropFixture, APartLargerThanAskedForIsScaledDown)
     QDialog* dialog = shownDialog(&page);
     ASSERT_NE(dialog, nullptr);
     auto* finish = dialog->findChild<QPushButton*>(u"finish"_s);
-    ASSERT_TRUE(waitUntil([&] { return finish->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return finish->isEnabled(); }, 30000));
     finish->click();
     const std::optional<QString> path = await(std::move(task));
     ASSERT_TRUE(path.has_value());

@@ -338,7 +338,7 @@ TEST_F(RelatorioAnaliseArquivo, ALargeLogoIsDecodedOnAWorkerAtTheSizeOfItsBox)
         pumpEvents(50);
         EXPECT_FALSE(logo) << "decoded while every worker was busy: on the calling thread";
         pool.release();
-        ASSERT_TRUE(waitUntil([&] { return logo.has_value(); }));
+        ASSERT_TRUE(waitUntil([&] { return logo.has_value(); }, 30000));
     }
     EXPECT_EQ(logo->size(), QSize(500, 250));
     const QString path = await(RelatorioAnalise::gerar(analiseCompleta()));

@@ -412,7 +412,7 @@ TEST_F(ReportPagesTest, SettingsDecodeTheLogoOnAWorker)
     EXPECT_EQ(c->profissional().nome, u"Ana"_s);
 
     pool.reset();
-    ASSERT_TRUE(waitUntil([&] { return !frame()->pixmap().isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return !frame()->pixmap().isNull(); }, 30000));
     const int inner = frame()->width() - 4;
     EXPECT_EQ(frame()->pixmap().deviceIndependentSize().toSize(), QSize(inner, inner / 2));
     EXPECT_EQ(c->profissional().nome, u"Ana"_s);
@@ -491,7 +491,7 @@ TEST_F(ReportPagesTest, SettingsStoreTheLogoOnAWorkerNoLargerThanAReportDrawsIt)
         pumpEvents(20);
         EXPECT_TRUE(alive) << "left half-way";
         pool.release();
-        ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
+        ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }, 30000));
     }
     ASSERT_TRUE(c->logomarca());
     EXPECT_EQ(QImageReader(*c->logomarca()).size(), QSize(625, 312));

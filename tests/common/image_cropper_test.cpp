@@ -238,3 +238,26 @@ TEST_F(CropFixture, APartLargerThanAskedForIsScaledDown)
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(QImageReader(*path).size(), QSize(625, 625)) << "a 1600 × 1600 part for a 625 × 625 box";
 }
+
+// The page goes while the part waits for a worker: the dialog goes with it
+// and the crop answers nothing.
+TEST_F(CropFixture, APageGoneWhileTheDialogWorksAnswersNothing)
+{
+    auto* page = new QWidget;
+    page->resize(800, 700);
+    page->show();
+    std::optional<std::optional<QString>> result;
+    QCoro::Task<> running = keep(ImageCropperApp::cropperFile(page, imagePath), &result);
+    QDialog* dialog = shownDialog(page);
+    ASSERT_NE(dialog, nullptr);
+    auto* finish = dialog->findChild<QPushButton*>(u"finish"_s);
+    ASSERT_TRUE(waitUntil([&] { return finish->isEnabled(); }));
+    {
+        BusyPool pool;
+        finish->click();
+        pumpEvents(20);
+        delete page;
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    }
+    EXPECT_EQ(*result, std::nullopt);
+}

@@ -497,6 +497,31 @@ TEST_F(ReportPagesTest, SettingsStoreTheLogoOnAWorkerNoLargerThanAReportDrawsIt)
     EXPECT_EQ(QImageReader(*c->logomarca()).size(), QSize(625, 312));
 }
 
+// The page goes (every page replaced) while the logo waits for a worker: the
+// pick completes without it and the logo is stored all the same.
+TEST_F(ReportPagesTest, SettingsPageGoneWhileTheLogoIsStored)
+{
+    const QString chosen = imageFile(platform.folder(), u"escolhida.png"_s, 900, 300);
+    ConfigRelatorioController::Services services;
+    services.gallery = [chosen] { return answer(chosen); };
+    services.crop = [](QWidget*, QString) { return answer(std::nullopt); };
+    auto* page = push(new ConfigRelatorioPage(nullptr, services));
+    QPointer<ConfigRelatorioPage> alive(page);
+    ASSERT_TRUE(waitUntil([&] { return !page->controller()->loading(); }));
+    std::optional<QCoro::Task<>> picking;
+    {
+        BusyPool pool;
+        picking.emplace(page->controller()->pickImage(page));
+        pumpEvents(20);
+        Nav::pushRemoveAll(page, new QWidget);
+        ASSERT_TRUE(waitUntil([&] { return !alive; }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return picking->isReady(); }, 30000));
+    const std::optional<QString> logo = await(ImagePickerApp::readFile());
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(QImageReader(*logo).size(), QSize(625, 208));
+}
+
 // A picture that cannot be used and a logo that cannot be written each say so
 // in the person's language, and the previous logo stays as it was.
 TEST_F(ReportPagesTest, SettingsLogoFailuresSaySoAndKeepThePreviousLogo)

@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -137,8 +138,9 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
         p->fillRect(r, Style::surface);
-        // The keyboard's current row is marked once the keys are in use.
-        if ((option.state & QStyle::State_HasFocus) && m_view->property("keyboardInUse").toBool())
+        // The current row is what Enter takes: it shows whenever the list has
+        // the keys, from the moment the picker opens.
+        if (option.state & QStyle::State_HasFocus)
             p->fillRect(r, Style::withAlpha(Style::accent, 22));
 
         int x = r.left() + kPadH;
@@ -272,7 +274,7 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_filter = new PickerFilterModel(m_controller, m_rows, this);
     m_filter->setSourceModel(model);
     m_list->setModel(m_filter);
-    m_list->setItemDelegate(new PickerDelegate(m_list, mark, std::move(marked)));
+    m_list->setItemDelegate(new PickerDelegate(m_list, mark, marked));
     connect(m_list, &QListView::clicked, this, &PickerPanel::activate);
     connect(m_list, &QListView::activated, this, &PickerPanel::activate);
     m_body->addWidget(m_list);
@@ -303,11 +305,57 @@ PickerPanel::PickerPanel(QList<PickerRow> rows, const QString& title, Mark mark,
     m_body->addWidget(m_empty);
     m_body->setCurrentWidget(m_rows.isEmpty() ? m_empty : static_cast<QWidget*>(m_list));
 
+    m_marked = std::move(marked);
     connect(m_controller, &SelectOneController::changed, this, &PickerPanel::rebuild);
     rebuild();
     m_list->installEventFilter(this);
     m_searchField->installEventFilter(this);
     m_list->setFocus();
+}
+
+void PickerPanel::enterRows(int proxyRow)
+{
+    const QModelIndex index = m_filter->index(proxyRow, 0);
+    if (!index.isValid())
+        return;
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
+}
+
+void PickerPanel::showStartRow()
+{
+    if (!m_startKnown || m_controller->search() || m_startRow < 0)
+        return;
+    // Set each time the rows show again (search closed): the filter's reset
+    // leaves no row current.
+    if (!m_list->currentIndex().isValid())
+        enterRows(m_filter->mapFromSource(m_filter->sourceModel()->index(m_startRow, 0)).row());
+}
+
+void PickerPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_startKnown) {
+        // The row Enter takes at once: the current choice, else the first row
+        // that can be chosen. Asked once the caller is built (the marks may
+        // read it), and set before the list takes the keys.
+        m_startKnown = true;
+        for (int row = 0; row < m_rows.size() && m_startRow < 0; ++row)
+            if (m_marked && m_marked(row))
+                m_startRow = row;
+        for (int row = 0; row < m_rows.size() && m_startRow < 0; ++row)
+            if (!m_rows.at(row).warning)
+                m_startRow = row;
+        if (m_startRow < 0 && !m_rows.isEmpty())
+            m_startRow = 0;
+        m_list->setCurrentIndex({});
+        showStartRow();
+    }
+    // Scrolled to once the panel has its size.
+    QTimer::singleShot(0, m_list, [this] {
+        if (m_list->currentIndex().isValid())
+            m_list->scrollTo(m_list->currentIndex());
+    });
 }
 
 bool PickerPanel::eventFilter(QObject* watched, QEvent* event)
@@ -316,16 +364,10 @@ bool PickerPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_searchField && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Down || key == Qt::Key_PageDown) && m_filter->rowCount() > 0) {
-            m_list->setProperty("keyboardInUse", true);
             m_list->setFocus(Qt::TabFocusReason);
-            m_list->setCurrentIndex(m_filter->index(0, 0));
-            m_list->viewport()->update();
+            enterRows(0);
             return true;
         }
-    }
-    if (watched == m_list && event->type() == QEvent::KeyPress && !m_list->property("keyboardInUse").toBool()) {
-        m_list->setProperty("keyboardInUse", true);
-        m_list->viewport()->update();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -352,6 +394,7 @@ void PickerPanel::rebuild()
         m_list->setFocus();
     }
     m_filter->refresh();
+    showStartRow();
 }
 
 QList<int> PickerPanel::visibleRows() const

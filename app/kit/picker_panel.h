@@ -39,7 +39,10 @@ private:
 // What the pickers share: the app bar with the title or the search field,
 // the list of rows (title and subtitle in the formula markup, a mark in front,
 // searchable by title and subtitle without case or accents), and the
-// "none registered" message in place of an empty list.
+// "none registered" message in place of an empty list. The list opens with
+// its current row highlighted, the row Enter takes: the current choice (the
+// first marked row), else the first row that can be chosen; Down moves on
+// from it.
 class PickerPanel : public QWidget {
     Q_OBJECT
 public:
@@ -71,10 +74,15 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
     void activate(const QModelIndex& proxyIndex);
+    // Makes the row shown at this position current, in view.
+    void enterRows(int proxyRow);
+    // Out of search mode, with no row current: the start row is.
+    void showStartRow();
 
     SelectOneController* m_controller;
     QList<PickerRow> m_rows;
@@ -85,4 +93,9 @@ private:
     QWidget* m_empty;
     UnreadableNotice* m_unreadable = nullptr;
     PickerFilterModel* m_filter;
+    std::function<bool(int row)> m_marked;
+    // The row current when the rows show (caller's position; -1: no rows),
+    // known from the first showing on.
+    int m_startRow = -1;
+    bool m_startKnown = false;
 };

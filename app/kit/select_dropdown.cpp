@@ -66,6 +66,13 @@ QSize FormulaComboBox::sizeHint() const
 
 QSize FormulaComboBox::minimumSizeHint() const { return {kArrow + 16, sizeHint().height()}; }
 
+void FormulaComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (currentIndex() < 0 && count() > 0)
+        view()->setCurrentIndex(model()->index(0, modelColumn(), rootModelIndex()));
+}
+
 void FormulaComboBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -54,6 +54,9 @@ public:
     explicit FormulaComboBox(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The list opens on the current choice, or, with none, on the first item:
+    // what Enter takes is always the row shown highlighted.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,6 +19,7 @@
 #include "kit/select_dropdown.h"
 #include "kit/select_one_item_dialog.h"
 #include "kit/snack_bar_app.h"
+#include "kit/style.h"
 
 #include "kit/kit_fixture.h"
 #include "support/shots.h"
@@ -523,4 +524,66 @@ TEST_F(AnaliseFormTest, FormPictures)
         Nav::pop(page);
         (void)await(std::move(task));
     }
+}
+
+// "Tipo de solo" by the keys: the picker opens with its first class
+// highlighted, so Down four times and Enter take class 5 (and its clay), the
+// class seen; opened again, it shows the chosen class highlighted.
+TEST_F(AnaliseFormTest, TheSoilTypeIsChosenByTheKeysAsSeen)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    AnaliseController probe;
+    probe.initController(std::nullopt);
+    probe.escolheTipoSolo(label(5));
+    const std::optional<double> clayOfClass5 = probe.analise.teorArgila;
+    ASSERT_TRUE(clayOfClass5);
+
+    auto* page = new AnalisePage;
+    auto task = open(page);
+    pumpEvents(300);
+    const auto openPicker = [&]() -> SelectOneItemDialog* {
+        auto* tipo = page->findChild<InputItem*>(u"analiseTipoSolo"_s);
+        if (!tipo)
+            return nullptr;
+        tipo->setFocus(Qt::TabFocusReason);
+        pumpEvents(10);
+        QTest::keyClick(tipo, Qt::Key_Return);
+        SelectOneItemDialog* picker = openDialog<SelectOneItemDialog>();
+        pumpEvents(20);
+        return picker;
+    };
+    // The row painted highlighted (its ground beside the mark is not plain).
+    const auto highlighted = [](QListView* list) {
+        QList<int> rows;
+        for (int i = 0; i < list->model()->rowCount(); ++i) {
+            const QRect r = list->visualRect(list->model()->index(i, 0));
+            if (r.isValid() && list->viewport()->grab(r).toImage().pixelColor(3, r.height() / 2).rgb() !=
+                                   Style::surface.rgb())
+                rows << i;
+        }
+        return rows;
+    };
+
+    SelectOneItemDialog* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->list()->currentIndex().row(), 0);
+    EXPECT_EQ(highlighted(picker->list()), QList<int>{0});
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(picker->list(), Qt::Key_Down);
+    EXPECT_EQ(highlighted(picker->list()), QList<int>{4});
+    QTest::keyClick(picker->list(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !page->controller()->analise.tipoSolo.isEmpty(); }));
+    EXPECT_EQ(page->controller()->analise.tipoSolo, label(5));
+    EXPECT_EQ(page->controller()->analise.teorArgila, clayOfClass5);
+
+    pumpEvents(50);
+    picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->list()->currentIndex().row(), 4);
+    EXPECT_EQ(highlighted(picker->list()), QList<int>{4});
+    QTest::keyClick(picker->list(), Qt::Key_Escape);
+    pumpEvents(50);
+    Nav::pop(page);
+    (void)await(std::move(task));
 }

@@ -15,6 +15,7 @@
 #include "shell/ui/home_desktop.h"
 #include "shell/ui/home_page.h"
 #include "shell/ui/side_menu.h"
+#include "shell/ui/side_menu_entry.h"
 #include "shell/ui/sobre_page.h"
 #include "shell/ui/versao_page.h"
 #include "support/account_fixture.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -327,4 +329,45 @@ TEST_F(HomeTest, Pictures)
     QTest::mouseClick(sobre->donationArea(), Qt::LeftButton);
     pumpEvents(50);
     saveShot(window, u"sobre_en.png"_s);
+}
+
+// The side menu is a list for the keys: Down and Up move between its entries
+// (over dividers and section titles, past those that cannot be used), each
+// shown and kept in view, never scrolling the focus away; End and Home reach
+// its ends.
+TEST_F(HomeTest, TheSideMenuMovesWithTheArrows)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->resize(1000, 500); // the menu scrolls
+    HomePage* home = openHome();
+    pumpEvents(50);
+    SideMenu* menu = home->desktop()->sideMenu();
+    QList<TapTarget*> usable;
+    for (int e = int(SideMenu::Entry::sobre); e <= int(SideMenu::Entry::tabelasInterpretacao); ++e)
+        if (TapTarget* entry = menu->entry(SideMenu::Entry(e)); entry->isEnabled())
+            usable << entry;
+    ASSERT_GT(usable.size(), 3);
+    const auto inView = [](QWidget* w) {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p))
+                return scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+        return false;
+    };
+    usable.first()->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    for (qsizetype i = 1; i < usable.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), usable[i]) << i;
+        EXPECT_TRUE(usable[i]->showsFocus()) << i;
+        EXPECT_TRUE(inView(usable[i])) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), usable[usable.size() - 2]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(QApplication::focusWidget(), usable.first());
+    EXPECT_TRUE(inView(usable.first()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(QApplication::focusWidget(), usable.last());
+    EXPECT_TRUE(usable.last()->showsFocus());
 }

@@ -23,12 +23,16 @@
 #include "kit/modal_input_number.h"
 #include "kit/record_list_view.h"
 #include "kit/select_one_item_dialog.h"
+#include "kit/modal_select_multi_item.h"
+#include "kit/select_multi_item_dialog.h"
+#include "kit/style.h"
 
 #include "kit_fixture.h"
 
 #include <QAbstractItemView>
 #include <QListView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -495,4 +499,229 @@ TEST_F(KeyboardTest, APageOpenedByTheMouseStartsOnItsFirstInput)
     pumpEvents(300);
     EXPECT_TRUE(task.isReady());
     EXPECT_EQ(focused(), opener->button());
+}
+
+namespace {
+
+struct Cultura {
+    int id;
+    QString nome;
+};
+
+ItemModal<Cultura> cultura(int id, const QString& title, std::optional<QString> warning = std::nullopt)
+{
+    ItemModal<Cultura> i;
+    i.id = QString::number(id);
+    i.title = title;
+    i.value = Cultura{id, title};
+    i.warning = std::move(warning);
+    return i;
+}
+
+// Whether the row shown at this position is painted highlighted: its ground,
+// left of the mark, is not the plain surface.
+bool highlighted(QListView* list, int shown)
+{
+    const QRect r = list->visualRect(list->model()->index(shown, 0));
+    if (!r.isValid())
+        return false;
+    const QImage image = list->viewport()->grab(r).toImage();
+    return image.pixelColor(3, r.height() / 2).rgb() != Style::surface.rgb();
+}
+
+// The rows painted highlighted now (a row with a warning is covered by its
+// band, and left out).
+QList<int> highlightedRows(QListView* list)
+{
+    QList<int> out;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        if (!(list->model()->flags(list->model()->index(i, 0)) & Qt::ItemIsSelectable) && i != list->currentIndex().row())
+            continue;
+        else if (highlighted(list, i))
+            out << i;
+    return out;
+}
+
+} // namespace
+
+// Every picker opens with one row highlighted, the one Enter takes: the
+// current choice, else the first row that can be chosen; Down moves on from
+// it. A wrong row taken unseen becomes a wrong record, or a wrong dose.
+TEST_F(KeyboardTest, APickerOpensWithTheRowEnterTakesHighlighted)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> idSelected;
+        QList<ItemModal<Cultura>> items;
+        int startRow;    // highlighted at once
+        QList<int> keys; // pressed before Enter
+        int chosenId;
+    };
+    const QList<ItemModal<Cultura>> four{cultura(1, u"Café"_s), cultura(2, u"Cana"_s), cultura(3, u"Soja"_s),
+                                         cultura(4, u"Trigo"_s)};
+    const QList<ItemModal<Cultura>> warned{cultura(1, u"Arroz"_s, u"Sem tabela"_s), cultura(2, u"Milho"_s),
+                                           cultura(3, u"Soja"_s)};
+    const QList<Case> cases{
+        {"nothing chosen: Enter takes the first row", std::nullopt, four, 0, {}, 1},
+        {"nothing chosen: Down goes to the second row", std::nullopt, four, 0, {Qt::Key_Down}, 2},
+        {"nothing chosen: Down three times to the fourth", std::nullopt, four, 0,
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 4},
+        {"a choice: it is highlighted and Enter keeps it", u"3"_s, four, 2, {}, 3},
+        {"a choice: Up goes to the row above it", u"3"_s, four, 2, {Qt::Key_Up}, 2},
+        {"a choice that is no row: the first row", u"9"_s, four, 0, {}, 1},
+        {"a first row that cannot be chosen: the next one", std::nullopt, warned, 1, {}, 2},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = modalSelectOneItem<Cultura>(root, c.idSelected, c.items, u"Culturas"_s);
+        auto* d = openDialog<SelectOneItemDialog>();
+        ASSERT_NE(d, nullptr);
+        pumpEvents(20);
+        ASSERT_EQ(QApplication::focusWidget(), d->list());
+        EXPECT_EQ(d->list()->currentIndex().row(), c.startRow);
+        EXPECT_EQ(highlightedRows(d->list()), QList<int>{c.startRow});
+        for (int key : c.keys)
+            QTest::keyClick(d->list(), Qt::Key(key));
+        QTest::keyClick(d->list(), Qt::Key_Return);
+        const auto chosen = await(std::move(task));
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->value.id, c.chosenId);
+    }
+}
+
+// The several-items picker and the drop-downs open the same way.
+TEST_F(KeyboardTest, TheSeveralItemsPickerAndTheDropDownsOpenOnTheirChoice)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    {
+        SCOPED_TRACE("several items, Soja ticked");
+        const QList<ItemModal<Cultura>> items{cultura(1, u"Café"_s), cultura(2, u"Cana"_s), cultura(3, u"Soja"_s)};
+        auto task = modalSelectMultiItem<Cultura>(root, {cultura(3, u"Soja"_s)}, items, u"Culturas"_s);
+        auto* d = openDialog<SelectMultiItemDialog>();
+        ASSERT_NE(d, nullptr);
+        pumpEvents(20);
+        QListView* list = d->pickerPanel()->list();
+        EXPECT_EQ(list->currentIndex().row(), 2);
+        EXPECT_EQ(highlightedRows(list), QList<int>{2});
+        // Up, Enter ticks Cana; the dialog answers Soja and Cana.
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Escape);
+        const auto chosen = await(std::move(task));
+        ASSERT_TRUE(chosen.has_value());
+        ASSERT_EQ(chosen->size(), 2);
+        EXPECT_EQ(chosen->at(1).value.id, 2);
+    }
+    {
+        SCOPED_TRACE("several items, none ticked");
+        const QList<ItemModal<Cultura>> items{cultura(1, u"Café"_s), cultura(2, u"Cana"_s)};
+        auto task = modalSelectMultiItem<Cultura>(root, {}, items, u"Culturas"_s);
+        auto* d = openDialog<SelectMultiItemDialog>();
+        ASSERT_NE(d, nullptr);
+        pumpEvents(20);
+        EXPECT_EQ(highlightedRows(d->pickerPanel()->list()), QList<int>{0});
+        QTest::keyClick(d->pickerPanel()->list(), Qt::Key_Return);
+        QTest::keyClick(d->pickerPanel()->list(), Qt::Key_Escape);
+        const auto chosen = await(std::move(task));
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->first().value.id, 1);
+    }
+
+    struct Case {
+        const char* name;
+        std::optional<QString> value;
+        int startRow;
+        QList<int> keys;
+        QString chosen;
+    };
+    const QList<Case> cases{
+        {"a drop-down with a choice", u"mmolc"_s, 1, {Qt::Key_Down}, u"mg/dm3"_s},
+        {"a drop-down with none", u"kg"_s, 0, {}, u"cmolc"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString chosen;
+        auto* dropdown = new SelectDropdown({{u"cmolc"_s, u"mmolc"_s, u"mg/dm3"_s},
+                                             [&chosen](const QString& v) { chosen = v; },
+                                             c.value,
+                                             true});
+        if (!root->layout())
+            root->setLayout(new QVBoxLayout);
+        root->layout()->addWidget(dropdown);
+        pumpEvents(20);
+        QComboBox* combo = dropdown->comboBox();
+        combo->setFocus(Qt::TabFocusReason);
+        combo->showPopup();
+        pumpEvents(50);
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(combo->view()->currentIndex().row(), c.startRow);
+        for (int key : c.keys)
+            QTest::keyClick(combo->view(), Qt::Key(key));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        pumpEvents(50);
+        EXPECT_EQ(chosen, c.chosen);
+        delete dropdown;
+    }
+}
+
+// Tap targets one under the other are a list: a page opening on the first
+// shows it, and the arrows move between those that can be tapped.
+TEST_F(KeyboardTest, TapTargetsInAColumnAreAListForTheArrows)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new ScaffoldApp;
+    page->setAppBar(new AppBarApp(u"Métodos"_s));
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    QList<TapTarget*> rows;
+    QList<int> tapped;
+    for (int i = 0; i < 30; ++i) {
+        auto* row = new TapTarget(content);
+        row->setMinimumHeight(60);
+        row->setEnabled(i != 1); // a method without its page
+        QObject::connect(row, &TapTarget::tapped, row, [&tapped, i] { tapped << i; });
+        column->addWidget(row);
+        auto* divider = new QFrame(content);
+        divider->setFixedHeight(1);
+        column->addWidget(divider);
+        rows << row;
+    }
+    scroll->setWidget(content);
+    page->setBody(scroll);
+    task = Nav::push(root, page);
+    pumpEvents(300);
+
+    // Opened on the first row, shown.
+    ASSERT_EQ(focused(), rows[0]);
+    EXPECT_TRUE(rows[0]->showsFocus());
+    // Down skips the row that cannot be tapped; Up comes back.
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), rows[2]);
+    EXPECT_TRUE(rows[2]->showsFocus());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << "the rows in view do not scroll";
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), rows[0]);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), rows[0]) << "the first row stays";
+    // End: the last row, brought into view.
+    press(Qt::Key_End);
+    EXPECT_EQ(focused(), rows[29]);
+    EXPECT_TRUE(rows[29]->showsFocus());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(
+        QRect(rows[29]->mapTo(scroll->viewport(), QPoint(0, 0)), rows[29]->size())));
+    press(Qt::Key_Home);
+    EXPECT_EQ(focused(), rows[0]);
+    press(Qt::Key_Return);
+    EXPECT_EQ(tapped, QList<int>{0});
+    // A click shows no ring.
+    QTest::mouseClick(rows[3], Qt::LeftButton);
+    EXPECT_EQ(tapped, (QList<int>{0, 3}));
+    rows[3]->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(rows[3]->showsFocus());
 }

@@ -16,7 +16,9 @@
 #include "liming/ui/aluminio_suprimento_page.h"
 #include "liming/ui/aluminio_trocavel_controller.h"
 #include "liming/ui/aluminio_trocavel_page.h"
+#include "liming/ui/calagem_select_page.h"
 #include "liming/ui/card_resultado.h"
+#include "kit/tap_target.h"
 #include "liming/ui/equilibrio_base_controller.h"
 #include "liming/ui/equilibrio_bases_page.h"
 #include "liming/ui/saturacao_base_controller.h"
@@ -516,4 +518,25 @@ TEST_F(MetodosCalagemTest, Screenshots)
     usa->controller()->escolhePhBuffer(6.0);
     usa->controller()->calculaCalagem(usa);
     shot(u"calagem_usa_buffer"_s);
+}
+
+// The list of methods opens with its first method focused and shown; Down
+// moves to the next one, and Enter opens it.
+TEST_F(MetodosCalagemTest, TheMethodListOpensOnItsFirstMethodAndTheArrowsMove)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = push(new CalagemSelectPage(analise));
+    pumpEvents(300);
+    auto* primeiro = page->findChild<TapTarget*>(u"metodo_EQUILIBRIO_BASES"_s);
+    auto* segundo = page->findChild<TapTarget*>(u"metodo_SATURACAO_BASES"_s);
+    ASSERT_TRUE(primeiro && segundo);
+    ASSERT_TRUE(primeiro->isEnabled() && segundo->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), primeiro);
+    EXPECT_TRUE(primeiro->showsFocus()) << "the method Enter takes shows";
+    QTest::keyClick(primeiro, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), segundo);
+    EXPECT_TRUE(segundo->showsFocus());
+    QTest::keyClick(segundo, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<SaturacaoBasesPage*>(nav->top()) != nullptr; }));
 }

@@ -625,6 +625,13 @@ void paint(QPainter& p, const QRect& rect, const RecordCard& card, State state)
             p.fillRect(QRect(parts.content.left(), rect.bottom(), parts.content.width(), 1), Style::dividerFaint);
     }
 
+    // The button that has the keys.
+    if (state.focusedButton >= 0 && state.focusedButton < buttons.size()) {
+        p.setPen(QPen(Style::borderFocus, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(buttons[state.focusedButton]).adjusted(1, 1, -1, -1));
+    }
+
     // The keyboard's row.
     if (state.current) {
         p.setPen(QPen(Style::borderFocus, 2));

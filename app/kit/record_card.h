@@ -141,6 +141,7 @@ struct State {
     bool hovered = false;
     bool pressed = false;
     bool current = false; // the keyboard's row, marked while the list has the focus
+    int focusedButton = -1; // the button that has the keys, ringed (-1: none)
 };
 
 // The height of the card (its width does not change it).

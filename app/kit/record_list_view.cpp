@@ -120,6 +120,13 @@ public:
     int recordOf(const QModelIndex& index) const { return m_filter->mapToSource(index).row(); }
     std::shared_ptr<const RecordCard> cardAt(const QModelIndex& index) const { return m_model->card(recordOf(index)); }
     QPersistentModelIndex pressed() const { return m_pressed; }
+    // The button of the current card that has the keys (-1: the card).
+    int focusedButton() const { return m_focusedButton; }
+    void setFocusedButton(int button)
+    {
+        m_focusedButton = button;
+        viewport()->update();
+    }
 
     // The button of the card under the point (-1: none).
     int buttonAt(const QModelIndex& index, const QPoint& point) const
@@ -246,13 +253,34 @@ protected:
             if (!index.isValid() && model()->rowCount() > 0)
                 index = model()->index(0, 0);
             event->accept();
+            if (event->isAutoRepeat() || !index.isValid())
+                return;
             if (menuKey)
                 openMenu(index, -1);
-            else
+            else if (m_focusedButton >= 0)
+                runButton(index, m_focusedButton);
+            else if (cardAt(index)->onTap)
                 runTap(index);
+            else
+                openMenu(index, -1); // a card whose only action is its menu
             return;
         }
         QListView::keyPressEvent(event);
+    }
+
+    // Tab goes from the current card to its buttons, one by one, and then
+    // on to the page's next stop; Shift+Tab comes back the same way.
+    bool focusNextPrevChild(bool next) override
+    {
+        const QModelIndex index = currentIndex();
+        const int buttons = index.isValid() && hasFocus() ? int(cardAt(index)->buttons.size()) : 0;
+        const int to = m_focusedButton + (next ? 1 : -1);
+        if (buttons > 0 && to >= -1 && to < buttons) {
+            setFocusedButton(to);
+            return true;
+        }
+        setFocusedButton(-1);
+        return QListView::focusNextPrevChild(next);
     }
 
     void focusInEvent(QFocusEvent* event) override
@@ -260,13 +288,27 @@ protected:
         QListView::focusInEvent(event);
         if (!currentIndex().isValid() && model()->rowCount() > 0)
             setCurrentIndex(model()->index(0, 0));
+        // Shift+Tab from the next stop lands on the last button of the card.
+        if (event->reason() == Qt::BacktabFocusReason && currentIndex().isValid())
+            m_focusedButton = int(cardAt(currentIndex())->buttons.size()) - 1;
+        else if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            m_focusedButton = -1;
         viewport()->update();
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
         QListView::focusOutEvent(event);
+        // A menu opened from a button gives the keys back to that button.
+        if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            m_focusedButton = -1;
         viewport()->update();
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QListView::currentChanged(current, previous);
+        m_focusedButton = -1;
     }
 
     void updateGeometries() override
@@ -283,6 +325,7 @@ private:
     Filter* m_filter;
     QPersistentModelIndex m_pressed;
     int m_pressedButton = -1;
+    int m_focusedButton = -1;
     QPointer<QMenu> m_menu;
 };
 
@@ -296,7 +339,9 @@ public:
         RecordCardPainter::State state;
         state.hovered = option.state & QStyle::State_MouseOver;
         state.pressed = m_view->pressed() == index;
-        state.current = m_view->hasFocus() && m_view->currentIndex() == index;
+        const bool current = m_view->hasFocus() && m_view->currentIndex() == index;
+        state.current = current && m_view->focusedButton() < 0;
+        state.focusedButton = current ? m_view->focusedButton() : -1;
         RecordCardPainter::paint(*painter, option.rect, *m_view->cardAt(index), state);
     }
 
@@ -432,3 +477,5 @@ void RecordListView::press(int shown, const QString& button)
 }
 
 QListView* RecordListView::view() const { return m_view; }
+
+int RecordListView::focusedButton() const { return m_view->hasFocus() ? m_view->focusedButton() : -1; }

@@ -30,7 +30,9 @@ class View;
 //
 // Mouse: a click on a card runs its tap, a click on one of its buttons that
 // button. Keyboard: the arrows move between cards, Enter or Space runs the
-// tap, the menu key (or Shift+F10) opens the card's menu.
+// tap (a card without one opens its menu), the menu key (or Shift+F10) opens
+// the card's menu; Tab goes from the card to each of its buttons (a ring
+// marks the one that has the keys, where Enter or Space runs it) and then on.
 class RecordListView : public QWidget {
     Q_OBJECT
 public:
@@ -71,6 +73,9 @@ public:
     void press(int shown, const QString& button);
 
     QListView* view() const;
+    // The button of the current card that has the keys (-1: the card itself,
+    // or the list has no focus).
+    int focusedButton() const;
     MensagemListaVazia* emptyMessage() const { return m_empty; }
     // The line saying how many records the read left out; hidden when none.
     UnreadableNotice* unreadableNote() const { return m_unreadable; }

@@ -4,6 +4,7 @@
 #include "common/start_flags.h"
 #include "kit/app_bar_app.h"
 #include "kit/loading_page.h"
+#include "kit/action_button.h"
 #include "kit/save_button.h"
 #include "common/ui/navigator.h"
 
@@ -230,20 +231,36 @@ void ScaffoldApp::layoutChildren()
 
 void ScaffoldApp::setDefaultAction(QAbstractButton* button) { m_defaultAction = button; }
 
+namespace {
+
+// The one button of kind B the body shows (null: none, or several, when
+// Enter cannot tell which).
+template<typename B>
+QAbstractButton* onlyShown(const QWidget* body)
+{
+    QAbstractButton* found = nullptr;
+    if (body)
+        for (B* action : body->findChildren<B*>()) {
+            if (!action->isVisible())
+                continue;
+            if (found)
+                return nullptr;
+            found = action->button();
+        }
+    return found;
+}
+
+} // namespace
+
 QAbstractButton* ScaffoldApp::defaultAction() const
 {
     if (m_defaultAction)
         return m_defaultAction->isVisible() ? m_defaultAction.data() : nullptr;
-    QAbstractButton* found = nullptr;
-    if (m_body)
-        for (SaveButton* save : m_body->findChildren<SaveButton*>()) {
-            if (!save->isVisible())
-                continue;
-            if (found)
-                return nullptr; // two forms on one page: Enter cannot tell which
-            found = save->button();
-        }
-    return found;
+    // Two saves on one page (two forms): Enter cannot tell which, and does
+    // nothing. Without a save, the page's one wide action ("Calcular").
+    const QList<SaveButton*> saves = m_body ? m_body->findChildren<SaveButton*>() : QList<SaveButton*>();
+    const bool aSaveShows = std::any_of(saves.cbegin(), saves.cend(), [](const SaveButton* s) { return s->isVisible(); });
+    return aSaveShows ? onlyShown<SaveButton>(m_body) : onlyShown<ActionButton>(m_body);
 }
 
 namespace {

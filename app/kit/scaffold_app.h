@@ -36,8 +36,10 @@ public:
     LoadingPage* loadingLayer() const { return m_loading; }
 
     // What Enter does on the page (a form's save, a page's confirm): the
-    // button given here, else the one SaveButton the body shows. Enter in a
-    // field that does not take it itself presses it while it is enabled.
+    // button given here, else the one SaveButton the body shows, else (no
+    // save shown) its one ActionButton ("Calcular"). Enter in a field that
+    // does not take it itself presses it while it is enabled, so the field
+    // says what the button says. A focused button takes Enter itself.
     void setDefaultAction(QAbstractButton* button);
     QAbstractButton* defaultAction() const;
 

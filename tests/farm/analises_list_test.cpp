@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListView>
 #include <QMenu>
 #include <QUuid>
 
@@ -524,4 +525,53 @@ TEST_F(AnalisesListTest, ListPictures)
         Nav::pop(page);
         (void)await(std::move(task));
     }
+}
+
+// The analyses list by the keys: a card, whose only action is its menu, opens
+// the menu on Enter or Space; Tab reaches its "⋮", where Enter opens it too,
+// and then the "+", where Enter asks how to enter the new analysis.
+TEST_F(AnalisesListTest, TheKeysReachTheCardsMenuAndThePlus)
+{
+    SqlService::execute(u"DELETE FROM tb_analise"_s);
+    store(at("2025-03-01 08:00"));
+    store(at("2025-03-02 08:00"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new AnalisesPage;
+    auto task = Nav::push(root, page);
+    pumpEvents(300);
+    QListView* view = page->list()->view();
+    view->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    const auto menuOpens = [&](int key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        pumpEvents(20);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        const bool ours = menu->actions().size() == 5;
+        menu->close();
+        pumpEvents(20);
+        return ours;
+    };
+    EXPECT_TRUE(menuOpens(Qt::Key_Return)) << "Enter on the card";
+    EXPECT_TRUE(menuOpens(Qt::Key_Space)) << "Space on the card";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_EQ(page->list()->focusedButton(), 0) << "Tab reaches the card's menu";
+    EXPECT_TRUE(menuOpens(Qt::Key_Return)) << "Enter on the menu";
+
+    // Tab on: the "+"; Enter there opens the way to a new analysis.
+    QWidget* plus = page->floatingActionButton();
+    ASSERT_NE(plus, nullptr);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != plus; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), plus);
+    QTest::keyClick(plus, Qt::Key_Return);
+    TipoPreenchimentoSheet* sheet = openDialog<TipoPreenchimentoSheet>();
+    ASSERT_NE(sheet, nullptr) << "Enter on the + opened the entry sheet";
+    sheet->reject();
+    pumpEvents(20);
+    Nav::pop(page);
+    (void)await(std::move(task));
 }

@@ -26,6 +26,7 @@
 #include "kit/modal_select_multi_item.h"
 #include "kit/select_multi_item_dialog.h"
 #include "kit/style.h"
+#include "kit/floating_action_button_app.h"
 
 #include "kit_fixture.h"
 
@@ -190,7 +191,7 @@ TEST_F(KeyboardTest, EnterSavesTheFormFromItsFieldsButNotFromThoseThatTakeIt)
         {"a number field", page->number->lineEdit(), 1, 0},
         {"the drop-down", page->dropdown->comboBox(), 1, 0},
         {"a picker field: it opens", page->item, 0, 1},
-        {"the back arrow", page->appBar()->backButton(), 0, 0},
+        {"its clear icon: it clears, and neither opens nor saves", page->item->clearButton(), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -724,4 +725,157 @@ TEST_F(KeyboardTest, TapTargetsInAColumnAreAListForTheArrows)
     EXPECT_EQ(tapped, (QList<int>{0, 3}));
     rows[3]->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(rows[3]->showsFocus());
+}
+
+namespace {
+
+// A page of buttons of every kind the pages show, each counting its presses.
+class ButtonsPage : public ScaffoldApp {
+public:
+    ButtonsPage()
+    {
+        setAppBar(new AppBarApp(u"Botões"_s));
+        auto* card = new FormCard(u"Dados"_s, [this] { ++pressed[u"salvar"_s]; });
+        item = new InputItem({.label = u"Proprietário/Cliente"_s,
+                              .value = u"Ana"_s,
+                              .onTap = [this] { ++pressed[u"picker"_s]; },
+                              .onClear = [this] { ++pressed[u"limpar"_s]; },
+                              .onAdd = [this] { ++pressed[u"novo"_s]; }});
+        card->addField(item);
+        number = new InputNumber({&alvo, u"V% desejado"_s, {}});
+        card->addField(number);
+        other = new ActionButton(u"Gerar relatório"_s, [this] { ++pressed[u"relatorio"_s]; });
+        card->addField(other);
+        card->install(this);
+        save = card->saveButton();
+        fab = new FloatingActionButtonApp(MaterialIcon::add);
+        connect(fab, &QAbstractButton::clicked, this, [this] { ++pressed[u"mais"_s]; });
+        setFloatingActionButton(fab);
+    }
+
+    TextEditingController alvo;
+    InputItem* item = nullptr;
+    InputNumber* number = nullptr;
+    ActionButton* other = nullptr;
+    SaveButton* save = nullptr;
+    FloatingActionButtonApp* fab = nullptr;
+    QHash<QString, int> pressed;
+};
+
+// A page whose one wide action is "Calcular" (no save): Enter in its field
+// presses it.
+class CalcularPage : public ScaffoldApp {
+public:
+    explicit CalcularPage(int actions)
+    {
+        setAppBar(new AppBarApp(u"Calagem"_s));
+        auto* card = new FormCard;
+        number = new InputNumber({&alvo, u"V% desejado"_s, {}});
+        card->addField(number);
+        for (int i = 0; i < actions; ++i)
+            card->addField(new ActionButton(i == 0 ? u"Calcular"_s : u"Relatório"_s, [this, i] { ++pressed[i]; }));
+        card->install(this);
+    }
+    TextEditingController alvo;
+    InputNumber* number = nullptr;
+    QHash<int, int> pressed;
+};
+
+} // namespace
+
+// Enter on a focused button presses that button, whatever holds it: the add
+// icon of a picker field adds (it does not open the picker), the page's other
+// buttons run their own action (never the save), and the back arrow leaves.
+TEST_F(KeyboardTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new ButtonsPage;
+    task = Nav::push(root, page);
+    pumpEvents(300);
+    struct Case {
+        const char* name;
+        QWidget* button;
+        QString pressed;
+    };
+    const QList<Case> cases{
+        {"the add icon beside the field", page->item->addButton(), u"novo"_s},
+        {"the clear icon", page->item->clearButton(), u"limpar"_s},
+        {"a wide action that is not the save", page->other->button(), u"relatorio"_s},
+        {"the save", page->save->button(), u"salvar"_s},
+        {"the floating +", page->fab, u"mais"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->pressed.clear();
+        c.button->setFocus(Qt::TabFocusReason);
+        pumpEvents(5);
+        ASSERT_EQ(focused(), c.button);
+        QTest::keyClick(c.button, Qt::Key_Return);
+        pumpEvents(5);
+        EXPECT_EQ(page->pressed, (QHash<QString, int>{{c.pressed, 1}}));
+        // The keypad's Enter as well; Space as before.
+        QTest::keyClick(c.button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(c.button, Qt::Key_Space);
+        pumpEvents(5);
+        EXPECT_EQ(page->pressed, (QHash<QString, int>{{c.pressed, 3}}));
+    }
+    // The back arrow leaves the page.
+    page->appBar()->backButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page->appBar()->backButton(), Qt::Key_Return);
+    pumpEvents(300);
+    EXPECT_TRUE(task.isReady());
+}
+
+// Enter in a field does what the page's action does: its save, else its one
+// wide action ("Calcular"); with two such actions and no save, nothing.
+TEST_F(KeyboardTest, EnterInAFieldPressesThePagesOneAction)
+{
+    struct Case {
+        int actions;
+        QHash<int, int> pressed;
+    };
+    const QList<Case> cases{{1, {{0, 1}}}, {2, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actions);
+        auto* page = new CalcularPage(c.actions);
+        task = Nav::push(root, page);
+        pumpEvents(300);
+        ASSERT_EQ(focused(), page->number->lineEdit());
+        QTest::keyClick(page->number->lineEdit(), Qt::Key_Return);
+        pumpEvents(5);
+        EXPECT_EQ(page->pressed, c.pressed);
+        nav->pop(std::nullopt);
+        (void)await(std::move(task));
+    }
+}
+
+namespace {
+
+QCoro::Task<> noteAdded(bool* added)
+{
+    *added = true;
+    co_return;
+}
+
+} // namespace
+
+// The "+" of a picker (the side menu's registries) takes Enter as a click.
+TEST_F(KeyboardTest, EnterOnAPickersPlusRunsItsAddAction)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    bool added = false;
+    PickerInsert insert = [&added] { return noteAdded(&added); };
+    auto task = modalSelectOneItem<Cultura>(root, std::nullopt, {cultura(1, u"Café"_s)}, u"Proprietários"_s, insert);
+    auto* d = openDialog<SelectOneItemDialog>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->addButton(), nullptr);
+    pumpEvents(20);
+    d->addButton()->setFocus(Qt::TabFocusReason);
+    pumpEvents(5);
+    ASSERT_EQ(QApplication::focusWidget(), d->addButton());
+    QTest::keyClick(d->addButton(), Qt::Key_Return);
+    EXPECT_FALSE(await(std::move(task)).has_value());
+    EXPECT_TRUE(added);
 }

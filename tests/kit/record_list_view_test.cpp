@@ -289,3 +289,96 @@ TEST_F(RecordListViewTest, MenusAtTheRightEdgeOpenInsideTheWindowAtAnyTextScale)
     TextScale::setCurrent(scale);
     AppTheme::apply(*qApp, scale);
 }
+
+// The keyboard reaches all a card does: Enter or Space opens it as a click
+// does (a card whose only action is its menu opens the menu), and Tab goes
+// from the card to each of its buttons, ringed, and then on.
+TEST_F(RecordListViewTest, TabReachesACardsButtonsAndEnterOpensWhatAClickOpens)
+{
+    QList<QString> ran;
+    list->setRecords(2, [&](int i) {
+        RecordCard c;
+        c.lines << RecordCard::spans({RecordCard::text(u"Análise %1"_s.arg(i), Style::Text::body, 1)});
+        if (i == 0)
+            c.onTap = [&ran] { ran << u"abrir"_s; };
+        RecordCard::Button menu;
+        menu.name = u"menu"_s;
+        menu.menu = {{u"Editar"_s, [&ran, i] { ran << u"editar %1"_s.arg(i); }, std::nullopt}};
+        RecordCard::Button excluir;
+        excluir.name = u"excluir"_s;
+        excluir.icon = MaterialIcon::deleteOutline;
+        excluir.tip = u"Excluir"_s;
+        excluir.onTap = [&ran, i] { ran << u"excluir %1"_s.arg(i); };
+        c.buttons << menu << excluir;
+        return c;
+    });
+    auto* after = new QPushButton(u"Depois"_s);
+    root->layout()->addWidget(after);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QListView* view = list->view();
+    view->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    ASSERT_EQ(view->currentIndex().row(), 0);
+    const auto focusedKey = [] { return QApplication::focusWidget(); };
+    const auto key = [&](int k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(focusedKey(), Qt::Key(k), m);
+        pumpEvents(10);
+    };
+    const auto closeMenu = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        menu->close();
+        pumpEvents(10);
+        return true;
+    };
+
+    // The card itself: Enter and Space open it.
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(ran, (QList<QString>{u"abrir"_s, u"abrir"_s}));
+    EXPECT_EQ(list->focusedButton(), -1);
+
+    // Tab: its menu button, ringed; Enter opens the menu.
+    const QRect item = view->visualRect(view->model()->index(0, 0));
+    const QRect menuRect = RecordCardPainter::buttonRects(item, list->card(0)).value(0);
+    const QImage before = view->viewport()->grab(menuRect).toImage();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedKey(), view);
+    EXPECT_EQ(list->focusedButton(), 0);
+    EXPECT_NE(view->viewport()->grab(menuRect).toImage(), before) << "the button that has the keys is ringed";
+    key(Qt::Key_Return);
+    EXPECT_TRUE(closeMenu()) << "Enter on the menu button opens the menu";
+    EXPECT_EQ(list->focusedButton(), 0) << "the keys come back to the button";
+    // Tab: the delete icon; Space runs it.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(list->focusedButton(), 1);
+    key(Qt::Key_Space);
+    EXPECT_EQ(ran.last(), u"excluir 0"_s);
+    // Tab: out of the list, to the page's next stop; Shift+Tab comes back
+    // to the last button, then the first, then the card.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedKey(), after);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedKey(), view);
+    EXPECT_EQ(list->focusedButton(), 1);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(list->focusedButton(), 0);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedKey(), view);
+    EXPECT_EQ(list->focusedButton(), -1);
+
+    // The next card has no tap of its own: Enter opens its menu.
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down);
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    EXPECT_EQ(list->focusedButton(), -1) << "a new card is entered on the card";
+    const qsizetype ranBefore = ran.size();
+    key(Qt::Key_Return);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    pumpEvents(10);
+    EXPECT_EQ(ran.mid(ranBefore), QList<QString>{u"editar 1"_s});
+}

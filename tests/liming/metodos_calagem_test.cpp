@@ -520,6 +520,49 @@ TEST_F(MetodosCalagemTest, Screenshots)
     shot(u"calagem_usa_buffer"_s);
 }
 
+// A liming method by the keys alone: Enter in the target V% field does what
+// "Calcular" does, with its message; Enter on a focused "Calcular" and on the
+// result's "Salvar" presses them.
+TEST_F(MetodosCalagemTest, EnterCalculatesFromTheFieldAndPressesTheFocusedButton)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = abrir<SaturacaoBasesPage>();
+    pumpEvents(300);
+    auto* campo = page->findChild<InputNumber*>(u"v2"_s);
+    ASSERT_NE(campo, nullptr);
+    campo->lineEdit()->setFocus(Qt::TabFocusReason);
+    clearSnack();
+    QTest::keyClick(campo->lineEdit(), Qt::Key_Return);
+    pumpEvents(10);
+    EXPECT_EQ(snack(), u"Informe o calcário"_s) << "Enter in the field says what Calcular says";
+
+    auto* calcular = page->findChild<ActionButton*>(u"calcular"_s);
+    ASSERT_NE(calcular, nullptr);
+    calcular->button()->setFocus(Qt::TabFocusReason);
+    clearSnack();
+    QTest::keyClick(calcular->button(), Qt::Key_Return);
+    pumpEvents(10);
+    EXPECT_EQ(snack(), u"Informe o calcário"_s) << "Enter on Calcular presses it";
+
+    page->controller()->escolheCalcario(calcitico);
+    pumpEvents(20);
+    calcular = page->findChild<ActionButton*>(u"calcular"_s);
+    ASSERT_NE(calcular, nullptr);
+    calcular->button()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calcular->button(), Qt::Key_Return);
+    pumpEvents(20);
+    ASSERT_TRUE(page->controller()->temResultado());
+
+    auto* salvar = page->findChild<QPushButton*>(u"botaoSalvarCalagem"_s);
+    ASSERT_NE(salvar, nullptr);
+    salvar->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    QTest::keyClick(salvar, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return salvas().size() == 1; })) << "Enter on Salvar saves";
+    EXPECT_EQ(salvas()[0].tipo, EnumMetodoCalagem::SATURACAO_BASES);
+}
+
 // The list of methods opens with its first method focused and shown; Down
 // moves to the next one, and Enter opens it.
 TEST_F(MetodosCalagemTest, TheMethodListOpensOnItsFirstMethodAndTheArrowsMove)

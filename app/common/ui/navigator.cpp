@@ -1,5 +1,7 @@
 #include "common/ui/navigator.h"
 
+#include "common/ui/button_keys.h"
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -72,6 +74,8 @@ Navigator::Navigator(QWidget* parent) : QStackedWidget(parent)
 {
     setObjectName(QStringLiteral("navigator"));
     setFocusPolicy(Qt::NoFocus);
+    // Keys on every page and dialog of the window: Enter presses a focused button.
+    ButtonKeys::install();
 
     // The page that is left is drawn over the new one and fades away: the
     // same cross-fade as fading the new page in, without effects on live pages.

@@ -452,3 +452,35 @@ TEST(WaveClipperTest, TheWaveFollowsTheWidthAndReachesBeyondItsArea)
     EXPECT_DOUBLE_EQ(larger.width(), 1.1 * bounds.width());
     EXPECT_DOUBLE_EQ(larger.height(), 1.1 * bounds.height());
 }
+
+// After a registration the login page shows the e-mail filled in; the keys
+// start in the first empty field, the password, so what is typed next goes
+// there and Enter signs in.
+TEST_F(AccountPagesTest, AfterRegisteringTheKeysStartInTheEmptyPassword)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    startApp();
+    LoginPage* login = waitForTop<LoginPage>(1);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), login->emailInput()->field()) << "nothing stored: the e-mail";
+    login->registerLink()->click();
+    RegisterPage* reg = waitForTop<RegisterPage>(2);
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), reg->nomeInput()->field());
+    type(reg->nomeInput()->field(), u"Ana Souza"_s);
+    type(reg->emailInput()->field(), u"ana@exemplo.com"_s);
+    type(reg->senhaInput()->field(), kSenhaDigitada);
+    reg->sendButton()->click();
+
+    login = waitForTop<LoginPage>(1);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !login->emailInput()->field()->text().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == login->senhaInput()->field(); }))
+        << "the keys are in the empty password, not in the filled e-mail";
+    QTest::keyClicks(QApplication::focusWidget(), kSenhaDigitada);
+    EXPECT_EQ(login->emailInput()->field()->text(), u"ana@exemplo.com"_s);
+    EXPECT_EQ(login->senhaInput()->field()->text(), kSenhaDigitada);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(waitForTop<HomePage>(2), nullptr);
+}

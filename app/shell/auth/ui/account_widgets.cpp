@@ -5,6 +5,7 @@
 #include "common/text_scale.h"
 #include "kit/kit_metrics.h"
 #include "shell/auth/ui/wave_clipper.h"
+#include "common/ui/navigator.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -116,6 +117,29 @@ AccountFrame::AccountFrame(QWidget* parent) : ScaffoldApp(parent)
     scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     scroll->setWidget(body);
     setBody(scroll);
+    // The keys start where something is to be typed: a filled e-mail is not
+    // typed into again.
+    Navigator::setFocusEntry(this, [this] { return firstEmptyField(); });
+}
+
+QWidget* AccountFrame::firstEmptyField() const
+{
+    for (QWidget* stop : tabOrder())
+        if (auto* field = qobject_cast<QLineEdit*>(stop); field && field->text().isEmpty() && m_column->isAncestorOf(field))
+            return field;
+    return firstInput();
+}
+
+void AccountFrame::fieldsFilled()
+{
+    // Only while the keys are still on this page and nobody moved them
+    // elsewhere: the field they are in may have just been filled.
+    QWidget* focus = window()->focusWidget();
+    if (!isVisible() || (focus && focus != this && !isAncestorOf(focus)))
+        return;
+    const auto* field = qobject_cast<const QLineEdit*>(focus);
+    if (!focus || focus == this || (field && !field->text().isEmpty()))
+        Navigator::focusEntry(this);
 }
 
 QVBoxLayout* AccountFrame::startColumn(QLabel*& title)

@@ -24,8 +24,14 @@ public:
 
     // The centred column (at most 500 wide) that holds the screen's content.
     QWidget* column() const { return m_column; }
+    // Where the keys go when the screen opens: its first empty field (else
+    // its first stop).
+    QWidget* firstEmptyField() const;
 
 protected:
+    // After the screen filled its fields itself (a stored session read):
+    // keys left in a field now filled go on to the first empty one.
+    void fieldsFilled();
     // The column's layout, holding the logo "icon-sem-fundo" 100 wide, the
     // title (24, weight 500) under it and the gap of 32 below them.
     QVBoxLayout* startColumn(QLabel*& title);

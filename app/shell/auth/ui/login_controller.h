@@ -19,6 +19,8 @@ public:
     void setSenha(const QString& senha);
     bool loading() const { return m_loading; }
     void setLoading(bool loading);
+    // A field was typed in (the stored session no longer fills them).
+    bool touched() const { return m_touched; }
 
     // Fills the e-mail from the stored session and the password from the
     // credential store, unless either field was typed in before they answered.

@@ -67,14 +67,22 @@ void LoginPage::retranslate()
 void LoginPage::refresh()
 {
     QLineEdit* email = m_email->field();
+    bool filled = false;
     if (email->text() != m_controller->email()) {
         // Whatever is typed or pasted shows in lower case, the caret at its end.
         email->setText(m_controller->email());
         email->setCursorPosition(int(email->text().size()));
+        filled = true;
     }
-    if (m_senha->field()->text() != m_controller->senha())
+    if (m_senha->field()->text() != m_controller->senha()) {
         m_senha->field()->setText(m_controller->senha());
+        filled = true;
+    }
     setLoading(m_controller->loading());
+    // The stored session filled the fields: the keys go to the first one left
+    // empty (the password after a registration), not into the e-mail.
+    if (filled && !m_controller->touched())
+        fieldsFilled();
 }
 
 void LoginPage::showEvent(QShowEvent* event)

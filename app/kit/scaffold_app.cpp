@@ -52,14 +52,7 @@ private:
 
 constexpr int kFabMargin = 16;
 
-// Which input of a body had the focus, told apart in a rebuilt copy of the
-// body by its kind, name and caption and its place among its likes.
-struct FocusKey {
-    QByteArray kind;
-    QString name;
-    QString caption;
-    int ordinal = 0;
-};
+using FocusKey = ScaffoldFocusKey;
 
 // A button without an accessible name is told by its text ("Calcular" is not
 // the "Salvar" that replaces it).
@@ -78,9 +71,14 @@ bool same(const QWidget* w, const FocusKey& key)
 
 std::optional<FocusKey> focusKey(const QList<QWidget*>& stops, const QWidget* focus)
 {
-    const auto stop = std::find_if(stops.begin(), stops.end(),
-                                   [focus](QWidget* w) { return w == focus || w->isAncestorOf(focus); });
-    if (!focus || stop == stops.end())
+    if (!focus)
+        return std::nullopt;
+    // The stop itself (the add icon of a picker field, a stop inside another
+    // stop), else the nearest stop around it (a line edit's own parts).
+    auto stop = std::find(stops.begin(), stops.end(), focus);
+    for (const QWidget* w = focus->parentWidget(); w && stop == stops.end(); w = w->parentWidget())
+        stop = std::find(stops.begin(), stops.end(), w);
+    if (stop == stops.end())
         return std::nullopt;
     FocusKey key{(*stop)->metaObject()->className(), (*stop)->objectName(), captionOf(*stop), 0};
     for (auto it = stops.begin(); it != stop; ++it)
@@ -163,13 +161,26 @@ void ScaffoldApp::setBody(QWidget* body)
     QWidget* focus = isVisible() ? window()->focusWidget() : nullptr;
     const bool hadFocus = old && focus && old->isAncestorOf(focus);
     const QWidget* last = hadFocus ? focus : (old && m_lastFocus && old->isAncestorOf(m_lastFocus) ? m_lastFocus.data() : nullptr);
-    const std::optional<FocusKey> key = old && isVisible() ? focusKey(bodyStops(old), last) : std::nullopt;
+    std::optional<FocusKey> key = old && isVisible() ? focusKey(bodyStops(old), last) : std::nullopt;
+    // A body that showed only a moment (a spinner while the page reloads)
+    // had nowhere to keep the focus: the input it had before is looked for
+    // again, unless the keys have moved since.
+    const bool waiting = m_pendingFocus && focus && focus == m_pendingHolder;
+    if (!key && waiting)
+        key = m_pendingFocus;
+    m_pendingFocus.reset();
+    m_pendingHolder = nullptr;
     m_body = body;
     static_cast<CentredBox*>(m_bodyArea)->setChild(body);
-    if (QWidget* again = key ? findStop(bodyStops(m_body), *key) : nullptr)
+    if (QWidget* again = key ? findStop(bodyStops(m_body), *key) : nullptr) {
         again->setFocus(Qt::OtherFocusReason);
-    else if (hadFocus)
+    } else if (hadFocus || waiting) {
         Navigator::focusEntry(this);
+        if (key) {
+            m_pendingFocus = key;
+            m_pendingHolder = window()->focusWidget();
+        }
+    }
     if (old) {
         old->hide();
         old->deleteLater();

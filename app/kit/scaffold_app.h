@@ -4,10 +4,21 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 #include "kit/app_bar_app.h"
 
 class LoadingPage;
 class QAbstractButton;
+
+// Which input of a body had the focus, told apart in a rebuilt copy of the
+// body by its kind, name and caption and its place among its likes.
+struct ScaffoldFocusKey {
+    QByteArray kind;
+    QString name;
+    QString caption;
+    int ordinal = 0;
+};
 
 // The frame of a page: the app bar across the whole width, the body below it
 // (at most 1020 wide and centred on the desktop), an optional floating button
@@ -68,5 +79,9 @@ private:
     LoadingPage* m_loading;
     QPointer<QAbstractButton> m_defaultAction;
     QPointer<QWidget> m_lastFocus;
+    // The input a passing body could not hold, and what took the keys
+    // meanwhile: while they stay there, the next body gives them back.
+    std::optional<ScaffoldFocusKey> m_pendingFocus;
+    QPointer<QWidget> m_pendingHolder;
     QMetaObject::Connection m_focusWatch;
 };

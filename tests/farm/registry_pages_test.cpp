@@ -27,6 +27,7 @@
 #include "kit/floating_action_button_app.h"
 #include "kit/form_card.h"
 #include "kit/form_flow.h"
+#include "kit/input_item.h"
 #include "kit/record_list_view.h"
 #include "kit/save_button.h"
 #include "kit/select_one_item_dialog.h"
@@ -636,4 +637,61 @@ TEST_F(RegistryPagesTest, AWriteOnAFullDiskSaysSoAndTheFormStays)
     SqlService::select(u"PRAGMA query_only = 0"_s);
     Nav::pop(page);
     EXPECT_FALSE(await(std::move(task)).has_value());
+}
+
+// The "⊕" beside "Proprietário/Cliente", reached by Tab: Enter opens the new
+// owner's form (not the owner picker), and when that form closes, by Escape
+// or by discarding its edits, the keys are back on the "⊕", where Enter opens
+// it again.
+TEST_F(RegistryPagesTest, TheAddOwnerIconTakesEnterAndGetsTheKeysBack)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new PropriedadePage(*PropriedadeRepository().selectApiById(1));
+    auto task = open(page);
+    pumpEvents(300);
+    const auto addIcon = [&]() -> QToolButton* {
+        for (InputItem* item : page->findChildren<InputItem*>())
+            if (item->addButton()->isVisible())
+                return item->addButton();
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ProprietarioPage*)> close;
+    };
+    const QList<Case> cases{
+        {"Escape", [](ProprietarioPage*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Descartar",
+         [this](ProprietarioPage* form) {
+             QLineEdit* nome = form->findChild<QLineEdit*>();
+             ASSERT_NE(nome, nullptr);
+             QTest::keyClicks(nome, u"Ze"_s);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             ConfirmDialog* question = openDialog<ConfirmDialog>();
+             ASSERT_NE(question, nullptr);
+             question->actionButton()->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QToolButton* add = addIcon();
+        ASSERT_NE(add, nullptr);
+        add->setFocus(Qt::TabFocusReason);
+        pumpEvents(10);
+        QTest::keyClick(add, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return qobject_cast<ProprietarioPage*>(nav->top()) && !nav->isFading(); }));
+        EXPECT_EQ(openDialog<SelectOneItemDialog>(), nullptr) << "not the owner picker";
+        c.close(static_cast<ProprietarioPage*>(nav->top()));
+        ASSERT_TRUE(waitUntil([&] { return nav->top() == page && !nav->isFading(); }));
+        pumpEvents(20);
+        ASSERT_NE(addIcon(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), addIcon());
+    }
+    // Enter there opens the form again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<ProprietarioPage*>(nav->top()) != nullptr; }));
+    while (nav->depth() > 1)
+        nav->pop(std::nullopt);
+    (void)await(std::move(task));
 }

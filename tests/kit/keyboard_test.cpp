@@ -852,6 +852,126 @@ TEST_F(KeyboardTest, EnterInAFieldPressesThePagesOneAction)
 
 namespace {
 
+// A form whose add icon opens a page and, like the record forms, gives up the
+// focus first and rebuilds itself when that page closes.
+class AddIconPage : public ScaffoldApp {
+public:
+    AddIconPage()
+    {
+        setAppBar(new AppBarApp(u"Propriedade"_s));
+        build();
+    }
+    void build()
+    {
+        auto* card = new FormCard(u"Dados"_s, [] {});
+        card->addField(new InputText({&nome, u"Nome*"_s, {}}));
+        owner = new InputItem({.label = u"Proprietário/Cliente"_s,
+                               .onTap = [] {},
+                               .onAdd = [this] { Async::start(addOwner()); }});
+        card->addField(owner);
+        requester = new InputItem({.label = u"Solicitante"_s, .onTap = [] {}, .onAdd = [] {}});
+        card->addField(requester);
+        card->install(this);
+    }
+    QCoro::Task<> addOwner()
+    {
+        QPointer<AddIconPage> self(this);
+        InputStyle::releaseFocus();
+        (void)co_await Nav::push(this, new FormPage);
+        if (self)
+            build();
+    }
+    TextEditingController nome;
+    InputItem* owner = nullptr;
+    InputItem* requester = nullptr;
+};
+
+// A page that reloads: its form gives way to a spinner, then comes back.
+class ReloadingPage : public ScaffoldApp {
+public:
+    ReloadingPage()
+    {
+        setAppBar(new AppBarApp(u"Configurar relatório"_s));
+        showForm(false);
+    }
+    void showForm(bool withLogo)
+    {
+        auto* form = new QWidget;
+        auto* column = new QVBoxLayout(form);
+        column->addWidget(new InputText({&nome, u"Nome"_s, {}}));
+        logo = new QToolButton(form);
+        logo->setObjectName(u"logo"_s);
+        logo->setAccessibleName(u"Alterar logomarca"_s);
+        logo->setText(withLogo ? u"🗑"_s : u"+"_s);
+        column->addWidget(logo);
+        setBody(form);
+    }
+    void showSpinner()
+    {
+        auto* spinner = new QWidget;
+        spinner->setObjectName(u"spinner"_s);
+        setBody(spinner);
+    }
+    TextEditingController nome;
+    QToolButton* logo = nullptr;
+};
+
+} // namespace
+
+// The focus comes back to the exact control that opened a page, found again
+// in the rebuilt form: the add icon, not the field around it.
+TEST_F(KeyboardTest, FocusComesBackToTheAddIconThatOpenedAPage)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new AddIconPage;
+    task = Nav::push(root, page);
+    pumpEvents(300);
+    page->owner->addButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page->owner->addButton(), Qt::Key_Return);
+    pumpEvents(300);
+    ASSERT_NE(dynamic_cast<FormPage*>(nav->top()), nullptr) << "the add icon opened the form";
+    press(Qt::Key_Escape);
+    pumpEvents(300);
+    ASSERT_EQ(nav->top(), page);
+    EXPECT_EQ(focused(), page->owner->addButton());
+    // The keys work on it at once.
+    press(Qt::Key_Return);
+    pumpEvents(300);
+    EXPECT_NE(dynamic_cast<FormPage*>(nav->top()), nullptr);
+    nav->pop(std::nullopt);
+    pumpEvents(300);
+    EXPECT_EQ(focused(), page->owner->addButton());
+}
+
+// A page that reloads behind a spinner keeps the keys on the control that
+// had them, even when its face changed; once the keys moved, they stay put.
+TEST_F(KeyboardTest, AReloadBehindASpinnerKeepsTheFocusedControl)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* page = new ReloadingPage;
+    task = Nav::push(root, page);
+    pumpEvents(300);
+    page->logo->setFocus(Qt::TabFocusReason);
+    page->showForm(true);
+    EXPECT_EQ(focused(), page->logo);
+    page->showSpinner();
+    pumpEvents(5);
+    page->showForm(false);
+    pumpEvents(5);
+    EXPECT_EQ(focused(), page->logo);
+    EXPECT_NE(focused(), page->appBar()->backButton());
+
+    // Moved meanwhile, to the back arrow: the reload leaves it there.
+    page->showSpinner();
+    page->appBar()->backButton()->setFocus(Qt::TabFocusReason);
+    page->showForm(true);
+    EXPECT_EQ(focused(), page->appBar()->backButton());
+}
+
+namespace {
+
 QCoro::Task<> noteAdded(bool* added)
 {
     *added = true;

@@ -10,6 +10,7 @@
 #include "farm/ui/config_relatorio_check.h"
 #include "farm/ui/config_relatorio_controller.h"
 #include "farm/ui/config_relatorio_page.h"
+#include "kit/app_bar_app.h"
 #include "liming/ui/pdf_view.h"
 #include "report/report_blocks.h"
 #include "report/report_document.h"
@@ -619,4 +620,43 @@ TEST_F(ReportPagesTest, SettingsPageInEnglish)
     ASSERT_TRUE(waitUntil([&] { return !page->controller()->loading(); }));
     pumpEvents(150);
     saveShot(window, u"config_relatorio_en.png"_s);
+}
+
+// After a logo is chosen or removed by the keys, they stay on the logo's
+// control (its face changed from "+" to the bin and back), never on the back
+// arrow, across the reload that follows a removal.
+TEST_F(ReportPagesTest, SettingsTheLogoControlKeepsTheKeys)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString chosen = imageFile(platform.folder(), u"escolhida.png"_s, 80, 40);
+    ProfissionalApi p = ProfissionalRepository().selectById();
+    p.personalizarRelatorio = true;
+    ProfissionalRepository().insert(p);
+    ConfigRelatorioController::Services services;
+    services.gallery = [&] { return answer(chosen); };
+    services.crop = [](QWidget*, QString) { return answer(std::nullopt); };
+    auto* page = push(new ConfigRelatorioPage(nullptr, services));
+    ConfigRelatorioController* c = page->controller();
+    ASSERT_TRUE(waitUntil([&] { return !c->loading(); }));
+    pumpEvents(50);
+    const auto control = [&] {
+        return page->content() ? page->content()->findChild<QToolButton*>(u"configRelatorioLogoAcao"_s) : nullptr;
+    };
+    ASSERT_NE(control(), nullptr);
+    control()->setFocus(Qt::TabFocusReason);
+    pumpEvents(10);
+    QTest::keyClick(control(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return c->logomarca().has_value(); }));
+    pumpEvents(50);
+    ASSERT_NE(control(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), control()) << "after choosing";
+    EXPECT_NE(QApplication::focusWidget(), page->appBar()->backButton());
+
+    QTest::keyClick(control(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !c->logomarca() && !c->loading(); }));
+    pumpEvents(50);
+    ASSERT_NE(control(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), control()) << "after removing";
+    EXPECT_NE(QApplication::focusWidget(), page->appBar()->backButton());
 }

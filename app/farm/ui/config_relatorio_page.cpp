@@ -78,10 +78,6 @@ ConfigRelatorioPage::ConfigRelatorioPage(QWidget* parent, ConfigRelatorioControl
     setObjectName(u"configRelatorioPage"_s);
     m_controller = new ConfigRelatorioController(this, std::move(services));
     setAppBar(new AppBarApp);
-    m_host = new QWidget;
-    auto* layout = new QVBoxLayout(m_host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    setBody(m_host);
     connect(m_controller, &ConfigRelatorioController::changed, this, &ConfigRelatorioPage::rebuild);
     connect(&LocalizationScope::instance(), &LocalizationScope::changed, this, &ConfigRelatorioPage::rebuild);
     rebuild();
@@ -91,12 +87,6 @@ void ConfigRelatorioPage::rebuild()
 {
     appBar()->setTitle(textsOf(this).drawerConfigurarRelatorio());
     setLoading(m_controller->busy());
-    // The widget that reported the change may be on the stack still: the old
-    // content goes when control is back in the event loop.
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
-    }
     m_logoFrame = nullptr;
     if (!m_controller->loading() && !m_watched) {
         // Its state is the loaded profile; the logo is written when chosen.
@@ -105,7 +95,7 @@ void ConfigRelatorioPage::rebuild()
     }
     QWidget* content = nullptr;
     if (m_controller->loading()) {
-        content = new QWidget(m_host);
+        content = new QWidget(this); // sizes follow the window while it is built
         content->setObjectName(u"configRelatorioLoading"_s);
         auto* column = new QVBoxLayout(content);
         column->addStretch(1);
@@ -120,15 +110,16 @@ void ConfigRelatorioPage::rebuild()
         content = buildForm();
     }
     m_content = content;
-    m_host->layout()->addWidget(content);
-    content->show();
+    // The body replaced keeps the keys on the control that had them (the
+    // logo's, after a logo was chosen or removed), across the reload's spinner.
+    setBody(content);
 }
 
 QWidget* ConfigRelatorioPage::buildForm()
 {
     const AppLocalizations& texts = textsOf(this);
     const ProfissionalApi& p = m_controller->profissional();
-    auto* form = new QWidget(m_host);
+    auto* form = new QWidget(this); // sizes follow the window while it is built
     form->setObjectName(u"configRelatorioForm"_s);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(16, 12, 16, 0);
@@ -168,7 +159,10 @@ QWidget* ConfigRelatorioPage::buildForm()
     logoRow->addWidget(heading(texts.configRelatorioAlterarLogomarca(), inner), 1);
     auto* logoAction = new QToolButton(inner);
     const bool hasLogo = m_controller->logomarca().has_value();
-    logoAction->setObjectName(hasLogo ? u"configRelatorioExcluirLogo"_s : u"configRelatorioAdicionarLogo"_s);
+    // One control whatever its face (add or delete), so the focus finds it
+    // again when the face changes.
+    logoAction->setObjectName(u"configRelatorioLogoAcao"_s);
+    logoAction->setAccessibleName(texts.configRelatorioAlterarLogomarca());
     logoAction->setAutoRaise(true);
     logoAction->setCursor(Qt::PointingHandCursor);
     logoAction->setIcon(MaterialIcon::icon(hasLogo ? MaterialIcon::deleteOutline : MaterialIcon::add, 24,

@@ -46,7 +46,6 @@ private:
     QCoro::Task<> save();
 
     ConfigRelatorioController* m_controller;
-    QWidget* m_host;
     QPointer<QWidget> m_content;
     QPointer<QLabel> m_logoFrame;
     std::optional<LogoPreview> m_preview;

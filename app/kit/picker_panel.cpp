@@ -140,8 +140,10 @@ public:
         p->fillRect(r, Style::surface);
         // The current row is what Enter takes: it shows whenever the list has
         // the keys, from the moment the picker opens.
-        if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, Style::withAlpha(Style::accent, 22));
+        if (option.state & QStyle::State_HasFocus) {
+            p->fillRect(r, Style::withAlpha(Style::accent, 40));
+            p->fillRect(QRect(r.left(), r.top(), 4, r.height() - 1), Style::accent);
+        }
 
         int x = r.left() + kPadH;
         if (m_mark != PickerPanel::Mark::none) {

@@ -16,7 +16,9 @@
 #include "farm/ui/analises_controller.h"
 #include "farm/ui/analises_page.h"
 #include "farm/ui/card_analise.h"
+#include "kit/input_item.h"
 #include "kit/record_list_view.h"
+#include "kit/select_one_item_dialog.h"
 #include "farm/ui/modal_tipo_preenchimento_analise.h"
 #include "kit/confirm_dialog.h"
 #include "kit/floating_action_button_app.h"
@@ -30,7 +32,9 @@
 #include "support/shots.h"
 #include "support/temp_database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListView>
@@ -574,4 +578,64 @@ TEST_F(AnalisesListTest, TheKeysReachTheCardsMenuAndThePlus)
     pumpEvents(20);
     Nav::pop(page);
     (void)await(std::move(task));
+}
+
+// Pictures of the keys at work, in Portuguese and English: a card focused,
+// its "⋮" reached by Tab (ringed) and its menu opened by Enter; the soil-type
+// picker opened by Enter with its first class highlighted.
+TEST_F(AnalisesListTest, KeysPictures)
+{
+    if (shotsDir().isEmpty())
+        GTEST_SKIP() << "GLEBORA_SHOTS_DIR not set";
+    SqlService::execute(u"DELETE FROM tb_analise"_s);
+    store(at("2025-03-01 08:00"), 12.5);
+    store(at("2024-12-31 17:45"), 3);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const bool en : {false, true}) {
+        const QString lang = en ? u"en"_s : u"pt"_s;
+        if (en)
+            LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsEn>());
+        auto* page = new AnalisesPage;
+        auto task = Nav::push(root, page);
+        pumpEvents(300);
+        page->list()->view()->setFocus(Qt::TabFocusReason);
+        shot(u"teclas_cartao_%1.png"_s.arg(lang));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        shot(u"teclas_cartao_menu_tab_%1.png"_s.arg(lang));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pumpEvents(50);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QImage whole = window->grab().toImage();
+        {
+            QPainter p(&whole);
+            p.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), menu->grab());
+        }
+        whole.save(QDir(shotsDir()).filePath(u"teclas_cartao_menu_aberto_%1.png"_s.arg(lang)));
+        menu->close();
+        pumpEvents(20);
+        Nav::pop(page);
+        (void)await(std::move(task));
+
+        auto* form = new AnalisePage;
+        auto formTask = Nav::push(root, form);
+        pumpEvents(300);
+        auto* tipo = form->findChild<InputItem*>(u"analiseTipoSolo"_s);
+        ASSERT_NE(tipo, nullptr);
+        tipo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tipo, Qt::Key_Return);
+        auto* picker = openDialog<SelectOneItemDialog>();
+        ASSERT_NE(picker, nullptr);
+        pumpEvents(100);
+        saveShot(picker, u"teclas_tipo_solo_%1.png"_s.arg(lang));
+        QTest::keyClick(picker->list(), Qt::Key_Down);
+        QTest::keyClick(picker->list(), Qt::Key_Down);
+        pumpEvents(50);
+        saveShot(picker, u"teclas_tipo_solo_desce_%1.png"_s.arg(lang));
+        QTest::keyClick(picker->list(), Qt::Key_Escape);
+        pumpEvents(50);
+        Nav::pop(form);
+        (void)await(std::move(formTask));
+    }
 }

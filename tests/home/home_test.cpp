@@ -362,6 +362,7 @@ TEST_F(HomeTest, TheSideMenuMovesWithTheArrows)
         EXPECT_TRUE(usable[i]->showsFocus()) << i;
         EXPECT_TRUE(inView(usable[i])) << i;
     }
+    saveShot(window, u"teclas_menu_lateral_fim.png"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), usable[usable.size() - 2]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);

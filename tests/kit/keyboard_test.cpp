@@ -586,6 +586,7 @@ TEST_F(KeyboardTest, APickerOpensWithTheRowEnterTakesHighlighted)
         for (int key : c.keys)
             QTest::keyClick(d->list(), Qt::Key(key));
         QTest::keyClick(d->list(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return task.isReady(); })) << "Enter chose a row";
         const auto chosen = await(std::move(task));
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(chosen->value.id, c.chosenId);
@@ -996,6 +997,7 @@ TEST_F(KeyboardTest, EnterOnAPickersPlusRunsItsAddAction)
     pumpEvents(5);
     ASSERT_EQ(QApplication::focusWidget(), d->addButton());
     QTest::keyClick(d->addButton(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return task.isReady(); })) << "Enter closed the picker through its +";
     EXPECT_FALSE(await(std::move(task)).has_value());
     EXPECT_TRUE(added);
 }

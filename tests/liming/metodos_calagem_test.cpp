@@ -580,6 +580,7 @@ TEST_F(MetodosCalagemTest, TheMethodListOpensOnItsFirstMethodAndTheArrowsMove)
     QTest::keyClick(primeiro, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), segundo);
     EXPECT_TRUE(segundo->showsFocus());
+    saveShot(window, u"teclas_metodos_calagem.png"_s);
     QTest::keyClick(segundo, Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return qobject_cast<SaturacaoBasesPage*>(nav->top()) != nullptr; }));
 }

@@ -311,7 +311,7 @@ TEST_F(RecordListViewTest, TabReachesACardsButtonsAndEnterOpensWhatAClickOpens)
         excluir.onTap = [&ran, i] { ran << u"excluir %1"_s.arg(i); };
         c.buttons << menu << excluir;
         return c;
-    });
+    }, 0);
     auto* after = new QPushButton(u"Depois"_s);
     root->layout()->addWidget(after);
     window->activateWindow();

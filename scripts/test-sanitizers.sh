@@ -11,6 +11,9 @@ bash scripts/install-deps.sh
 root=$PWD
 build=${SANITIZER_BUILD_DIR:-build-asan}
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+# Several times slower: each test may run longer, and every deadline a test
+# waits against is scaled by one factor (tests/support/waits.h).
+test_settings=(-DGLEBORA_TEST_TIMEOUT=600 -DGLEBORA_TEST_WAIT_SCALE=10)
 if [ ! -f "$build/build.ninja" ]; then
   # No optimisation and line tables only: readable stacks at a fraction of a debug build's compile time.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -19,7 +22,10 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DGLEBORA_BENCH=OFF -DGLEBORA_TEST_TIMEOUT=600
+    -DGLEBORA_BENCH=OFF "${test_settings[@]}"
+elif ! grep -q '^GLEBORA_TEST_WAIT_SCALE:STRING=10$' "$build/CMakeCache.txt"; then
+  # A folder configured before the factor existed.
+  cmake -S . -B "$build" "${test_settings[@]}"
 fi
 cmake --build "$build"
 

@@ -760,7 +760,7 @@ TEST_F(SprayerCollectionsTest, EnglishReportNameAndScreens)
 TEST_F(SprayerCollectionsTest, AfterAReadingTheKeysAreBackOnItsNozzle)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestWaits::deadlineMs(5000)));
     CalibracaoPtr c = calibracao();
     auto* page = new ColetaBicosPage(c);
     auto done = open(page);

@@ -297,7 +297,7 @@ TEST_F(AnaliseFormTest, ThePageKeepsItsPlaceAfterAPicker)
 TEST_F(AnaliseFormTest, ADismissedPickerLeavesThePageInPlaceWithItsOpenerFocused)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestWaits::deadlineMs(5000)));
     auto* page = new AnalisePage;
     auto task = open(page);
     pumpEvents(300);

@@ -63,7 +63,7 @@ protected:
         layout->addWidget(nav);
         LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsPt>());
         window->show();
-        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window, TestWaits::deadlineMs(5000));
     }
     void TearDown() override
     {

@@ -122,7 +122,7 @@ protected:
         shown.page = makePage();
         nav->setFirstPage(shown.page);
         shown.window->show();
-        (void)QTest::qWaitForWindowExposed(shown.window.get());
+        (void)QTest::qWaitForWindowExposed(shown.window.get(), TestWaits::deadlineMs(5000));
         pumpEvents(60);
         return shown;
     }

@@ -409,7 +409,7 @@ TEST_F(KeyboardTest, FocusComesBackToWhatOpenedADialogAPickerOrAPage)
          [this] { Nav::pop(nav->top(), true); }, u"Outra página"_s},
     };
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestWaits::deadlineMs(5000)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* page = new OpenerPage;
@@ -474,7 +474,7 @@ public:
 TEST_F(KeyboardTest, APageOpenedByTheMouseStartsOnItsFirstInput)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestWaits::deadlineMs(5000)));
     auto* opener = new ActionButton(u"Registros"_s, [this] { task = Nav::push(root, new ListPage); });
     root->setLayout(new QVBoxLayout);
     root->layout()->addWidget(opener);

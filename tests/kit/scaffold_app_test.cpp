@@ -195,7 +195,7 @@ TEST_F(ScaffoldTest, PopupMenuAtTheRightEdgeOpensInsideTheWindow)
     button->show();
     QMenu* menu = button->popupMenu();
     menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, TestWaits::deadlineMs(5000)));
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     EXPECT_TRUE(area.contains(menu->geometry())) << menu->geometry().x() << " " << menu->geometry().width();
     menu->close();

@@ -108,7 +108,7 @@ TEST_F(MetodosCalagemTest, BaseSaturationTargetDefaultsChecksAndSavedV)
 TEST_F(MetodosCalagemTest, AfterCalcularTheKeysStayOnThePage)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, TestWaits::deadlineMs(5000)));
     auto* page = abrir<SaturacaoBasesPage>();
     page->controller()->escolheCalcario(calcitico);
     pumpEvents(300);

@@ -58,7 +58,7 @@ protected:
         layout->addWidget(nav);
         nav->setFirstPage(new QWidget);
         window->show();
-        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window, TestWaits::deadlineMs(5000));
     }
     void TearDown() override
     {

@@ -50,7 +50,7 @@ protected:
         auto* root = new QWidget;
         nav->setFirstPage(root);
         window->show();
-        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window, TestWaits::deadlineMs(5000));
     }
     void TearDown() override
     {

@@ -3,6 +3,8 @@
 // Reading finished PDF files back with poppler-utils (installed with the
 // build's dependencies), as a person's PDF reader would see them.
 
+#include "support/waits.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -19,7 +21,7 @@ inline QString run(const QString& tool, QStringList args)
 {
     QProcess p;
     p.start(tool, args);
-    const bool finished = p.waitForFinished(60000);
+    const bool finished = p.waitForFinished(TestWaits::deadlineMs(30000));
     EXPECT_TRUE(finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
         << tool.toStdString() << ": " << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());

@@ -2,6 +2,7 @@
 
 #include "db/sqlite_database.h"
 #include "support/test_paths.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +47,14 @@ public:
     }
     QString output() { return QString::fromUtf8(m_process.readAll()); }
     qint64 pid() const { return m_process.processId(); }
-    // Reads the output until it holds `line` (false after 20 s or when the process ends).
+    // Reads the output until it holds `line` (false after 20 s, scaled, or when the process ends).
     bool waitForLine(const QString& line)
     {
+        const int deadline = TestWaits::deadlineMs(20000);
         QElapsedTimer timer;
         timer.start();
-        m_process.waitForStarted(20000);
-        while (!m_seen.contains(line) && timer.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+        m_process.waitForStarted(deadline);
+        while (!m_seen.contains(line) && timer.elapsed() < deadline && m_process.state() == QProcess::Running) {
             m_process.waitForReadyRead(100);
             m_seen += QString::fromUtf8(m_process.readAll());
         }
@@ -72,9 +74,10 @@ QString databasePath(const QString& home) { return home + u"/data/Glebora/databa
 // Waits until the start has written its access row (the last thing before the root).
 int waitForAccessRows(const QString& home, int wanted)
 {
+    const int deadline = TestWaits::deadlineMs(20000);
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 20000) {
+    while (timer.elapsed() < deadline) {
         if (QFileInfo::exists(databasePath(home))) {
             try {
                 Database db(databasePath(home));
@@ -159,7 +162,7 @@ TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
         "$RUNNER" >/dev/null 2>&1 & pid=$!
         # The title, minimum size and frame arrive a moment after the window
         # appears; a loaded machine may take a while.
-        for i in $(seq 1 200); do
+        for i in $(seq 1 "$TRIES"); do
           if xwininfo -name Glebora 2>/dev/null | grep -q "Width: 1000"; then break; fi
           sleep 0.1
         done
@@ -174,10 +177,12 @@ TEST(Runner, OpensTheGleboraWindowWithItsFrameAndMinimumSize)
     env.insert(u"XDG_CONFIG_HOME"_s, home.path() + u"/config"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
     env.insert(u"RUNNER"_s, TestPaths::binDir() + u"/Runner"_s);
+    // 20 s of tries, scaled as every wait of the tests.
+    env.insert(u"TRIES"_s, QString::number(TestWaits::deadlineMs(20000) / 100));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(u"xvfb-run"_s, {u"-a"_s, u"-s"_s, u"-screen 0 1280x800x24"_s, u"sh"_s, u"-c"_s, script});
-    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(process.waitForFinished(TestWaits::deadlineMs(30000)));
     const QString out = QString::fromUtf8(process.readAll());
     EXPECT_TRUE(out.contains(u"\"Glebora\""_s)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"Width: 1000"_s)) << out.toStdString();

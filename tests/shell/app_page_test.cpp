@@ -60,7 +60,7 @@ protected:
         root = new AppPage;
         host.layout()->addWidget(root);
         host.show();
-        (void)QTest::qWaitForWindowExposed(&host);
+        (void)QTest::qWaitForWindowExposed(&host, TestWaits::deadlineMs(5000));
         EXPECT_TRUE(waitUntil([&] { return qobject_cast<LoginPage*>(root->navigator()->top()) != nullptr; }));
         return root;
     }

@@ -112,10 +112,11 @@ void pumpEvents(int milliseconds)
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
+    const int deadline = TestWaits::deadlineMs(timeoutMs);
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > deadline)
             return false;
         pumpEvents(5);
     }

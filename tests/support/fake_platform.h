@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/waits.h"
+
 #include <engine/messenger.h>
 
 #include <QHash>
@@ -93,5 +95,6 @@ inline void await(QCoro::Task<>&& task)
 
 // Lets queued events run for a moment.
 void pumpEvents(int milliseconds = 0);
-// Lets events run until the condition holds; false after `timeoutMs`.
+// Lets events run until the condition holds; false once the deadline of
+// `timeoutMs` (scaled by the build's factor, support/waits.h) has passed.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);

@@ -388,7 +388,7 @@ TEST_F(BackupPageTest, ABadImportLeavesTheDatabaseAsItWasAndShowsWhy)
         EXPECT_EQ(message->status(), Status::error) << c.name;
         EXPECT_EQ(nav->top(), page) << c.name << ": the page stays";
         if (!c.asksPassword) {
-            EXPECT_EQ(passwordDialog(), nullptr) << c.name << ": no password is asked";
+            EXPECT_EQ(shownDialog<PasswordDialog>(), nullptr) << c.name << ": no password is asked";
         }
         EXPECT_EQ(log.count(u"app.exceptions"_s, u"Erro ao importar backup"_s), c.logsError ? 1 : 0) << c.name;
         ASSERT_TRUE(DatabaseManager::instance().isOpen()) << c.name;

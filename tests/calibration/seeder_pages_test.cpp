@@ -41,7 +41,7 @@ protected:
         layout->addWidget(nav);
         nav->setFirstPage(new QWidget);
         window->show();
-        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window, TestWaits::deadlineMs(5000));
     }
     void TearDown() override
     {
@@ -57,15 +57,17 @@ protected:
         // Past the page change's fade, so a picture shows the page itself.
         pumpEvents(400);
     }
-    OverlayDialog* openDialog()
+    OverlayDialog* shownDialog() const
     {
-        for (int i = 0; i < 100; ++i) {
-            for (OverlayDialog* d : window->findChildren<OverlayDialog*>())
-                if (d->isVisible())
-                    return d;
-            pumpEvents(5);
-        }
+        for (OverlayDialog* d : window->findChildren<OverlayDialog*>())
+            if (d->isVisible())
+                return d;
         return nullptr;
+    }
+    OverlayDialog* openDialog() const
+    {
+        waitUntil([this] { return shownDialog() != nullptr; });
+        return shownDialog();
     }
     static PlantadeiraApi seeder()
     {

@@ -50,11 +50,11 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     return path;
 }
 
-// Lets a call started without waiting reach the fake platform.
-QList<MethodCall> callsAfterPumping(FakePlatform& platform, const char* channel)
+// Lets a call started without waiting reach the fake platform: the channel's
+// calls once there are `count`.
+QList<MethodCall> callsWhenThere(FakePlatform& platform, const char* channel, qsizetype count)
 {
-    for (int i = 0; i < 20 && platform.calls(channel).isEmpty(); ++i)
-        pumpEvents(5);
+    waitUntil([&] { return platform.calls(channel).size() >= count; });
     pumpEvents(5);
     return platform.calls(channel);
 }
@@ -264,7 +264,7 @@ TEST(UrlLaunchApp, MessageAndTermStayWholeValuesOfTheirParameters)
     FakePlatform platform;
     const QString message = u"Olá, preciso de ajuda & mais: 50% + 1 = ?"_s;
     UrlLaunchApp::instance().whatsApp(message);
-    auto calls = callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
+    auto calls = callsWhenThere(platform, PlatformChannels::kUrlLauncher, 1);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].method, u"launch"_s);
     const QUrl link(calls[0].argument(u"url"_s).toString());
@@ -276,7 +276,7 @@ TEST(UrlLaunchApp, MessageAndTermStayWholeValuesOfTheirParameters)
     EXPECT_EQ(query.queryItems().size(), 2) << "the & of the message did not split it";
 
     UrlLaunchApp::instance().searchWeb(u"glifosato & 2,4-D"_s);
-    calls = callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
+    calls = callsWhenThere(platform, PlatformChannels::kUrlLauncher, 2);
     ASSERT_EQ(calls.size(), 2);
     const QUrl search(calls[1].argument(u"url"_s).toString());
     EXPECT_EQ(search.path(), u"/search"_s);
@@ -299,7 +299,7 @@ TEST(UrlLaunchApp, ALinkThatCannotBeParsedIsLoggedAndNotOpened)
     failWith(platform, PlatformChannels::kUrlLauncher);
     log.clear();
     UrlLaunchApp::instance().whatsApp(u"oi"_s);
-    callsAfterPumping(platform, PlatformChannels::kUrlLauncher);
+    EXPECT_TRUE(waitUntil([&] { return log.count(u"app"_s, u"it broke"_s) > 0; }));
     EXPECT_EQ(log.count(u"app"_s, u"it broke"_s), 1);
 }
 
@@ -391,8 +391,7 @@ TEST(UrlLaunchApp, ALinkThatCouldNotBeOpenedIsToldWithItsAddress)
         c.platformAnswer();
         const qsizetype before = platform.calls(PlatformChannels::kUrlLauncher).size();
         UrlLaunchApp::instance().openUrl(u"https://example.com/baixar"_s);
-        for (int i = 0; i < 40 && platform.calls(PlatformChannels::kUrlLauncher).size() == before; ++i)
-            pumpEvents(5);
+        waitUntil([&] { return platform.calls(PlatformChannels::kUrlLauncher).size() > before; });
         pumpEvents(20);
         EXPECT_EQ(told, c.fails ? QStringList{u"https://example.com/baixar"_s} : QStringList{});
     }

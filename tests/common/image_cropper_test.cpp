@@ -88,13 +88,14 @@ struct CropFixture : ::testing::Test {
     // The crop dialog the page shows, once it is there.
     static QDialog* shownDialog(QWidget* page)
     {
-        for (int i = 0; i < 50; ++i) {
+        QDialog* shown = nullptr;
+        waitUntil([&] {
             for (QDialog* d : page->findChildren<QDialog*>())
                 if (d->isVisible() && d->objectName() == u"CropDialog"_s)
-                    return d;
-            pumpEvents(5);
-        }
-        return nullptr;
+                    shown = d;
+            return shown != nullptr;
+        });
+        return shown;
     }
 
     // Runs the crop and presses one of the dialog's buttons.

@@ -106,8 +106,8 @@ TEST_F(PastagemPageTest, CalculatesShowsTheResultAndSavesOneRowTwice)
     EXPECT_EQ(c->resultado()->doseP2O5, 50.0);
     EXPECT_EQ(c->resultado()->doseK2O, 20.0);
     // The result is brought into view.
-    pumpEvents(800);
     QScrollBar* barra = page->scrollArea()->verticalScrollBar();
+    waitUntil([&] { return barra->value() > 0 && barra->value() == barra->maximum(); });
     EXPECT_GT(barra->value(), 0);
     EXPECT_EQ(barra->value(), barra->maximum());
     if (!shotsDir().isEmpty()) {

@@ -112,17 +112,14 @@ protected:
         FormsFixture::TearDown();
     }
     static void readOnly(bool on) { SqlService::select(on ? u"PRAGMA query_only = 1"_s : u"PRAGMA query_only = 0"_s); }
-    // "Yes" to the delete question, when the action asks one.
-    void confirmIfAsked()
+    // "Yes" to the delete question when the action asks one (it comes before
+    // any message), then waits for the action's message.
+    void confirmIfAskedAndWaitForTheMessage()
     {
-        for (int i = 0; i < 20; ++i) {
-            if (ConfirmDialog* d = question()) {
-                d->actionButton()->click();
-                pumpEvents(10);
-                return;
-            }
-            pumpEvents(5);
-        }
+        ASSERT_TRUE(waitUntil([&] { return question() || SnackBarApp::current(window); }));
+        if (ConfirmDialog* d = question())
+            d->actionButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return SnackBarApp::current(window) != nullptr; }));
     }
 };
 
@@ -435,8 +432,7 @@ TEST_F(FailedWritesTest, OnAReadOnlyDatabaseEveryFormSaysSoAndStays)
         ASSERT_EQ(nav->top(), page);
         readOnly(true);
         k.act(page);
-        confirmIfAsked();
-        pumpEvents(20);
+        confirmIfAskedAndWaitForTheMessage();
         readOnly(false);
         EXPECT_EQ(snack(), k.message);
         ASSERT_NE(SnackBarApp::current(window), nullptr);

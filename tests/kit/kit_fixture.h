@@ -31,7 +31,7 @@ protected:
         nav->setFirstPage(root);
         LocalizationScope::instance().install(window, std::make_shared<AppLocalizationsPt>());
         window->show();
-        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window, TestWaits::deadlineMs(5000));
     }
     void TearDown() override
     {
@@ -44,16 +44,21 @@ protected:
         pumpEvents(10);
     }
 
+    // The dialog of this kind shown now, if any.
     template<typename D>
-    D* openDialog()
+    D* shownDialog() const
     {
-        for (int i = 0; i < 100; ++i) {
-            for (D* d : window->findChildren<D*>())
-                if (d->isVisible())
-                    return d;
-            pumpEvents(5);
-        }
+        for (D* d : window->findChildren<D*>())
+            if (d->isVisible())
+                return d;
         return nullptr;
+    }
+    // The dialog of this kind, once it shows (null if none does).
+    template<typename D>
+    D* openDialog() const
+    {
+        waitUntil([this] { return shownDialog<D>() != nullptr; });
+        return shownDialog<D>();
     }
 
     // Answers the delete question that is open: yes deletes, no keeps.

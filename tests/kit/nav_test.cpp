@@ -185,9 +185,7 @@ TEST_F(NavTest, EachChangeOfPageFadesFor100Milliseconds)
     auto* animation = nav->findChild<QVariantAnimation*>();
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->duration(), 100);
-    for (int i = 0; i < 300 && nav->isFading(); ++i)
-        pumpEvents(10);
-    EXPECT_FALSE(nav->isFading());
+    EXPECT_TRUE(waitUntil([&] { return !nav->isFading(); }));
     EXPECT_FALSE(fade->isVisible());
 
     Nav::pop(page);

@@ -80,9 +80,7 @@ TEST_F(SnackBarAppTest, TheCloseIconAndTheTimeEndTheMessage)
 
     SnackBarApp::show(root, u"breve"_s, 1, Status::info);
     ASSERT_NE(SnackBarApp::current(root), nullptr);
-    for (int i = 0; i < 300 && SnackBarApp::current(root); ++i)
-        pumpEvents(10);
-    EXPECT_EQ(SnackBarApp::current(root), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return SnackBarApp::current(root) == nullptr; }));
 }
 
 TEST_F(SnackBarAppTest, TheMessageOutlivesThePageThatShowedIt)

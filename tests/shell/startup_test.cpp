@@ -56,8 +56,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndHandsOverToTheRoot)
 {
     start();
     // The splash and login pages read the session after the start-up is over.
-    for (int i = 0; i < 500 && platform.calls(PlatformChannels::kSharedPreferences).size() < 3; ++i)
-        pumpEvents(10);
+    waitUntil([&] { return platform.calls(PlatformChannels::kSharedPreferences).size() >= 3; });
     const QStringList expected{
         u"glebora/window_manager.setTitle"_s,     u"glebora/window_manager.setMinimumSize"_s,
         u"glebora/window_manager.setFrame"_s,     u"glebora/sqflite.getDatabasesPath"_s,

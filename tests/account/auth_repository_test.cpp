@@ -316,14 +316,16 @@ TEST_F(AuthRepositoryTest, ACredentialStoreThatNeverAnswersCostsOneTimeOut)
 {
     auto hanging = std::make_shared<FakeCredentialStore>();
     hanging->mode = FakeCredentialStore::Mode::Hanging;
-    CredentialStore::install(std::make_shared<TimedCredentialStore>(hanging, 300ms));
+    // One time-out is told apart from several, scaled with the build's waits (support/waits.h).
+    const std::chrono::milliseconds timeout = 300ms * TestWaits::scale();
+    CredentialStore::install(std::make_shared<TimedCredentialStore>(hanging, timeout));
     service.addUser(u"Ana"_s, u"ana@exemplo.com"_s, kSenha);
 
     QElapsedTimer clock;
     clock.start();
     ASSERT_FALSE(login(u"ana@exemplo.com"_s).has_value());
     EXPECT_FALSE(autoLogin());
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), (timeout * 10).count());
     EXPECT_EQ(hanging->hungCalls(), 1); // later calls failed at once, without asking again
 
     // Once the store answers, it is used again.

@@ -35,18 +35,20 @@ TEST(TimedCredentialStoreTest, AHungStoreFailsOnceAfterTheTimeOutThenAtOnceUntil
 {
     auto inner = std::make_shared<FakeCredentialStore>();
     inner->entries.insert(u"ana@exemplo.com"_s, u"s"_s);
-    TimedCredentialStore store(inner, 200ms);
+    // "At once" is told apart from the time-out, scaled with the build's waits (support/waits.h).
+    const std::chrono::milliseconds timeout = 200ms * TestWaits::scale();
+    TimedCredentialStore store(inner, timeout);
     EXPECT_EQ(readFrom(store, u"ana@exemplo.com"_s).value, u"s"_s); // a working store is read as it is
 
     inner->mode = FakeCredentialStore::Mode::Hanging;
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(readFrom(store, u"ana@exemplo.com"_s).failed);
-    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_GE(clock.elapsed(), (timeout * 3 / 4).count());
     clock.restart();
     EXPECT_TRUE(readFrom(store, u"ana@exemplo.com"_s).failed);
     EXPECT_THROW(await(store.write(u"x"_s, u"y"_s)), CredentialStoreError);
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), (timeout / 2).count());
     EXPECT_EQ(inner->hungCalls(), 1); // the later calls never reached it
 
     inner->release();

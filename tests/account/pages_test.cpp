@@ -150,7 +150,8 @@ TEST_F(AccountPagesTest, FailedSignInShowsItsMessageAndLeavesTheBusyState)
     startApp();
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);
-    ScopedApiTimeouts timeouts({1s, 1s, 300ms});
+    // The service answers each case within the receive time-out; the last one never does.
+    ScopedApiTimeouts timeouts(ScopedApiTimeouts::scaled({1s, 1s, 300ms}));
 
     struct Case {
         const char* name;
@@ -242,7 +243,8 @@ TEST_F(AccountPagesTest, TheStoredSessionNeverOverwritesWhatWasTyped)
 TEST_F(AccountPagesTest, TheBusyLayerCoversTheLoginWhileTheRequestRuns)
 {
     service.setBehaviour(StandInService::Behaviour::Silent);
-    ScopedApiTimeouts timeouts({2s, 2s, 600ms});
+    // The request still runs while the busy layer is looked at.
+    ScopedApiTimeouts timeouts(ScopedApiTimeouts::scaled({2s, 2s, 600ms}));
     startApp();
     LoginPage* login = waitForTop<LoginPage>(1);
     ASSERT_NE(login, nullptr);

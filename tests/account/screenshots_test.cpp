@@ -62,7 +62,8 @@ TEST_F(AccountScreenshots, SplashLoginRegistrationRecoveryHome)
     // The busy layer.
     service.setBehaviour(StandInService::Behaviour::Silent);
     {
-        ScopedApiTimeouts timeouts({2s, 2s, 500ms});
+        // The request still runs when the picture is taken.
+        ScopedApiTimeouts timeouts(ScopedApiTimeouts::scaled({2s, 2s, 500ms}));
         login->signInButton()->click();
         ASSERT_TRUE(waitUntil([&] { return login->isLoading(); }));
         pumpEvents(100);

@@ -18,6 +18,16 @@ public:
     explicit ScopedApiTimeouts(ApiTimeouts timeouts) : m_previous(Api::timeouts()) { Api::setTimeouts(timeouts); }
     ~ScopedApiTimeouts() { Api::setTimeouts(m_previous); }
 
+    // The time-outs scaled as the tests' waits are (support/waits.h): for a
+    // test whose requests must be answered, or still running, within them,
+    // which the slower sanitized build on a busy machine may not manage.
+    static ApiTimeouts scaled(ApiTimeouts timeouts)
+    {
+        for (std::chrono::milliseconds* t : {&timeouts.connect, &timeouts.send, &timeouts.receive, &timeouts.total})
+            *t *= TestWaits::scale();
+        return timeouts;
+    }
+
 private:
     ApiTimeouts m_previous;
 };

@@ -15,6 +15,7 @@
 #include "kit/floating_action_button_app.h"
 #include "kit/save_button.h"
 #include "kit/tap_target.h"
+#include "kit/unreadable_notice.h"
 
 #include "kit/kit_fixture.h"
 #include "support/shots.h"
@@ -236,4 +237,33 @@ TEST_F(CampoDetalheTest, Pictures)
         Nav::pop(page);
         (void)await(std::move(task));
     }
+}
+
+// An analysis of the field that cannot be read is not charted, and the
+// evolution says how many of the field's analyses it could not read.
+TEST_F(CampoDetalheTest, TheEvolutionSaysHowManyOfTheFieldsAnalysesItCouldNotRead)
+{
+    for (int i = 0; i < 3; ++i) {
+        AnaliseApi a = withCa(QDateTime(QDate(2022 + i, 3, 10), QTime(8, 0)), 3 + i, 1);
+        a.uuid = u"e0000000-0000-4000-8000-00000000000%1"_s.arg(i);
+        a.campo = campo;
+        a.propriedade = campo.propriedade;
+        ASSERT_TRUE(AnaliseRepository().insertApi(a));
+    }
+    SqlService::execute(u"UPDATE tb_analise SET vCa = 'muito' WHERE uuid = 'e0000000-0000-4000-8000-000000000001'"_s);
+    auto* page = new CampoDetalhePage(campo);
+    auto task = Nav::push(root, page);
+    pumpEvents(20);
+    page->controller()->onTapNavEvolucao(page);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<EvolucaoPage*>(nav->top()) != nullptr; }));
+    auto* evo = qobject_cast<EvolucaoPage*>(nav->top());
+    EXPECT_EQ(evo->analises().size(), 2);
+    auto* notice = evo->findChild<UnreadableNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisibleTo(evo));
+    EXPECT_EQ(notice->text(), t().registrosNaoLidos(u"1"_s));
+    Nav::pop(evo);
+    pumpEvents(20);
+    Nav::pop(page);
+    (void)await(std::move(task));
 }

@@ -5,6 +5,7 @@
 #include "kit/app_bar_app.h"
 #include "kit/kit_metrics.h"
 #include "kit/style.h"
+#include "kit/unreadable_notice.h"
 #include "l10n/localizations.h"
 
 #include <QLabel>
@@ -15,8 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-EvolucaoPage::EvolucaoPage(QList<AnaliseApi> analises, QWidget* parent)
-    : ScaffoldApp(parent), m_analises(prepara(std::move(analises)))
+EvolucaoPage::EvolucaoPage(RecordList<AnaliseApi> analises, QWidget* parent)
+    : ScaffoldApp(parent), m_naoLidas(analises.leftOut()), m_analises(prepara(std::move(analises)))
 {
     setObjectName(u"evolucaoPage"_s);
     setAppBar(new AppBarApp);
@@ -72,6 +73,7 @@ void EvolucaoPage::render()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 100);
     column->setSpacing(0);
+    column->addWidget(new UnreadableNotice(content, m_naoLidas));
     const auto band = [&](const QString& text) {
         auto* strip = new QLabel(text, content);
         strip->setObjectName(u"evolucaoSecao"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/record_list.h"
 #include "farm/analise_api.h"
 #include "kit/scaffold_app.h"
 
@@ -11,11 +12,12 @@
 class ChartEvolucao;
 
 // The evolution of a field's soil: twelve charts of the five most recent
-// analyses, under three section bands.
+// analyses, under three section bands, and above them how many of the
+// field's analyses could not be read.
 class EvolucaoPage : public ScaffoldApp {
     Q_OBJECT
 public:
-    explicit EvolucaoPage(QList<AnaliseApi> analises, QWidget* parent = nullptr);
+    explicit EvolucaoPage(RecordList<AnaliseApi> analises, QWidget* parent = nullptr);
 
     // One chart of the page: its title, what it reads, its axis and band.
     struct Indicador {
@@ -34,5 +36,6 @@ public:
 
 private:
     void render();
+    int m_naoLidas = 0;
     QList<AnaliseApi> m_analises;
 };

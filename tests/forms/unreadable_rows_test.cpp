@@ -39,6 +39,8 @@
 #include "farm/ui/analises_page.h"
 #include "farm/ui/campos_controller.h"
 #include "farm/ui/campos_page.h"
+#include "farm/ui/campo_controller.h"
+#include "farm/ui/campo_page.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "fertilization/adubacao_pastagem_acre_repository.h"
 #include "fertilization/adubacao_repository.h"
@@ -446,4 +448,23 @@ TEST_F(UnreadableRowsPagesTest, EachListPageSaysHowManyOfItsOwnRecordsItLeftOut)
     EXPECT_FALSE(dialog->pickerPanel()->unreadableNote()->isVisibleTo(dialog));
     dialog->reject();
     (void)await(std::move(picker));
+}
+
+// The field form reads the field it opens again, as stored now: when that
+// read fails the form says so, and keeps the field as it was listed.
+TEST_F(UnreadableRowsPagesTest, TheFieldFormSaysWhenItCannotReadTheFieldAgain)
+{
+    RecordsOfEachKind::plant();
+    std::optional<CampoApi> listado;
+    for (const CampoApi& c : CampoRepository().select())
+        if (c.id == kId)
+            listado = c;
+    ASSERT_TRUE(listado);
+    SqlService::execute(u"UPDATE tb_propriedade SET data_criacao = 'ontem' WHERE id = 9001"_s);
+    auto* page = new CampoPage(*listado);
+    auto task = open(page);
+    ASSERT_TRUE(waitUntil([&] { return snack() == t().registroErroCarregar(); }));
+    EXPECT_EQ(page->controller()->campo.nome, listado->nome);
+    Nav::pop(page);
+    (void)await(std::move(task));
 }

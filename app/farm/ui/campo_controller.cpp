@@ -2,6 +2,7 @@
 
 #include "common/double_format.h"
 #include "common/logging.h"
+#include "common/repository_guard.h"
 #include "common/ui/nav.h"
 #include "common/uuid_generate.h"
 #include "db/ui/select_picker.h"
@@ -28,9 +29,13 @@ void CampoController::initController(const std::optional<CampoApi>& record)
         return;
     }
     campo = *record;
-    if (record->id)
+    if (record->id) {
         if (std::optional<CampoApi> fresh = CampoRepository().selectApiById(*record->id))
             campo = *fresh;
+        else if (RepositoryGuard::lastFailure()) // logged by the repository
+            if (const AppLocalizations* texts = LocalizationScope::instance().catalogue().get())
+                emit falha(texts->registroErroCarregar());
+    }
     proprietario.reset();
     if (record->propriedade)
         proprietario = record->propriedade->proprietario;

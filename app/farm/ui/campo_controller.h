@@ -25,7 +25,8 @@ public:
     TextEditingController area;
 
     // No record: a new field. A record without id is used as it is; one with
-    // an id is read again (the given one when its row is gone).
+    // an id is read again (the given one when its row is gone, or with
+    // `falha` when it cannot be read).
     void initController(const std::optional<CampoApi>& record);
 
     QCoro::Task<> setProprietario(QWidget* page);
@@ -53,4 +54,7 @@ public:
 
 signals:
     void changed();
+    // The field could not be read again as stored: the message to show (the
+    // form keeps the field as it was listed).
+    void falha(const QString& mensagem);
 };

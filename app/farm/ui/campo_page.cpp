@@ -10,6 +10,7 @@
 #include "kit/input_text.h"
 #include "kit/kit_metrics.h"
 #include "kit/material_icon.h"
+#include "kit/snack_bar_app.h"
 #include "kit/tap_target.h"
 #include "l10n/localizations.h"
 #include "kit/style.h"
@@ -17,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +29,10 @@ CampoPage::CampoPage(std::optional<CampoApi> campo, QWidget* parent)
 {
     setObjectName(u"campoPage"_s);
     setAppBar(new AppBarApp);
+    // Shown once the page is in its window: the first read runs while it is built.
+    connect(m_controller, &CampoController::falha, this, [this](const QString& message) {
+        QTimer::singleShot(0, this, [this, message] { SnackBarApp::show(this, message, Status::error); });
+    });
     m_controller->initController(campo);
     UnsavedEdits::watch(this, [c = m_controller] {
         const QString perimetro = c->campo.perimetro ? c->campo.perimetro->uuid : QString();

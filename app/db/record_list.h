@@ -5,7 +5,7 @@
 
 // What a list read answers: the records it could read, in order, together
 // with the rows it left out because a value in them, or in a row the record
-// cannot be shown without (a field's outline point, a calibration's
+// is read with (a field's property or outline point, a calibration's
 // collection), could not be read. The page that shows the list says how many
 // were left out; nothing of it is kept between reads.
 //

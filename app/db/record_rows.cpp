@@ -34,8 +34,8 @@ bool inWriteTransaction()
     return manager.isOpen() && sqlite3_get_autocommit(manager.connection().handle()) == 0;
 }
 
-// A row that cannot be read fails the read: while a Whole lives, or inside a
-// write transaction.
+// A row that cannot be read fails the read: while a Whole or RowsAlone lives,
+// or inside a write transaction.
 bool strict() { return wholeDepth() > 0 || aloneDepth() > 0 || inWriteTransaction(); }
 
 // The id the row's column holds, or none; a value that is not a whole

@@ -51,8 +51,8 @@ std::optional<T> first(const QList<T>& list)
     return list.isEmpty() ? std::nullopt : std::optional<T>(list.first());
 }
 
-// Inside a write transaction, or while a Whole lives, a row that cannot be
-// read fails the read (false); otherwise it is left out of its list and
+// Inside a write transaction, or while a Whole or RowsAlone lives, a row that
+// cannot be read fails the read (false); otherwise it is left out of its list and
 // logged (true). Call it while handling what the row's reader threw.
 bool leaveOut(const QVariantMap& row);
 
@@ -109,9 +109,9 @@ auto readAll(const QList<QVariantMap>& rows, Read read)
 }
 
 // The one record of a read that opens, edits or prints it (`read` answers the
-// list of the rows with its id): strict, so a row that cannot be read, or one
-// of the rows the record cannot be shown without, fails the read instead of
-// reading as gone. Nothing when no row has the id.
+// list of the rows with its id): strict, so a row that cannot be read, its own
+// or one it is read with, fails the read instead of reading as gone. Nothing
+// when no row has the id.
 template<typename Read>
 auto one(Read read)
 {

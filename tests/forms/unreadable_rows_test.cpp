@@ -60,6 +60,7 @@
 
 #include "forms_fixture.h"
 #include "support/record_lists.h"
+#include "support/shots.h"
 
 #include "support/log_capture.h"
 #include "support/records_of_each_kind.h"
@@ -422,6 +423,11 @@ TEST_F(UnreadableRowsPagesTest, EachListPageSaysHowManyOfItsOwnRecordsItLeftOut)
     EXPECT_EQ(notice(analises->list()), one);
     EXPECT_TRUE(analises->list()->emptyMessage() && analises->list()->emptyMessage()->isVisible())
         << "no analysis to show, and the count over the empty message";
+    if (!shotsDir().isEmpty()) {
+        waitUntil([&] { return !nav->isFading(); });
+        pumpEvents(50);
+        saveShot(window, u"analises_registros_nao_lidos.png"_s);
+    }
     Nav::pop(analises);
     (void)await(std::move(analisesTask));
 

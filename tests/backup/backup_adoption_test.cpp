@@ -88,6 +88,36 @@ protected:
         await(BackupService::descriptografarBanco(m_files.filePath(u"chosen"_s), m_temp->path(), u"certa"_s));
     }
 
+    struct Refusal {
+        Crafted crafted;
+        BackupError::Reason reason;
+        // The table the refusal names, where it names one.
+        const char* table = nullptr;
+    };
+    // Each backup is refused for its reason, and the current database stays as it was.
+    template<size_t N>
+    void expectRefused(const Refusal (&cases)[N])
+    {
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.crafted.name);
+            const QByteArray backup = craftedBackup(m_files.path(), c.crafted);
+            try {
+                importOver(backup);
+                ADD_FAILURE() << "accepted";
+            } catch (const BackupError& e) {
+                EXPECT_EQ(int(e.reason()), int(c.reason)) << e.message().toStdString();
+                if (c.table) {
+                    EXPECT_TRUE(e.message().contains(QLatin1String(c.table))) << e.message().toStdString();
+                }
+            }
+            ASSERT_TRUE(DatabaseManager::instance().isOpen());
+            EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Atual"_s});
+            DatabaseManager::instance().closeDatabase();
+            EXPECT_TRUE(readFile(m_temp->path()) == m_before);
+            EXPECT_EQ(folderEntries(m_temp->folder()), QStringList{u"glebora.db"_s});
+        }
+    }
+
     FakePlatform m_platform;
     QTemporaryDir m_files;
     std::unique_ptr<TempDatabase> m_temp;
@@ -162,13 +192,7 @@ TEST_F(BackupAdoptionTest, NothingOfTheBackupsOwnSchemaIsKeptOrRun)
 
 TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingChanges)
 {
-    struct Case {
-        Crafted crafted;
-        BackupError::Reason reason;
-        // The table the refusal names, where it names one.
-        const char* table = nullptr;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {{"table missing its columns",
           [](Database& db) {
               recreate(db, u"tb_campo"_s, u"CREATE TABLE tb_campo (id INTEGER PRIMARY KEY, uuid TEXT)"_s);
@@ -213,7 +237,15 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
         {{"binary data in a gypsum record's clay content",
           [](Database& db) { db.exec(u"INSERT INTO tb_gessagem (uuid, teorArgila) VALUES ('g-1', zeroblob(4))"_s); }},
          BackupError::Reason::BancoInvalido, "tb_gessagem"},
-        // Nor is any other value the records' own readers refuse.
+    };
+    expectRefused(cases);
+}
+
+// Nor is a backup holding any other value the records' own readers refuse:
+// one such row would leave its record, and all read with it, out of the lists.
+TEST_F(BackupAdoptionTest, AValueTheRecordsCannotReadIsRefusedAndNothingChanges)
+{
+    const Refusal cases[] = {
         {{"text in a field's area",
           [](Database& db) { db.exec(u"INSERT INTO tb_campo (uuid, nome, area) VALUES ('c-1', 'Talhão', 'grande')"_s); }},
          BackupError::Reason::BancoInvalido, "tb_campo"},
@@ -237,24 +269,7 @@ TEST_F(BackupAdoptionTest, ABackupTheApplicationCannotHoldIsRefusedAndNothingCha
           [](Database& db) { db.exec(u"INSERT INTO tb_unidade (uuid, abreviacao, tipo) VALUES ('u-1', 'x', 'outro')"_s); }},
          BackupError::Reason::BancoInvalido, "tb_unidade"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.crafted.name);
-        const QByteArray backup = craftedBackup(m_files.path(), c.crafted);
-        try {
-            importOver(backup);
-            ADD_FAILURE() << "accepted";
-        } catch (const BackupError& e) {
-            EXPECT_EQ(int(e.reason()), int(c.reason)) << e.message().toStdString();
-            if (c.table) {
-                EXPECT_TRUE(e.message().contains(QLatin1String(c.table))) << e.message().toStdString();
-            }
-        }
-        ASSERT_TRUE(DatabaseManager::instance().isOpen());
-        EXPECT_EQ(userOwners(DatabaseManager::instance().connection()), QStringList{u"Atual"_s});
-        DatabaseManager::instance().closeDatabase();
-        EXPECT_TRUE(readFile(m_temp->path()) == m_before);
-        EXPECT_EQ(folderEntries(m_temp->folder()), QStringList{u"glebora.db"_s});
-    }
+    expectRefused(cases);
 }
 
 // A backup of an earlier version may hold a number as text in a column the

@@ -17,8 +17,7 @@ RecordList<CalcarioApi> CalcarioRepository::selectApi() const
 std::optional<CalcarioApi> CalcarioRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler calcário"_s, std::optional<CalcarioApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &CalcarioApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &CalcarioApi::fromMap);
     });
 }
 

@@ -23,8 +23,7 @@ RecordList<CulturaApi> CulturaRepository::select() const
 std::optional<CulturaApi> CulturaRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler cultura"_s, std::optional<CulturaApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &CulturaApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &CulturaApi::fromMap);
     });
 }
 

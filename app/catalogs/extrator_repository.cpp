@@ -22,8 +22,7 @@ RecordList<ExtratorApi> ExtratorRepository::select() const
 std::optional<ExtratorApi> ExtratorRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler extrator"_s, std::optional<ExtratorApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &ExtratorApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &ExtratorApi::fromMap);
     });
 }
 

@@ -17,8 +17,7 @@ RecordList<FormulacaoAduboApi> FormulacaoAduboRepository::select() const
 std::optional<FormulacaoAduboApi> FormulacaoAduboRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler formulação"_s, std::optional<FormulacaoAduboApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &FormulacaoAduboApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &FormulacaoAduboApi::fromMap);
     });
 }
 

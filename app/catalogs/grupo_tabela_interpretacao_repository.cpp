@@ -17,8 +17,7 @@ RecordList<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::sele
 std::optional<GrupoTabelaInterpretacaoApi> GrupoTabelaInterpretacaoRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler grupo de interpretação"_s, std::optional<GrupoTabelaInterpretacaoApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &GrupoTabelaInterpretacaoApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &GrupoTabelaInterpretacaoApi::fromMap);
     });
 }
 

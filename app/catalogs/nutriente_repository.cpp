@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 std::optional<NutrienteApi> NutrienteRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler nutriente"_s, std::optional<NutrienteApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &NutrienteApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &NutrienteApi::fromMap);
     });
 }
 

@@ -17,8 +17,7 @@ RecordList<TipoAdubacaoApi> TipoAdubacaoRepository::select() const
 std::optional<TipoAdubacaoApi> TipoAdubacaoRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler tipo de adubação"_s, std::optional<TipoAdubacaoApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &TipoAdubacaoApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &TipoAdubacaoApi::fromMap);
     });
 }
 

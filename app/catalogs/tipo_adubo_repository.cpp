@@ -17,8 +17,7 @@ RecordList<TipoAduboApi> TipoAduboRepository::select() const
 std::optional<TipoAduboApi> TipoAduboRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler tipo de adubo"_s, std::optional<TipoAduboApi>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &TipoAduboApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &TipoAduboApi::fromMap);
     });
 }
 

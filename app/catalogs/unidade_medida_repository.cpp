@@ -17,8 +17,7 @@ RecordList<UnidadeMedida> UnidadeMedidaRepository::select() const
 std::optional<UnidadeMedida> UnidadeMedidaRepository::selectById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler unidade de medida"_s, std::optional<UnidadeMedida>(), [&] {
-        return RecordRows::one(
-            [&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &UnidadeMedida::fromMap); });
+        return RecordRows::oneById(m_table, id, &UnidadeMedida::fromMap);
     });
 }
 

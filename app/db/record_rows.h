@@ -119,4 +119,12 @@ auto one(Read read)
     return first(read().records());
 }
 
+// The same for a table whose records are read from their own row alone
+// (`read`: the record's fromMap).
+template<typename Read>
+auto oneById(const QString& table, qint64 id, Read read)
+{
+    return one([&] { return readAll(byId(table, id), read); });
+}
+
 } // namespace RecordRows

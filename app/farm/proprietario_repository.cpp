@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 std::optional<ProprietarioApi> ProprietarioRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler proprietário"_s, std::optional<ProprietarioApi>(), [&] {
-        return RecordRows::one([&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &ProprietarioApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &ProprietarioApi::fromMap);
     });
 }
 

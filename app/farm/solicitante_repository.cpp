@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 std::optional<SolicitanteApi> SolicitanteRepository::selectApiById(qint64 id) const
 {
     return RepositoryGuard::run(u"Erro ao ler solicitante"_s, std::optional<SolicitanteApi>(), [&] {
-        return RecordRows::one([&] { return RecordRows::readAll(RecordRows::byId(m_table, id), &SolicitanteApi::fromMap); });
+        return RecordRows::oneById(m_table, id, &SolicitanteApi::fromMap);
     });
 }
 

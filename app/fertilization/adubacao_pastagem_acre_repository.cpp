@@ -67,9 +67,7 @@ RecordList<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::fromRows(con
 
 std::optional<AdubacaoPastagemAcreApi> AdubacaoPastagemAcreRepository::selectApiById(qint64 id) const
 {
-    return RecordRows::one([&] {
-        return fromRows(SqlService::select(u"SELECT * FROM tb_adubacao_pastagem_acre WHERE id = ?"_s, {id}));
-    });
+    return RecordRows::one([&] { return fromRows(RecordRows::byId(u"tb_adubacao_pastagem_acre"_s, id)); });
 }
 
 AdubacaoPastagemAcreApi& AdubacaoPastagemAcreRepository::insertApi(AdubacaoPastagemAcreApi& adubacao) const

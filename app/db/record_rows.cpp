@@ -102,15 +102,6 @@ QVariant idSet(const QList<qint64>& ids)
     return QVariant(u"["_s + numbers.join(u',') + u"]"_s);
 }
 
-QHash<qint64, const QVariantMap*> rowsById(const QList<QVariantMap>& rows)
-{
-    QHash<qint64, const QVariantMap*> byId;
-    byId.reserve(rows.size());
-    for (const QVariantMap& row : rows)
-        byId.insert(row.value(u"id"_s).toLongLong(), &row);
-    return byId;
-}
-
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column) { return idsIn(rows, QStringList{column}); }
 
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QStringList& columns)

@@ -4,7 +4,6 @@
 #include "common/db_error.h"
 #include "db/record_list.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,11 +37,6 @@ QVariant idSet(const QList<qint64>& ids);
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QString& column);
 // The same over several columns of one kind (a record's three sources).
 QList<qint64> idsIn(const QList<QVariantMap>& rows, const QStringList& columns);
-
-// Each row by its id: records read from `rows` may be fewer than the rows (a
-// list leaves out a row it cannot read), so a record finds its own row here,
-// never by its place. The pointers are into `rows`.
-QHash<qint64, const QVariantMap*> rowsById(const QList<QVariantMap>& rows);
 
 // The first record of a list, or nothing.
 template<typename T>

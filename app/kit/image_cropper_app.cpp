@@ -27,6 +27,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Throws why the picture at `path` cannot be cropped: too large to decode, or
+// no picture at all.
+void refuseUnusable(const ImageGuard::Picture& picture, const QString& path)
+{
+    if (picture.problem == ImageGuard::Problem::tooLarge)
+        throw AppError(u"Image too large (%1 × %2): %3"_s.arg(picture.size.width()).arg(picture.size.height()).arg(path));
+    if (picture.problem != ImageGuard::Problem::none)
+        throw AppError(u"Not an image: "_s + path);
+}
+
 // The dialog itself: the crop view without padding, then Cancel and Finish. A
 // click beside it does not close it. It reads the image and writes the part
 // on a worker, behind its busy layer, and cannot be closed meanwhile.
@@ -105,10 +115,7 @@ private:
             const ImageGuard::Picture picture = co_await Worker::run<ImageGuard::Picture>(std::move(work));
             if (!self)
                 co_return;
-            if (picture.problem == ImageGuard::Problem::tooLarge)
-                throw AppError(u"Image too large (%1 × %2): %3"_s.arg(picture.size.width()).arg(picture.size.height()).arg(path));
-            if (picture.image.isNull())
-                throw AppError(u"Not an image: "_s + path);
+            refuseUnusable(picture, path);
             m_view->setImage(picture.image);
             setWorking(false);
             m_finish->setFocus(Qt::OtherFocusReason);
@@ -172,10 +179,7 @@ QCoro::Task<std::optional<QString>> ImageCropperApp::cropperFile(QWidget* contex
     // picture, or one too large to decode, never opens it.
     std::function<ImageGuard::Picture()> probe = [path] { return ImageGuard::probeFile(path); };
     const ImageGuard::Picture header = co_await Worker::run<ImageGuard::Picture>(std::move(probe));
-    if (header.problem == ImageGuard::Problem::tooLarge)
-        throw AppError(u"Image too large (%1 × %2): %3"_s.arg(header.size.width()).arg(header.size.height()).arg(path));
-    if (header.problem != ImageGuard::Problem::none)
-        throw AppError(u"Not an image: "_s + path);
+    refuseUnusable(header, path);
     const QString folder = co_await AppFolders::privateTemp();
 
     QPointer<CropDialog> dialog = new CropDialog(context, path, folder, within);

@@ -42,18 +42,19 @@ std::optional<QString> fullDiskMessage(std::exception_ptr failure)
 {
     if (!failure)
         return std::nullopt;
+    // The database's file and the application's own files alike.
+    bool full = false;
     try {
         std::rethrow_exception(failure);
     } catch (const DbError& e) {
-        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-        if (e.isFull() && texts)
-            return texts->erroDiscoCheio();
+        full = e.isFull();
     } catch (const FileWriteError& e) {
-        const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
-        if (e.isFull() && texts)
-            return texts->erroDiscoCheio();
+        full = e.isFull();
     } catch (...) {
     }
+    const AppLocalizations* texts = LocalizationScope::instance().catalogue().get();
+    if (full && texts)
+        return texts->erroDiscoCheio();
     return std::nullopt;
 }
 

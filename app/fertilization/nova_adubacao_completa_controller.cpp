@@ -1,4 +1,3 @@
-#include "db/record_rows.h"
 #include "fertilization/nova_adubacao_completa_controller.h"
 
 #include "catalogs/cultura_exportacao_repository.h"
@@ -11,6 +10,7 @@
 #include "common/repository_guard.h"
 #include "common/uuid_generate.h"
 #include "common/value_range.h"
+#include "db/record_rows.h"
 #include "fertilization/adubacao_completa_formula.h"
 #include "fertilization/adubacao_completa_repository.h"
 #include "l10n/localizations.h"

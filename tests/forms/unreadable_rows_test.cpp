@@ -291,8 +291,9 @@ TEST(UnreadableRows, EachListLeavesOutWhatItCannotReadAndCountsItItselfAndReadsO
         for (const Read& read : all)
             EXPECT_EQ(read.leftOut(), c.leaveOutOne.contains(QString::fromUtf8(read.name)) ? 1 : 0) << read.name;
         EXPECT_EQ(log.count(u"app.exceptions"_s), 0) << "a list that leaves a row out has not failed";
-        if (c.readAnswered)
+        if (c.readAnswered) {
             EXPECT_TRUE(failsWhole(c.readAnswered)) << "the record's own read";
+        }
     }
 }
 
